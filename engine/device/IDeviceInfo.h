@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// What the game may ask of the device it runs on.
+class IDeviceInfo {
+public:
+    virtual ~IDeviceInfo() = default;
+    // English name of the system language ("English", "German", ...).
+    virtual std::string SystemLanguage() const = 0;
+    virtual std::string DeviceUniqueIdentifier() const = 0;
+    virtual bool IsInternetReachable() const = 0;
+    virtual std::string ApplicationVersion() const = 0;
+    virtual std::string ApplicationIdentifier() const = 0;
+    // Opening a page or a mail client; returns false when nothing could open it.
+    virtual bool OpenURL(const std::string& url) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/storage/MemoryKeyValueStore.h"
+
+namespace Engine {
+
+std::string MemoryKeyValueStore::GetString(const std::string& key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? std::string() : it->second;
+}
+
+void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    ++_writeCount;
+}
+
+bool MemoryKeyValueStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
+
+void MemoryKeyValueStore::DeleteKey(const std::string& key) { _values.erase(key); }
+
+} // namespace Engine

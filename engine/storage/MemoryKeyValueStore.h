@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/storage/IKeyValueStore.h"
+
+#include <map>
+
+namespace Engine {
+
+// A store that lives in memory only: tests and tools.
+class MemoryKeyValueStore final : public IKeyValueStore {
+public:
+    std::string GetString(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void Commit() override {}
+    void SetBatching(bool) override {}
+
+    int WriteCount() const { return _writeCount; }
+
+private:
+    std::map<std::string, std::string> _values;
+    int _writeCount = 0;
+};
+
+} // namespace Engine
