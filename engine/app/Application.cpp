@@ -1,0 +1,67 @@
+#include "engine/app/Application.h"
+
+#include "engine/storage/IKeyValueStore.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+namespace {
+Application* g_application = nullptr;
+}
+
+Application::Application(std::unique_ptr<IBackend> backend, IKeyValueStore* store, const std::string& firstSceneName)
+    : _backend(std::move(backend)), _store(store), _world(firstSceneName) {
+    Time::Reset();
+    _previous = g_application;
+    g_application = this;
+    if (_store) _store->SetBatching(true);
+}
+
+Application::~Application() {
+    // The scene goes first: its objects may still save while going away.
+    _world.ActiveScene().Unload();
+    _world.PersistentScene().Unload();
+    if (_store) _store->SetBatching(false);
+    g_application = _previous;
+}
+
+Application* Application::Current() { return g_application; }
+
+void Application::HandleEvent(const InputEvent& event) {
+    switch (event.type) {
+    case InputEvent::Type::Quit: _quitRequested = true; break;
+    case InputEvent::Type::FocusGained:
+    case InputEvent::Type::FocusLost: {
+        bool focus = event.type == InputEvent::Type::FocusGained;
+        if (focus == _hasFocus) break;
+        _hasFocus = focus;
+        FocusChanged.Invoke(focus);
+        _world.BroadcastFocus(focus);
+        // Whatever was saved so far must survive the game being killed in the background.
+        if (!focus && _store) _store->Commit();
+        break;
+    }
+    default: InputReceived.Invoke(event); break;
+    }
+}
+
+void Application::Step() {
+    _events.clear();
+    _backend->PollEvents(_events);
+    for (const InputEvent& event : _events) HandleEvent(event);
+
+    double delta = _backend->NextFrameDelta();
+    Time::Advance(delta, _backend->RealtimeSinceStartup());
+    _world.Step();
+    _backend->RenderFrame(_world);
+    FrameEnded.Invoke();
+    if (_store) _store->Commit();
+    ++_framesRun;
+}
+
+void Application::Run(long long maxFrames) {
+    while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
+    if (_store) _store->Commit();
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/backend/IBackend.h"
+#include "engine/events/Event.h"
+#include "engine/scene/World.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class IKeyValueStore;
+
+// The frame loop: each frame reads input and focus from the backend, advances time,
+// steps the world, draws, and commits the store's writes of the frame together.
+class Application {
+public:
+    Application(std::unique_ptr<IBackend> backend, IKeyValueStore* store, const std::string& firstSceneName = "Main");
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    static Application* Current();
+
+    World& GetWorld() { return _world; }
+    IBackend& Backend() { return *_backend; }
+    bool HasFocus() const { return _hasFocus; }
+
+    // Raised before the frame's updates, for each event other than quit and focus.
+    Event<const InputEvent&> InputReceived;
+    Event<bool> FocusChanged;
+    // Raised after the world has been drawn.
+    Event<> FrameEnded;
+
+    void Step();
+    // Runs until a quit is asked for or after maxFrames frames (negative: no limit).
+    void Run(long long maxFrames = -1);
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    long long FramesRun() const { return _framesRun; }
+
+private:
+    void HandleEvent(const InputEvent& event);
+
+    std::unique_ptr<IBackend> _backend;
+    IKeyValueStore* _store;
+    World _world;
+    std::vector<InputEvent> _events;
+    bool _quitRequested = false;
+    bool _hasFocus = true;
+    long long _framesRun = 0;
+    Application* _previous = nullptr;
+};
+
+} // namespace Engine

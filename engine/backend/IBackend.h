@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/backend/InputEvent.h"
+
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+// Drives the frame loop: supplies time, input and the picture of each frame.
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    // Unscaled seconds this frame lasted.
+    virtual double NextFrameDelta() = 0;
+    virtual double RealtimeSinceStartup() const = 0;
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Draws the world and shows it; waits for the next frame when pacing is on.
+    virtual void RenderFrame(World& world) = 0;
+    virtual void SetTargetFrameRate(int framesPerSecond) {}
+    // Window size in pixels (the headless backend reports its virtual size).
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/device/SystemDeviceInfo.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace Engine {
+
+SystemDeviceInfo::SystemDeviceInfo(std::string version, std::string identifier)
+    : _version(std::move(version)), _identifier(std::move(identifier)) {}
+
+std::string SystemDeviceInfo::LanguageFromLocale(const std::string& locale) {
+    static const std::map<std::string, std::string> names = {
+        {"en", "English"}, {"de", "German"},  {"fr", "French"},   {"es", "Spanish"},  {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
+        {"nl", "Dutch"}, {"sv", "Swedish"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "Chinese"},
+    };
+    std::string code = locale.substr(0, locale.find_first_of("_.-@"));
+    for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto it = names.find(code);
+    return it == names.end() ? "English" : it->second;
+}
+
+std::string SystemDeviceInfo::SystemLanguage() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value && std::string(value) != "C" && std::string(value) != "POSIX") return LanguageFromLocale(value);
+    }
+    return "English";
+}
+
+std::string SystemDeviceInfo::DeviceUniqueIdentifier() const {
+    // A stable id that does not expose the machine id itself.
+    std::ifstream in("/etc/machine-id");
+    std::string machineId;
+    std::getline(in, machineId);
+    if (machineId.empty()) machineId = "dustlantern-device";
+    std::ostringstream id;
+    id << std::hex << std::hash<std::string>{}("dustlantern:" + machineId);
+    return id.str();
+}
+
+bool SystemDeviceInfo::OpenURL(const std::string& url) {
+    // Handed to the desktop as one argument, never through a shell.
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("could not open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+class GameObject;
+
+// Named factories that build an object tree in code, loaded by path like any other
+// resource ("Item", "ItemGenerator", "UI/UIRoot").
+class Templates {
+public:
+    using Factory = std::function<GameObject&(GameObject* parent)>;
+
+    static void Register(const std::string& path, Factory factory);
+    static bool Has(const std::string& path);
+    // Throws std::out_of_range "Template not found <path>" for an unknown path.
+    static GameObject& Instantiate(const std::string& path, GameObject* parent = nullptr);
+    static void Clear();
+
+private:
+    static std::map<std::string, Factory>& Registry();
+};
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/LifeToken.h"
+
+#include <memory>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a scene object. Lifecycle, as in common game engines:
+// Awake (first activation), OnEnable, Start (before the first Update), Update,
+// LateUpdate, OnDisable, OnDestroy.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& GetGameObject() const { return *_owner; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    std::weak_ptr<void> Life() const { return _life.Watch(); }
+
+    // Routines end with this component: when its object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void OnApplicationFocus(bool hasFocus) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void NotifyActivated();
+    void NotifyDeactivated();
+    void NotifyDestroyed();
+    void RunStartIfNeeded();
+
+    GameObject* _owner = nullptr;
+    LifeToken _life;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;
+};
+
+} // namespace Engine

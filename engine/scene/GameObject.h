@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/LifeToken.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// A node of the scene hierarchy: a name, a transform, components and children.
+// Parents own their children; scenes own their root objects.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    // A new object under `parent`, or at the root of the active scene.
+    static GameObject& Create(const std::string& name, GameObject* parent = nullptr);
+    // Destroys at the end of the frame; its routines stop at once.
+    static void Destroy(GameObject* object);
+    static void DestroyImmediate(GameObject* object);
+    // Moves a root object into the scene that survives scene loads.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    std::weak_ptr<void> Life() const { return _life.Watch(); }
+    Scene* GetScene() const { return _scene; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool PendingDestroy() const { return _pendingDestroy; }
+
+    GameObject* Parent() const { return _parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    std::size_t ChildCount() const { return _children.size(); }
+    GameObject* Child(std::size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    // Finds a descendant by a "/"-separated path of names.
+    GameObject* Find(const std::string& path) const;
+    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& component : _components)
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        return found;
+    }
+
+    // Depth first, this object included; inactive objects only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* own = GetComponent<T>()) return own;
+        for (auto& child : _children)
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->_parent)
+            if (auto* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    void DestroyComponent(Component* component);
+
+private:
+    friend class Scene;
+    friend class World;
+
+    bool DestroyStarted() const { return _destroyStarted; }
+    GameObject(std::string name, Scene* scene);
+
+    void Attach(std::unique_ptr<Component> component);
+    void NotifyActivation(bool activated);
+    void StopRoutinesRecursive();
+    void MarkPendingRecursive();
+    void NotifyDestroyRecursive();
+    void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
+    }
+
+    std::string _name;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    Transform _transform;
+    LifeToken _life;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    bool _activeSelf = true;
+    bool _pendingDestroy = false;
+    bool _destroying = false;
+    bool _destroyStarted = false;
+};
+
+} // namespace Engine

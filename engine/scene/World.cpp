@@ -1,0 +1,117 @@
+#include "engine/scene/World.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;
+
+void Visit(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), visit);
+}
+
+void CollectComponents(const GameObject& object, std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (auto& component : object.Components())
+        if (component->Enabled()) out.emplace_back(component.get(), component->Life());
+    for (auto& child : object.Children()) CollectComponents(*child, out);
+}
+} // namespace
+
+World::World(const std::string& firstSceneName)
+    : _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")), _activeScene(std::make_unique<Scene>(firstSceneName)) {
+    _previous = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    World* keep = g_current;
+    g_current = this;
+    _activeScene->Unload();
+    _persistentScene->Unload();
+    g_current = keep == this ? _previous : keep;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("no world");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    if (!_builders.count(name)) throw std::invalid_argument("Scene not found " + name);
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    _pendingLoads.push_back(load);
+    return load;
+}
+
+void World::RunPendingLoads() {
+    auto loads = std::move(_pendingLoads);
+    _pendingLoads.clear();
+    for (auto& load : loads) {
+        FlushDestroyed();
+        _activeScene->Unload();
+        _activeScene = std::make_unique<Scene>(load->name);
+        _builders[load->name](*_activeScene);
+        load->isDone = true;
+    }
+}
+
+void World::CollectActiveComponents(std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) const {
+    out.clear();
+    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, out);
+    for (auto& root : _activeScene->Roots()) CollectComponents(*root, out);
+}
+
+void World::Step() {
+    RunPendingLoads();
+
+    CollectActiveComponents(_frameComponents);
+    auto components = _frameComponents;
+    for (auto& [component, life] : components)
+        if (!life.expired() && component->IsActiveAndEnabled()) component->RunStartIfNeeded();
+    for (auto& [component, life] : components)
+        if (!life.expired() && component->IsActiveAndEnabled()) component->Update();
+
+    _routines.Tick();
+
+    CollectActiveComponents(components);
+    for (auto& [component, life] : components)
+        if (!life.expired() && component->IsActiveAndEnabled() && component->_started) component->LateUpdate();
+
+    FlushDestroyed();
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
+    CollectActiveComponents(components);
+    for (auto& [component, life] : components)
+        if (!life.expired()) component->OnApplicationFocus(hasFocus);
+}
+
+void World::QueueDestroy(GameObject* object) { _destroyQueue.emplace_back(object, object->Life()); }
+
+void World::FlushDestroyed() {
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& [object, life] : queue)
+            if (!life.expired()) GameObject::DestroyImmediate(object);
+    }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (auto& root : _persistentScene->Roots()) Visit(*root, visit);
+    for (auto& root : _activeScene->Roots()) Visit(*root, visit);
+}
+
+} // namespace Engine

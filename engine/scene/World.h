@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+// The progress of a scene being loaded.
+struct SceneLoad {
+    std::string name;
+    bool isDone = false;
+};
+
+// Everything that lives in the scene graph: the active scene, the scene that survives
+// loads, the routines and the objects waiting for destruction. One world is current
+// at a time; scene objects are created in it.
+class World {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit World(const std::string& firstSceneName = "Main");
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& Current();
+    static bool HasCurrent();
+
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& PersistentScene() { return *_persistentScene; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    // Scenes are built in code by a registered builder.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Replaces the active scene at the start of the next frame.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+
+    // One frame of the scene graph: pending loads, Start/Update, routines, LateUpdate,
+    // then the destructions asked for during the frame.
+    void Step();
+    void BroadcastFocus(bool hasFocus);
+
+    void QueueDestroy(GameObject* object);
+    void FlushDestroyed();
+
+    // Visits every object of both scenes, depth first, persistent scene first.
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+private:
+    void CollectActiveComponents(std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) const;
+    void RunPendingLoads();
+
+    std::unique_ptr<Scene> _persistentScene;
+    std::unique_ptr<Scene> _activeScene;
+    RoutineScheduler _routines;
+    std::vector<std::pair<GameObject*, std::weak_ptr<void>>> _destroyQueue;
+    std::map<std::string, SceneBuilder> _builders;
+    std::vector<std::shared_ptr<SceneLoad>> _pendingLoads;
+    std::vector<std::pair<Component*, std::weak_ptr<void>>> _frameComponents;
+    World* _previous = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "infrastructure/Platform.h"
+#include "infrastructure/states/IState.h"
+
+#include <memory>
+
+namespace Services {
+struct IFirebaseBootstrapper;
+class AttributionService;
+class GameAnalyticsService;
+}
+namespace TovaneAds {
+class AdMediationSdk;
+}
+
+namespace Infrastructure {
+
+class AllServices;
+class IGameStateMachine;
+class SceneLoader;
+struct ICoroutineRunner;
+struct BuildSettings;
+
+// Creates and registers every service in its fixed order, then waits for the analytics
+// check (at most until 2 s after start), starts the outside SDKs and moves on.
+class BootstrapState final : public IState {
+public:
+    static constexpr double AnalyticsWaitLimitSeconds = 2.0;
+
+    BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sceneLoader, ICoroutineRunner& runner, AllServices& services,
+                   Services::IFirebaseBootstrapper& firebaseBootstrapper, Platform platform);
+    ~BootstrapState() override;
+
+    void Enter() override;
+    void Exit() override {}
+
+    const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
+    const Services::AttributionService& Attribution() const { return *_attribution; }
+    const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+
+private:
+    void RegisterServices();
+    Engine::Routine WaitForAnalyticsThenContinue();
+    void InitializeOutsideServices();
+
+    IGameStateMachine& _stateMachine;
+    SceneLoader& _sceneLoader;
+    ICoroutineRunner& _runner;
+    AllServices& _services;
+    Services::IFirebaseBootstrapper& _firebaseBootstrapper;
+    Platform _platform;
+    std::unique_ptr<BuildSettings> _settings;
+    std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
+    std::unique_ptr<Services::AttributionService> _attribution;
+    std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+};
+
+} // namespace Infrastructure

@@ -1,0 +1,14 @@
+#include "infrastructure/states/EnterGameSceneState.h"
+
+#include "engine/log/Log.h"
+#include "services/progress/IPersistantProgressService.h"
+
+namespace Infrastructure {
+
+void EnterGameSceneState::Enter() {
+    _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
+    Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
+    _enteredGameScene = true;
+}
+
+} // namespace Infrastructure

@@ -1,0 +1,30 @@
+#include "infrastructure/states/GameStateMachine.h"
+
+#include "infrastructure/AllServices.h"
+#include "infrastructure/states/BootstrapState.h"
+#include "infrastructure/states/EnterGameSceneState.h"
+#include "infrastructure/states/LoadGameSceneState.h"
+#include "infrastructure/states/LoadProgressState.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+
+namespace Infrastructure {
+
+GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& runner, AllServices& services,
+                                   IApplicationFocus& focus, Services::IFirebaseBootstrapper& firebaseBootstrapper,
+                                   Platform platform) {
+    // The bootstrap state registers every service; the later states read them.
+    AddState(std::make_unique<BootstrapState>(*this, sceneLoader, runner, services, firebaseBootstrapper, platform));
+    AddState(std::make_unique<LoadProgressState>(*this, *services.Single<Services::IPersistantProgressService>(),
+                                                 *services.Single<Services::ISavedLoadService>(),
+                                                 *services.Single<Services::IStaticDataProvider>()));
+    AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
+    AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>()));
+}
+
+void GameStateMachine::Dispose() {
+    if (auto* disposable = dynamic_cast<IDisposable*>(CurrentState())) disposable->Dispose();
+}
+
+} // namespace Infrastructure

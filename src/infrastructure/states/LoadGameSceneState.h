@@ -1,0 +1,28 @@
+#pragma once
+
+#include "infrastructure/states/IState.h"
+
+namespace Infrastructure {
+
+class IGameStateMachine;
+class SceneLoader;
+struct ICoroutineRunner;
+
+class LoadGameSceneState final : public IState {
+public:
+    static constexpr const char* GameSceneName = "Game";
+    static constexpr float Delay = 2.0f;
+
+    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine, ICoroutineRunner& runner)
+        : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _runner(runner) {}
+
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    SceneLoader& _sceneLoader;
+    IGameStateMachine& _stateMachine;
+    ICoroutineRunner& _runner;
+};
+
+} // namespace Infrastructure

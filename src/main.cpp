@@ -1,0 +1,84 @@
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/device/StdRandom.h"
+#include "engine/device/SystemClock.h"
+#include "engine/device/SystemDeviceInfo.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "infrastructure/CommandLine.h"
+#include "infrastructure/GameSession.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// Installed and build-tree layouts keep the resources next to the binary's folder.
+std::string FindResources() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path dir(base);
+        SDL_free(base);
+        for (auto candidate : {dir / "assets" / "Resources", dir / ".." / "assets" / "Resources"}) {
+            std::error_code error;
+            if (std::filesystem::is_directory(candidate, error)) return std::filesystem::weakly_canonical(candidate).string();
+        }
+    }
+    return DUSTLANTERN_RESOURCES_DIR;
+}
+
+std::string DataDir(const Infrastructure::LaunchOptions& options) {
+    if (!options.DataDir.empty()) return options.DataDir;
+    char* pref = SDL_GetPrefPath("Dustlantern", "Dustlantern");
+    if (!pref) throw std::runtime_error(std::string("no folder for the save: ") + SDL_GetError());
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+int Run(const Infrastructure::LaunchOptions& options) {
+    Engine::Log::SetDiagnosticsEnabled(options.Verbose);
+    Engine::Resources::SetRoot(FindResources());
+
+    std::filesystem::path dataDir = DataDir(options);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    std::string savePath = (dataDir / "progress.db").string();
+
+    Engine::SqliteKeyValueStore store(savePath);
+    Engine::SystemClock clock;
+    Engine::StdRandom random;
+    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    Infrastructure::Platform platform{store, clock, random, device};
+
+    std::unique_ptr<Engine::IBackend> backend;
+    if (options.Headless)
+        backend = std::make_unique<Engine::HeadlessBackend>();
+    else
+        backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+
+    if (!options.ScriptFile.empty() || !options.ScreenshotFile.empty())
+        throw std::runtime_error("--script and --screenshot need the interface layer, which this build does not have yet");
+
+    Infrastructure::GameSession session(std::move(backend), platform);
+    session.App().Run(options.Frames);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = Infrastructure::CommandLine::Parse(argc, argv);
+    if (!parsed.Options) {
+        (parsed.ExitCode == 0 ? std::cout : std::cerr) << parsed.Output;
+        return parsed.ExitCode;
+    }
+    try {
+        return Run(*parsed.Options);
+    } catch (const std::exception& error) {
+        std::cerr << "dustlantern: error: " << error.what() << '\n';
+        return 1;
+    }
+}

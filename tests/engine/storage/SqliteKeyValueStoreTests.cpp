@@ -1,0 +1,76 @@
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+std::filesystem::path TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("dustlantern-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ReadBack(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = "<missing>";
+    if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+} // namespace
+
+TEST(SqliteKeyValueStore, WritesSurviveReopeningAndDeletesToo) {
+    auto path = (TempDir("reopen") / "progress.db").string();
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("GameStateProgress", "{\"Level\":3}");
+        store.SetString("gone", "x");
+        store.DeleteKey("gone");
+        EXPECT_EQ(store.GetString("missing"), "");
+    }
+    SqliteKeyValueStore again(path);
+    EXPECT_EQ(again.GetString("GameStateProgress"), "{\"Level\":3}");
+    EXPECT_FALSE(again.HasKey("gone"));
+}
+
+TEST(SqliteKeyValueStore, BatchedWritesAreVisibleAtOnceAndCommittedTogether) {
+    auto path = (TempDir("batch") / "progress.db").string();
+    SqliteKeyValueStore store(path);
+    store.SetBatching(true);
+    store.SetString("a", "1");
+    store.SetString("a", "2");
+    store.SetString("b", "3");
+    EXPECT_EQ(store.GetString("a"), "2");
+    EXPECT_EQ(ReadBack(path, "a"), "<missing>") << "not on disk before the frame ends";
+    int before = store.CommitCount();
+    store.Commit();
+    EXPECT_EQ(store.CommitCount(), before + 1);
+    EXPECT_EQ(ReadBack(path, "a"), "2");
+    EXPECT_EQ(ReadBack(path, "b"), "3");
+    store.Commit();
+    EXPECT_EQ(store.CommitCount(), before + 1) << "nothing pending, nothing written";
+}
+
+TEST(SqliteKeyValueStore, AFileThatIsNotADatabaseFailsNamingThePath) {
+    auto path = (TempDir("notadb") / "progress.db").string();
+    std::ofstream(path) << "this is not a database, just some text that is long enough to have a header";
+    try {
+        SqliteKeyValueStore store(path);
+        FAIL() << "expected an error";
+    } catch (const StoreOpenError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(SqliteKeyValueStore("/nonexistent-dir/deeper/progress.db"), StoreOpenError);
+}
