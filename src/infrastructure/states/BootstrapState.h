@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
 

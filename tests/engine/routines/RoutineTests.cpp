@@ -143,3 +143,23 @@ TEST(Routine, GameTimeFollowsTimeScaleButRealtimeWaitsDoNot) {
     EXPECT_TRUE(realDone);
     Time::SetTimeScale(1);
 }
+
+TEST(Routine, ConditionsOwningCapturedStateReleaseItExactlyOnce) {
+    Frames frames;
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    bool done = false;
+    Host& host = GameObject::Create("host").AddComponent<Host>();
+    host.StartRoutine([](std::shared_ptr<bool> ready, bool& finished) -> Routine {
+        co_await WaitUntil{[ready] { return *ready; }};
+        finished = true;
+    }(flag, done));
+    frames.Run(2);
+    EXPECT_GE(flag.use_count(), 2) << "the routine still holds the condition's copy";
+    *flag = true;
+    frames.Run(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flag.use_count(), 1);
+    flag.reset();
+    EXPECT_TRUE(watch.expired());
+}

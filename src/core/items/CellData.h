@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/items/ItemData.h"
+#include "core/items/Vector2Int.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core {
+
+// One board cell (column x, row y) and the item in it.
+class CellData {
+public:
+    CellData() = default;
+    // An empty cell.
+    explicit CellData(Vector2Int coord) : _coord(coord) {}
+    CellData(Vector2Int coord, const Core::ItemData& item) : _coord(coord), _item(item) {}
+
+    Vector2Int Coord() const { return _coord; }
+    const Core::ItemData& ItemData() const { return _item; }
+    bool IsEmpty() const { return _item.IsEmpty(); }
+
+    friend bool operator==(const CellData&, const CellData&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const CellData& value);
+    friend void from_json(const nlohmann::ordered_json& json, CellData& value);
+
+private:
+    Vector2Int _coord;
+    Core::ItemData _item;
+};
+
+} // namespace Core

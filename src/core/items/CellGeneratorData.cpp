@@ -1,0 +1,19 @@
+#include "core/items/CellGeneratorData.h"
+
+#include "data/JsonMembers.h"
+
+namespace Core {
+
+void to_json(nlohmann::ordered_json& json, const CellGeneratorData& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("_coord", value._coord);
+    json.emplace("_generatorProgress", value._generatorProgress);
+}
+
+void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value) {
+    Data::JsonMembers::RequireObject(json, "CellGeneratorData");
+    Data::JsonMembers::Read(json, "_coord", value._coord);
+    Data::JsonMembers::Read(json, "_generatorProgress", value._generatorProgress);
+}
+
+} // namespace Core

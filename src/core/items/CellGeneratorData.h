@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/items/GeneratorProgress.h"
+#include "core/items/Vector2Int.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core {
+
+// The saved state of the generator standing in a cell.
+class CellGeneratorData {
+public:
+    CellGeneratorData() = default;
+    CellGeneratorData(Vector2Int coord, const Core::GeneratorProgress& generatorProgress)
+        : _coord(coord), _generatorProgress(generatorProgress) {}
+
+    Vector2Int Coord() const { return _coord; }
+    const Core::GeneratorProgress& GeneratorProgress() const { return _generatorProgress; }
+
+    friend bool operator==(const CellGeneratorData&, const CellGeneratorData&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const CellGeneratorData& value);
+    friend void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value);
+
+private:
+    Vector2Int _coord;
+    Core::GeneratorProgress _generatorProgress;
+};
+
+} // namespace Core

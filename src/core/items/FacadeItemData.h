@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/items/GeneratorProgress.h"
+#include "core/items/ItemData.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core {
+
+// An item together with its generator state, wherever an item lives off the board.
+class FacadeItemData {
+public:
+    FacadeItemData() = default;
+    explicit FacadeItemData(const Core::ItemData& itemData) : _itemData(itemData) {}
+    FacadeItemData(const Core::ItemData& itemData, const Core::GeneratorProgress& generatorProgress)
+        : _itemData(itemData), _generatorProgress(generatorProgress) {}
+
+    const Core::ItemData& ItemData() const { return _itemData; }
+    bool IsGenerator() const { return _itemData.ItemType() == ItemType::Generator; }
+
+    // Throws std::logic_error("Item is not generator") for any other item.
+    const Core::GeneratorProgress& GeneratorProgress() const;
+
+    friend bool operator==(const FacadeItemData&, const FacadeItemData&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const FacadeItemData& value);
+    friend void from_json(const nlohmann::ordered_json& json, FacadeItemData& value);
+
+private:
+    Core::ItemData _itemData;
+    Core::GeneratorProgress _generatorProgress;
+};
+
+} // namespace Core

@@ -1,0 +1,19 @@
+#include "core/items/ItemAmount.h"
+
+#include "data/JsonMembers.h"
+
+namespace Core {
+
+void to_json(nlohmann::ordered_json& json, const ItemAmount& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("_itemData", value._itemData);
+    json.emplace("_amount", value._amount);
+}
+
+void from_json(const nlohmann::ordered_json& json, ItemAmount& value) {
+    Data::JsonMembers::RequireObject(json, "ItemAmount");
+    Data::JsonMembers::Read(json, "_itemData", value._itemData);
+    Data::JsonMembers::Read(json, "_amount", value._amount);
+}
+
+} // namespace Core

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/items/ItemData.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core {
+
+// An item and how many of it: an order's requirement or a shop offer.
+class ItemAmount {
+public:
+    ItemAmount() = default;
+    ItemAmount(const Core::ItemData& itemData, int amount) : _itemData(itemData), _amount(amount) {}
+
+    const Core::ItemData& ItemData() const { return _itemData; }
+    int Amount() const { return _amount; }
+
+    friend bool operator==(const ItemAmount&, const ItemAmount&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const ItemAmount& value);
+    friend void from_json(const nlohmann::ordered_json& json, ItemAmount& value);
+
+private:
+    Core::ItemData _itemData;
+    int _amount = 0;
+};
+
+} // namespace Core

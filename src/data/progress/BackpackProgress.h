@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/items/FacadeItemData.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <vector>
+
+namespace Data {
+
+// Items in the backpack, newest at index 0, and how many slots are open.
+class BackpackProgress {
+public:
+    BackpackProgress() = default;
+    explicit BackpackProgress(int limit) : _limit(limit) {}
+
+    // Puts the item in front. The limit is checked by the backpack, not here.
+    void Add(const Core::FacadeItemData& item);
+    void IncrementLimit() { ++_limit; }
+    // Throws std::out_of_range("index") outside 0 .. Count - 1; callers check Count first.
+    Core::FacadeItemData GetAndRemoveAt(int index);
+
+    int Count() const { return static_cast<int>(_items.size()); }
+    int Limit() const { return _limit; }
+    const std::vector<Core::FacadeItemData>& Items() const { return _items; }
+
+    friend bool operator==(const BackpackProgress&, const BackpackProgress&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const BackpackProgress& value);
+    friend void from_json(const nlohmann::ordered_json& json, BackpackProgress& value);
+
+private:
+    std::vector<Core::FacadeItemData> _items;
+    int _limit = 0;
+};
+
+} // namespace Data

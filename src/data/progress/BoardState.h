@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/items/CellData.h"
+#include "core/items/CellGeneratorData.h"
+#include "core/items/Vector2Int.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <span>
+#include <vector>
+
+namespace Data {
+
+// The saved board of the current level: its size, every cell with its item, and the
+// state of each generator on it.
+class BoardState {
+public:
+    BoardState() = default;
+    BoardState(Core::Vector2Int size, std::span<const Core::CellData> cells,
+               std::span<const Core::CellGeneratorData> generatorCells)
+        : _size(size), _cellsData(cells.begin(), cells.end()), _generatorCells(generatorCells.begin(), generatorCells.end()) {}
+
+    Core::Vector2Int Size() const { return _size; }
+    const std::vector<Core::CellData>& CellsData() const { return _cellsData; }
+    const std::vector<Core::CellGeneratorData>& GeneratorCells() const { return _generatorCells; }
+
+    void SetCellsData(std::span<const Core::CellData> cells) { _cellsData.assign(cells.begin(), cells.end()); }
+
+    // A saved record always holds a board; one without cells means none was saved.
+    bool IsEmpty() const { return _cellsData.empty(); }
+
+    friend bool operator==(const BoardState&, const BoardState&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const BoardState& value);
+    friend void from_json(const nlohmann::ordered_json& json, BoardState& value);
+
+private:
+    Core::Vector2Int _size;
+    std::vector<Core::CellData> _cellsData;
+    std::vector<Core::CellGeneratorData> _generatorCells;
+};
+
+} // namespace Data

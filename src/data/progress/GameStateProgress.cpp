@@ -1,0 +1,39 @@
+#include "data/progress/GameStateProgress.h"
+
+#include "data/JsonMembers.h"
+#include "services/staticdata/IStaticDataProvider.h"
+
+namespace Data {
+
+GameStateProgress::GameStateProgress(const Services::IStaticDataProvider& staticData)
+    : BackpackProgress(staticData.BackpackInitialUnlockCellsCount()) {}
+
+void to_json(nlohmann::ordered_json& json, const GameStateProgress& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("Level", value.Level);
+    json.emplace("BoardState", value.BoardState);
+    json.emplace("Tasks", value.Tasks);
+    json.emplace("FirstItemAppearRewardsGiven", value.FirstItemAppearRewardsGiven);
+    json.emplace("MaxSeenItemNumbersStorage", value.MaxSeenItemNumbersStorage);
+    json.emplace("Gift", value.Gift);
+    json.emplace("BackpackProgress", value.BackpackProgress);
+    json.emplace("CurrentTutorialIndex", value.CurrentTutorialIndex);
+    json.emplace("GeneratorRechargeTutorialShown", value.GeneratorRechargeTutorialShown);
+    json.emplace("SecondsInGame", value.SecondsInGame);
+}
+
+void from_json(const nlohmann::ordered_json& json, GameStateProgress& value) {
+    JsonMembers::RequireObject(json, "GameStateProgress");
+    JsonMembers::Read(json, "Level", value.Level);
+    JsonMembers::Read(json, "BoardState", value.BoardState);
+    JsonMembers::Read(json, "Tasks", value.Tasks);
+    JsonMembers::Read(json, "FirstItemAppearRewardsGiven", value.FirstItemAppearRewardsGiven);
+    JsonMembers::Read(json, "MaxSeenItemNumbersStorage", value.MaxSeenItemNumbersStorage);
+    JsonMembers::Read(json, "Gift", value.Gift);
+    JsonMembers::Read(json, "BackpackProgress", value.BackpackProgress);
+    JsonMembers::Read(json, "CurrentTutorialIndex", value.CurrentTutorialIndex);
+    JsonMembers::Read(json, "GeneratorRechargeTutorialShown", value.GeneratorRechargeTutorialShown);
+    JsonMembers::Read(json, "SecondsInGame", value.SecondsInGame);
+}
+
+} // namespace Data

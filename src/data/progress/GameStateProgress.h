@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/progress/AllTasksProgress.h"
+#include "data/progress/BackpackProgress.h"
+#include "data/progress/BoardState.h"
+#include "data/progress/FirstItemAppearRewardsGiven.h"
+#include "data/progress/Gift.h"
+#include "data/progress/IProgress.h"
+#include "data/progress/MaxSeenItemNumbersStorage.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace Services {
+class IStaticDataProvider;
+}
+
+namespace Data {
+
+// The level being played with its board and orders, the discovery lists, the gift
+// box, the backpack, the tutorial position and the play time.
+// BoardState and Tasks are always present; empty ones mean nothing was saved yet.
+class GameStateProgress final : public IProgress {
+public:
+    static constexpr std::string_view TypeName = "GameStateProgress";
+
+    // A record read back from text: a missing "BackpackProgress" leaves no open slots.
+    GameStateProgress() = default;
+    // A new player's record: the backpack opens the table's initial slots.
+    explicit GameStateProgress(const Services::IStaticDataProvider& staticData);
+
+    int Level = 1;
+    Data::BoardState BoardState;
+    AllTasksProgress Tasks;
+    Data::FirstItemAppearRewardsGiven FirstItemAppearRewardsGiven;
+    Data::MaxSeenItemNumbersStorage MaxSeenItemNumbersStorage;
+    Data::Gift Gift;
+    Data::BackpackProgress BackpackProgress;
+    int CurrentTutorialIndex = 0;
+    bool GeneratorRechargeTutorialShown = false;
+    int SecondsInGame = 0;
+
+    bool operator==(const GameStateProgress&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const GameStateProgress& value);
+void from_json(const nlohmann::ordered_json& json, GameStateProgress& value);
+
+} // namespace Data

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/progress/IProgress.h"
+
+#include "engine/events/Event.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace Data {
+
+// Four on/off switches of this device. Every write raises Changed, even when the
+// value stays the same; writing does not save (the toggle that wrote does).
+class LocalDeviceSettings final : public IProgress {
+public:
+    static constexpr std::string_view TypeName = "LocalDeviceSettings";
+
+    LocalDeviceSettings() = default;
+    // A copy is the same four values with no subscribers of its own.
+    LocalDeviceSettings(const LocalDeviceSettings& other);
+    LocalDeviceSettings& operator=(const LocalDeviceSettings& other);
+
+    bool IsSoundOn() const { return _isSound; }
+    bool IsMusicOn() const { return _isMusic; }
+    bool IsHapticOn() const { return _isHaptic; }
+    bool IsSendPush() const { return _isSendPush; }
+
+    void SetIsSoundOn(bool value);
+    void SetIsMusicOn(bool value);
+    void SetIsHapticOn(bool value);
+    void SetIsSendPush(bool value);
+
+    // Not saved.
+    Engine::Event<> Changed;
+
+    bool operator==(const LocalDeviceSettings& other) const;
+
+    friend void to_json(nlohmann::ordered_json& json, const LocalDeviceSettings& value);
+    friend void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value);
+
+private:
+    void Set(bool& field, bool value);
+
+    bool _isSound = true;
+    bool _isMusic = true;
+    bool _isHaptic = true;
+    bool _isSendPush = true;
+};
+
+} // namespace Data

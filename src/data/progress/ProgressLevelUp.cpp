@@ -1,0 +1,19 @@
+#include "data/progress/ProgressLevelUp.h"
+
+#include "data/JsonMembers.h"
+
+namespace Data {
+
+void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("Level", value.Level);
+    json.emplace("Exp", value.Exp);
+}
+
+void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value) {
+    JsonMembers::RequireObject(json, "ProgressLevelUp");
+    JsonMembers::Read(json, "Level", value.Level);
+    JsonMembers::Read(json, "Exp", value.Exp);
+}
+
+} // namespace Data

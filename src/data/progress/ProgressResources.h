@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/progress/IProgress.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+namespace Data {
+
+// The three balances and the energy timer's reference time.
+class ProgressResources final : public IProgress {
+public:
+    static constexpr std::string_view TypeName = "ProgressResources";
+
+    int Energy = 100;
+    int Bullets = 50;
+    int Crystals = 10;
+    // Local clock seconds since 1970.
+    std::int64_t LastTimeEnergyOut = 0;
+
+    bool operator==(const ProgressResources&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const ProgressResources& value);
+void from_json(const nlohmann::ordered_json& json, ProgressResources& value);
+
+} // namespace Data

@@ -1,0 +1,19 @@
+#include "data/progress/ShopProgress.h"
+
+#include "data/JsonMembers.h"
+
+namespace Data {
+
+void to_json(nlohmann::ordered_json& json, const ShopProgress& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("ItemsForSellContainer", value.ItemsForSellContainer);
+    json.emplace("LastRefreshTime", value.LastRefreshTime);
+}
+
+void from_json(const nlohmann::ordered_json& json, ShopProgress& value) {
+    JsonMembers::RequireObject(json, "ShopProgress");
+    JsonMembers::Read(json, "ItemsForSellContainer", value.ItemsForSellContainer);
+    JsonMembers::Read(json, "LastRefreshTime", value.LastRefreshTime);
+}
+
+} // namespace Data

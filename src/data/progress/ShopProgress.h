@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/progress/IProgress.h"
+#include "data/progress/ItemsForSellContainer.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+namespace Data {
+
+// The shop's current offers and when they were last renewed.
+class ShopProgress final : public IProgress {
+public:
+    static constexpr std::string_view TypeName = "ShopProgress";
+
+    Data::ItemsForSellContainer ItemsForSellContainer;
+    // Local clock seconds since 1970.
+    std::int64_t LastRefreshTime = 0;
+
+    bool operator==(const ShopProgress&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const ShopProgress& value);
+void from_json(const nlohmann::ordered_json& json, ShopProgress& value);
+
+} // namespace Data

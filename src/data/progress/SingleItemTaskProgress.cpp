@@ -1,0 +1,25 @@
+#include "data/progress/SingleItemTaskProgress.h"
+
+#include "data/JsonMembers.h"
+
+#include <algorithm>
+
+namespace Data {
+
+void SingleItemTaskProgress::SetAmount(int amount) {
+    _currentAmount = std::max(0, std::min(amount, _targetItemAmount.Amount()));
+}
+
+void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value) {
+    json = nlohmann::ordered_json::object();
+    json.emplace("_targetItemAmount", value._targetItemAmount);
+    json.emplace("_currentAmount", value._currentAmount);
+}
+
+void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value) {
+    JsonMembers::RequireObject(json, "SingleItemTaskProgress");
+    JsonMembers::Read(json, "_targetItemAmount", value._targetItemAmount);
+    JsonMembers::Read(json, "_currentAmount", value._currentAmount);
+}
+
+} // namespace Data

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/items/ItemAmount.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Data {
+
+// One requirement of one order: what is asked for and how many of it the board holds.
+class SingleItemTaskProgress {
+public:
+    SingleItemTaskProgress() = default;
+    explicit SingleItemTaskProgress(const Core::ItemAmount& target) : _targetItemAmount(target) {}
+
+    const Core::ItemAmount& TargetItemAmount() const { return _targetItemAmount; }
+    int CurrentAmount() const { return _currentAmount; }
+    bool AllCollected() const { return _currentAmount >= _targetItemAmount.Amount(); }
+
+    // Surplus items on the board do not count: clamped to 0 .. the target amount.
+    void SetAmount(int amount);
+
+    friend bool operator==(const SingleItemTaskProgress&, const SingleItemTaskProgress&) = default;
+
+    friend void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value);
+    friend void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value);
+
+private:
+    Core::ItemAmount _targetItemAmount;
+    int _currentAmount = 0;
+};
+
+} // namespace Data

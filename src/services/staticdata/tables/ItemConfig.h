@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace Services {
+
+// One row of the item table.
+class ItemConfig {
+public:
+    ItemConfig(std::string id, int value, int costSellBullets, int costBuyBullets, int costBuyCrystals,
+               std::string firstTimeRewardId)
+        : _id(std::move(id)),
+          _value(value),
+          _costSellBullets(costSellBullets),
+          _costBuyBullets(costBuyBullets),
+          _costBuyCrystals(costBuyCrystals),
+          _firstTimeRewardId(std::move(firstTimeRewardId)) {}
+
+    // The ID as written in the table.
+    const std::string& ID() const { return _id; }
+    // What collecting a resource item pays.
+    int Value() const { return _value; }
+    int CostSellBullets() const { return _costSellBullets; }
+    int CostBuyBullets() const { return _costBuyBullets; }
+    int CostBuyCrystals() const { return _costBuyCrystals; }
+    // Item created the first time a merge makes this one; empty for none.
+    const std::string& FirstTimeRewardID() const { return _firstTimeRewardId; }
+
+private:
+    std::string _id;
+    int _value;
+    int _costSellBullets;
+    int _costBuyBullets;
+    int _costBuyCrystals;
+    std::string _firstTimeRewardId;
+};
+
+} // namespace Services

@@ -1,0 +1,155 @@
+#include "services/progress/PersistantProgressService.h"
+#include "services/progress/SaveLoadService.h"
+#include "services/progress/StorageService.h"
+#include "src/services/staticdata/FakeStaticDataProvider.h"
+
+#include "engine/log/Log.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Services::PersistantProgressService;
+using Services::SaveLoadService;
+
+class SaveLoadServiceTest : public ::testing::Test {
+protected:
+    SaveLoadServiceTest() {
+        Engine::Log::SetSink([this](Engine::LogLevel level, const std::string& message) {
+            if (level == Engine::LogLevel::Warning) _warnings.push_back(message);
+        });
+    }
+    ~SaveLoadServiceTest() override { Engine::Log::SetSink({}); }
+
+    Tests::FakeStaticDataProvider _staticData{3};
+    PersistantProgressService _progress{_staticData};
+    Engine::MemoryKeyValueStore _store;
+    SaveLoadService _saveLoad{_progress, _store};
+    std::vector<std::string> _warnings;
+};
+
+TEST_F(SaveLoadServiceTest, FirstStartLoadsNothing) {
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::GameStateProgress>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ProgressResources>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ProgressLevelUp>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ShopProgress>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::LocalDeviceSettings>().has_value());
+    EXPECT_TRUE(_warnings.empty());
+    EXPECT_EQ(_store.WriteCount(), 0);
+}
+
+TEST_F(SaveLoadServiceTest, EmptyTextLoadsNothing) {
+    _store.SetString("ProgressLevelUp", "");
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ProgressLevelUp>().has_value());
+    EXPECT_TRUE(_warnings.empty());
+}
+
+TEST_F(SaveLoadServiceTest, WritesEachRecordUnderItsTypeName) {
+    _saveLoad.Save<Data::GameStateProgress>();
+    _saveLoad.Save<Data::ProgressResources>();
+    _saveLoad.Save<Data::ProgressLevelUp>();
+    _saveLoad.Save<Data::ShopProgress>();
+    _saveLoad.Save<Data::LocalDeviceSettings>();
+    EXPECT_EQ(_store.GetString("ProgressResources"), R"({"Energy":100,"Bullets":50,"Crystals":10,"LastTimeEnergyOut":0})");
+    EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":0})");
+    EXPECT_EQ(_store.GetString("ShopProgress"), R"({"ItemsForSellContainer":{"_items":[]},"LastRefreshTime":0})");
+    EXPECT_EQ(_store.GetString("LocalDeviceSettings"), R"({"_isSound":true,"_isMusic":true,"_isHaptic":true,"_isSendPush":true})");
+    EXPECT_EQ(_store.GetString("GameStateProgress"), Engine::ToJson(_progress.GetProgress<Data::GameStateProgress>()));
+}
+
+TEST_F(SaveLoadServiceTest, SavedRecordsLoadBack) {
+    auto& state = _progress.GetProgress<Data::GameStateProgress>();
+    state.Level = 9;
+    state.Gift.Add(Core::ItemData(2, 2));
+    state.BoardState = Data::BoardState(Core::Vector2Int(7, 7),
+                                        std::vector<Core::CellData>{Core::CellData(Core::Vector2Int(1, 2), Core::ItemData(3, 3))},
+                                        std::vector<Core::CellGeneratorData>{
+                                            Core::CellGeneratorData(Core::Vector2Int(1, 2), Core::GeneratorProgress(2, 1717171717.5))});
+    _saveLoad.Save<Data::GameStateProgress>();
+
+    Data::ProgressResources resources;
+    resources.Crystals = 777;
+    resources.LastTimeEnergyOut = 1717171717;
+    _saveLoad.Save(resources); // a record that is not the held one
+
+    auto loadedState = _saveLoad.LoadProgress<Data::GameStateProgress>();
+    ASSERT_TRUE(loadedState.has_value());
+    EXPECT_EQ(*loadedState, state);
+    auto loadedResources = _saveLoad.LoadProgress<Data::ProgressResources>();
+    ASSERT_TRUE(loadedResources.has_value());
+    EXPECT_EQ(*loadedResources, resources);
+    EXPECT_EQ(_progress.GetProgress<Data::ProgressResources>().Crystals, 10);
+}
+
+TEST_F(SaveLoadServiceTest, EverySaveReplacesTheWholeText) {
+    auto& levelUp = _progress.GetProgress<Data::ProgressLevelUp>();
+    levelUp.Exp = 5;
+    _saveLoad.Save<Data::ProgressLevelUp>();
+    levelUp.Exp = 6;
+    _saveLoad.Save<Data::ProgressLevelUp>();
+    EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":6})");
+}
+
+TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
+    struct Case {
+        const char* key;
+        std::string text;
+    };
+    std::vector<Case> cases{{"GameStateProgress", R"({"Level":2,"BoardState":{"_size":)"},
+                            {"ProgressResources", R"({"Energy":"full"})"},
+                            {"ShopProgress", "garbage"},
+                            {"LocalDeviceSettings", "[true,true]"},
+                            {"ProgressLevelUp", R"({"Level":1,"Exp":2} trailing)"}};
+    for (const Case& c : cases) _store.SetString(c.key, c.text);
+
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::GameStateProgress>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ProgressResources>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ShopProgress>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::LocalDeviceSettings>().has_value());
+    EXPECT_FALSE(_saveLoad.LoadProgress<Data::ProgressLevelUp>().has_value());
+
+    ASSERT_EQ(_warnings.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::string key = cases[i].key;
+        EXPECT_EQ(_store.GetString(key + ".corrupt"), cases[i].text) << key;
+        EXPECT_NE(_warnings[i].find(key + " "), std::string::npos) << _warnings[i];
+        EXPECT_NE(_warnings[i].find(key + ".corrupt"), std::string::npos) << _warnings[i];
+    }
+}
+
+TEST_F(SaveLoadServiceTest, StartingAnewAfterAnUnreadableTextKeepsTheOldTextAside) {
+    _store.SetString("ProgressResources", "{oops");
+    ASSERT_FALSE(_saveLoad.LoadProgress<Data::ProgressResources>().has_value());
+    _saveLoad.Save<Data::ProgressResources>();
+
+    auto loaded = _saveLoad.LoadProgress<Data::ProgressResources>();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, Data::ProgressResources());
+    EXPECT_EQ(_store.GetString("ProgressResources.corrupt"), "{oops");
+    EXPECT_EQ(_warnings.size(), 1u);
+}
+
+class ResourcesStorage final : public Services::StorageService<Data::ProgressResources> {
+public:
+    ResourcesStorage(Services::ISavedLoadService& saveLoad, Services::IPersistantProgressService& progress)
+        : StorageService(saveLoad, progress) {}
+};
+
+TEST_F(SaveLoadServiceTest, StorageServiceSavesThenTellsListeners) {
+    ResourcesStorage storage(_saveLoad, _progress);
+    std::vector<std::string> storedWhenTold;
+    storage.ChangedAndSaved.Add([&] { storedWhenTold.push_back(_store.GetString("ProgressResources")); });
+
+    storage.Progress().Bullets = 51;
+    EXPECT_EQ(_progress.GetProgress<Data::ProgressResources>().Bullets, 51);
+    storage.Save();
+    ASSERT_EQ(storedWhenTold.size(), 1u);
+    EXPECT_EQ(storedWhenTold[0], R"({"Energy":100,"Bullets":51,"Crystals":10,"LastTimeEnergyOut":0})");
+}
+
+} // namespace
