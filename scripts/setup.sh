@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 preset="${1:-release}"; shift || true
 
 missing=()
-while read -r pkg; do
+while read -r pkg command; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  if [[ -n "${command:-}" ]] && command -v "$command" >/dev/null 2>&1; then continue; fi
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done < scripts/packages.txt
 
