@@ -34,6 +34,39 @@ Routine Sequence(std::vector<std::string>& log) {
     log.push_back("half second");
 }
 
+// Routines take their state as parameters: a capturing lambda coroutine would
+// read its captures through the closure, which is gone after the call.
+Routine SetAfter(double seconds, bool& flag) {
+    co_await WaitForSeconds{seconds};
+    flag = true;
+}
+
+Routine SetAfterRealtime(double seconds, bool& flag) {
+    co_await WaitForSecondsRealtime{seconds};
+    flag = true;
+}
+
+Routine SetAtOnce(bool& flag) {
+    flag = true;
+    co_return;
+}
+
+Routine SetNextFrame(bool& flag) {
+    co_await NextFrame{};
+    flag = true;
+}
+
+Routine Inner(std::vector<std::string>& log) {
+    log.push_back("inner begins");
+    co_await WaitForSeconds{0.1};
+    log.push_back("inner ends");
+}
+
+Routine Outer(std::vector<std::string>& log) {
+    co_await Inner(log);
+    log.push_back("outer goes on");
+}
+
 } // namespace
 
 TEST(Routine, RunsToFirstWaitAtOnceThenResumesOnTime) {
@@ -57,10 +90,10 @@ TEST(Routine, WaitUntilChecksOncePerFrame) {
     int checks = 0;
     bool done = false;
     Host& host = GameObject::Create("host").AddComponent<Host>();
-    host.StartRoutine([&]() -> Routine {
-        co_await WaitUntil{[&] { ++checks; return ready; }};
-        done = true;
-    }());
+    host.StartRoutine([](bool& isReady, int& checkCount, bool& finished) -> Routine {
+        co_await WaitUntil{[&] { ++checkCount; return isReady; }};
+        finished = true;
+    }(ready, checks, done));
     frames.Run(3);
     EXPECT_EQ(checks, 3);
     ready = true;
@@ -84,10 +117,7 @@ TEST(Routine, EndsForGoodWithItsOwner) {
         GameObject& parent = GameObject::Create("parent");
         GameObject& object = GameObject::Create("object", &parent);
         Host& host = object.AddComponent<Host>();
-        host.StartRoutine([&]() -> Routine {
-            co_await WaitForSeconds{0.1};
-            fired = true;
-        }());
+        host.StartRoutine(SetAfter(0.1, fired));
         c.end(object);
         frames.Run(20);
         EXPECT_FALSE(fired) << c.name;
@@ -99,15 +129,7 @@ TEST(Routine, NestedRoutineRunsToEndBeforeItsParentGoesOn) {
     Frames frames;
     std::vector<std::string> log;
     Host& host = GameObject::Create("host").AddComponent<Host>();
-    auto inner = [&]() -> Routine {
-        log.push_back("inner begins");
-        co_await WaitForSeconds{0.1};
-        log.push_back("inner ends");
-    };
-    host.StartRoutine([&]() -> Routine {
-        co_await inner();
-        log.push_back("outer goes on");
-    }());
+    host.StartRoutine(Outer(log));
     EXPECT_EQ(log, (std::vector<std::string>{"inner begins"}));
     frames.Run(10);
     EXPECT_EQ(log, (std::vector<std::string>{"inner begins", "inner ends", "outer goes on"}));
@@ -117,17 +139,14 @@ TEST(Routine, StoppedByHandleAndRefusedOnInactiveObjects) {
     Frames frames;
     bool fired = false;
     Host& host = GameObject::Create("host").AddComponent<Host>();
-    RoutineHandle handle = host.StartRoutine([&]() -> Routine {
-        co_await NextFrame{};
-        fired = true;
-    }());
+    RoutineHandle handle = host.StartRoutine(SetNextFrame(fired));
     EXPECT_TRUE(frames.world.Routines().IsRunning(handle));
     host.StopRoutine(handle);
     frames.Run(2);
     EXPECT_FALSE(fired);
 
     host.GetGameObject().SetActive(false);
-    EXPECT_EQ(host.StartRoutine([&]() -> Routine { fired = true; co_return; }()), 0u);
+    EXPECT_EQ(host.StartRoutine(SetAtOnce(fired)), 0u);
     EXPECT_FALSE(fired);
 }
 
@@ -136,8 +155,8 @@ TEST(Routine, GameTimeFollowsTimeScaleButRealtimeWaitsDoNot) {
     bool gameDone = false, realDone = false;
     Host& host = GameObject::Create("host").AddComponent<Host>();
     Time::SetTimeScale(0);
-    host.StartRoutine([&]() -> Routine { co_await WaitForSeconds{0.1}; gameDone = true; }());
-    host.StartRoutine([&]() -> Routine { co_await WaitForSecondsRealtime{0.1}; realDone = true; }());
+    host.StartRoutine(SetAfter(0.1, gameDone));
+    host.StartRoutine(SetAfterRealtime(0.1, realDone));
     frames.Run(10);
     EXPECT_FALSE(gameDone);
     EXPECT_TRUE(realDone);
