@@ -12,6 +12,7 @@
 #include "infrastructure/states/LoadProgressState.h"
 #include "services/analytics/AttributionService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
+#include "services/gametime/GameTimeService.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
 #include "services/staticdata/StaticDataProvider.h"
@@ -41,7 +42,10 @@ void BootstrapState::RegisterServices() {
 
     // 3-4. Progress and its saved form.
     auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
-    _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
+    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
+
+    // 14. Play time.
+    _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
 }
 
 void BootstrapState::Enter() {

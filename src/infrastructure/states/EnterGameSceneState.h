@@ -6,6 +6,7 @@
 
 namespace Services {
 class IPersistantProgressService;
+class IGameTimeService;
 }
 
 namespace Infrastructure {
@@ -16,8 +17,9 @@ class IGameStateMachine;
 // the game screen on the very first launch and the level map otherwise.
 class EnterGameSceneState final : public IState {
 public:
-    EnterGameSceneState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress)
-        : _stateMachine(stateMachine), _progress(progress) {}
+    EnterGameSceneState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
+                        Services::IGameTimeService& gameTime)
+        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime) {}
 
     void Enter() override;
     void Exit() override {}
@@ -32,6 +34,7 @@ private:
 
     IGameStateMachine& _stateMachine;
     Services::IPersistantProgressService& _progress;
+    Services::IGameTimeService& _gameTime;
     std::string _firstScreen;
 };
 

@@ -5,6 +5,7 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "infrastructure/states/LoadProgressState.h"
+#include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -20,7 +21,8 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& r
                                                  *services.Single<Services::ISavedLoadService>(),
                                                  *services.Single<Services::IStaticDataProvider>()));
     AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
-    AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>()));
+    AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>(),
+                                                   *services.Single<Services::IGameTimeService>()));
 }
 
 void GameStateMachine::Dispose() {

@@ -1,0 +1,34 @@
+#include "services/gametime/GameTime.h"
+
+#include "data/progress/GameStateProgress.h"
+#include "engine/time/Time.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
+
+namespace Services {
+
+void GameTime::Construct(IPersistantProgressService& progress, ISavedLoadService& saveLoad) {
+    _progress = &progress;
+    _saveLoad = &saveLoad;
+    _secondsPassedInGame = progress.GetProgress<Data::GameStateProgress>().SecondsInGame;
+    _lastSavedMinutes = Minutes();
+    _isStarted = true;
+}
+
+void GameTime::Update() {
+    if (!_isStarted) return;
+    _secondsPassedInGame += Engine::Time::DeltaTime();
+    if (Minutes() > _lastSavedMinutes) Save();
+}
+
+void GameTime::OnApplicationFocus(bool hasFocus) {
+    if (_isStarted && !hasFocus) Save();
+}
+
+void GameTime::Save() {
+    _progress->GetProgress<Data::GameStateProgress>().SecondsInGame = static_cast<int>(_secondsPassedInGame);
+    _saveLoad->Save<Data::GameStateProgress>();
+    _lastSavedMinutes = Minutes();
+}
+
+} // namespace Services
