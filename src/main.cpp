@@ -5,6 +5,8 @@
 #include "engine/device/SystemDeviceInfo.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptPlayer.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -59,11 +62,19 @@ int Run(const Infrastructure::LaunchOptions& options) {
     else
         backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
 
-    if (!options.ScriptFile.empty() || !options.ScreenshotFile.empty())
-        throw std::runtime_error("--script and --screenshot need the interface layer, which this build does not have yet");
+    // A script that does not parse stops the run before anything starts.
+    std::vector<Engine::ScriptCommand> script;
+    if (!options.ScriptFile.empty()) script = Engine::ScriptParser::ParseFile(options.ScriptFile);
 
     Infrastructure::GameSession session(std::move(backend), platform);
+    std::unique_ptr<Engine::ScriptPlayer> player;
+    if (!options.ScriptFile.empty())
+        player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
     session.App().Run(options.Frames);
+    // The backend has already said why a screenshot could not be written.
+    if (!options.ScreenshotFile.empty() &&
+        !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile))
+        return 1;
     return 0;
 }
 

@@ -1,6 +1,14 @@
 #include "engine/backend/HeadlessBackend.h"
 
+#include "engine/audio/AudioPlayer.h"
+#include "engine/render/OffscreenRenderer.h"
+
 namespace Engine {
+
+HeadlessBackend::HeadlessBackend(int width, int height, double step)
+    : _width(width), _height(height), _step(step), _audio(AudioPlayer::OpenDefault(true)) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
 
 double HeadlessBackend::NextFrameDelta() {
     _realtime += _step;
@@ -12,6 +20,17 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
         out.push_back(_queued.front());
         _queued.pop_front();
     }
+}
+
+OffscreenRenderer& HeadlessBackend::Offscreen() {
+    if (!_offscreen) _offscreen = std::make_unique<OffscreenRenderer>(_width, _height);
+    return *_offscreen;
+}
+
+bool HeadlessBackend::SaveScreenshot(const World& world, const std::string& path) {
+    OffscreenRenderer& offscreen = Offscreen();
+    offscreen.Draw(world);
+    return offscreen.SavePng(path);
 }
 
 } // namespace Engine

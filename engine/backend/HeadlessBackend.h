@@ -3,15 +3,19 @@
 #include "engine/backend/IBackend.h"
 
 #include <deque>
+#include <memory>
 
 namespace Engine {
 
+class OffscreenRenderer;
+
 // No window: every frame lasts exactly one step (1/60 s) and the application's
-// real time is simulated the same way, so runs are fast and repeatable.
+// real time is simulated the same way, so runs are fast and repeatable. Nothing is
+// drawn unless a screenshot is asked for; sound goes to the null device.
 class HeadlessBackend : public IBackend {
 public:
-    explicit HeadlessBackend(int width = 1080, int height = 1920, double step = 1.0 / 60.0)
-        : _width(width), _height(height), _step(step) {}
+    explicit HeadlessBackend(int width = 1080, int height = 1920, double step = 1.0 / 60.0);
+    ~HeadlessBackend() override;
 
     bool IsHeadless() const override { return true; }
     double NextFrameDelta() override;
@@ -22,7 +26,12 @@ public:
     int Height() const override { return _height; }
 
     // Queues input for the next frame (scripts and tests).
-    void Inject(InputEvent event) { _queued.push_back(event); }
+    void Inject(const InputEvent& event) override { _queued.push_back(event); }
+    bool SaveScreenshot(const World& world, const std::string& path) override;
+    AudioPlayer& Audio() override { return *_audio; }
+
+    // The software renderer used for screenshots, created on first use (benchmarks).
+    OffscreenRenderer& Offscreen();
 
 private:
     int _width;
@@ -30,6 +39,8 @@ private:
     double _step;
     double _realtime = 0;
     std::deque<InputEvent> _queued;
+    std::unique_ptr<OffscreenRenderer> _offscreen;
+    std::unique_ptr<AudioPlayer> _audio;
 };
 
 } // namespace Engine

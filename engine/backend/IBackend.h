@@ -2,10 +2,12 @@
 
 #include "engine/backend/InputEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
 
+class AudioPlayer;
 class World;
 
 // Drives the frame loop: supplies time, input and the picture of each frame.
@@ -24,6 +26,13 @@ public:
     // Window size in pixels (the headless backend reports its virtual size).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+
+    // Queues input as if it came from the device, for the next frame (scripts, tests).
+    virtual void Inject(const InputEvent& event) = 0;
+    // Draws the world as it stands into a PNG through the software renderer.
+    virtual bool SaveScreenshot(const World& world, const std::string& path) = 0;
+    // Music and sound effects; the null device when there is no sound card or no window.
+    virtual AudioPlayer& Audio() = 0;
 };
 
 } // namespace Engine

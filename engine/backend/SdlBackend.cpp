@@ -1,6 +1,9 @@
 #include "engine/backend/SdlBackend.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/log/Log.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 
@@ -25,10 +28,14 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
     }
     if (!_renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _ui = std::make_unique<Engine::Renderer>(_renderer);
+    _audio = AudioPlayer::OpenDefault(false);
     _startCounter = _lastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
+    _audio.reset();
+    _ui.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -64,6 +71,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_GetWindowSize(_window, &windowW, &windowH);
     float toPixelsX = static_cast<float>(Width()) / static_cast<float>(std::max(windowW, 1));
     float toPixelsY = static_cast<float>(Height()) / static_cast<float>(std::max(windowH, 1));
+    while (!_queued.empty()) {
+        out.push_back(_queued.front());
+        _queued.pop_front();
+    }
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT: out.push_back({InputEvent::Type::Quit, {}}); break;
@@ -111,9 +122,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
-void SdlBackend::RenderFrame(World&) {
-    SDL_SetRenderDrawColor(_renderer, 0x1F, 0x2A, 0x24, 0xFF);
-    SDL_RenderClear(_renderer);
+bool SdlBackend::SaveScreenshot(const World& world, const std::string& path) {
+    OffscreenRenderer offscreen(Width(), Height());
+    offscreen.Draw(world);
+    return offscreen.SavePng(path);
+}
+
+void SdlBackend::RenderFrame(World& world) {
+    _ui->DrawWorld(world);
     SDL_RenderPresent(_renderer);
     if (!_vsync && _targetFps > 0) {
         double frame = 1.0 / _targetFps;

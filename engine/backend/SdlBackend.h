@@ -3,6 +3,8 @@
 #include "engine/backend/IBackend.h"
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
@@ -10,8 +12,10 @@ struct SDL_Renderer;
 
 namespace Engine {
 
+class Renderer;
+
 // A resizable desktop window with a GPU renderer (software when no GPU is there),
-// mouse and touch as the pointer, Escape as the back key.
+// mouse and touch as the pointer, Escape as the back key, SDL2_mixer sound (or none).
 class SdlBackend : public IBackend {
 public:
     SdlBackend(const std::string& title, int width = 540, int height = 960);
@@ -28,7 +32,12 @@ public:
     int Width() const override;
     int Height() const override;
 
-    SDL_Renderer* Renderer() const { return _renderer; }
+    void Inject(const InputEvent& event) override { _queued.push_back(event); }
+    // A window-sized PNG drawn by the software renderer.
+    bool SaveScreenshot(const World& world, const std::string& path) override;
+    AudioPlayer& Audio() override { return *_audio; }
+
+    SDL_Renderer* SdlRenderer() const { return _renderer; }
     SDL_Window* Window() const { return _window; }
 
 private:
@@ -39,6 +48,9 @@ private:
     int _targetFps = 60;
     bool _vsync = false;
     bool _pointerDown = false;
+    std::unique_ptr<Engine::Renderer> _ui;
+    std::unique_ptr<AudioPlayer> _audio;
+    std::deque<InputEvent> _queued;
 };
 
 } // namespace Engine

@@ -43,10 +43,9 @@ size_t QuotedLength(std::string_view line, size_t start) {
 
 bool IsEmptyLine(std::string_view line) { return line.empty() || line == "\r"; }
 
-} // namespace
-
-std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
-    std::vector<std::string> fields;
+// The fields as views into the line, quotes not yet unescaped.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
     size_t pos = 0;
     while (pos < line.size()) {
         char c = line[pos];
@@ -74,18 +73,30 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
     return fields;
 }
 
+} // namespace
+
+std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
+    std::vector<std::string_view> views = SplitFields(line);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
 std::string CSVReader::Unescape(std::string_view field) {
+    size_t pair = field.find("\"\"");
+    if (pair == std::string_view::npos) return std::string(field);
     std::string result;
     result.reserve(field.size());
-    for (size_t i = 0; i < field.size(); ++i) {
-        result += field[i];
-        if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
+    size_t start = 0;
+    while (pair != std::string_view::npos) {
+        result.append(field.substr(start, pair + 1 - start));
+        start = pair + 2;
+        pair = field.find("\"\"", start);
     }
+    result.append(field.substr(start));
     return result;
 }
 
 CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
-    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string_view>> lines;
     std::vector<int> lineNumbers;
     int lineNumber = 0;
     size_t start = 0;
@@ -95,7 +106,7 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
         std::string_view line = csvText.substr(start, end - start);
         ++lineNumber;
         if (!IsEmptyLine(line)) {
-            lines.push_back(SplitCsvLine(line));
+            lines.push_back(SplitFields(line));
             lineNumbers.push_back(lineNumber);
         }
         start = end + 1;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio/IAudioDevice.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The game's sound: one looping music track and one-shot clips, named by resource path
+// ("Sounds/button_click"; WAV or OGG). A missing file is logged once and stays silent.
+class AudioPlayer {
+public:
+    explicit AudioPlayer(std::unique_ptr<IAudioDevice> device);
+    // The sound card when one opens, otherwise the null device; never fails.
+    static std::unique_ptr<AudioPlayer> OpenDefault(bool headless);
+
+    bool IsNull() const { return _device->IsNull(); }
+
+    void PlayMusic(const std::string& resource, bool loop = true);
+    void StopMusic();
+    const std::string& CurrentMusic() const { return _music; }
+    float MusicVolume() const { return _musicVolume; }
+    void SetMusicVolume(float volume);
+
+    void PlayOneShot(const std::string& resource, float volume = 1);
+    float SoundVolume() const { return _soundVolume; }
+    void SetSoundVolume(float volume);
+
+    bool Paused() const { return _paused; }
+    void Pause();
+    void Resume();
+
+private:
+    std::optional<std::string> Locate(const std::string& resource) const;
+
+    std::unique_ptr<IAudioDevice> _device;
+    std::string _music;
+    float _musicVolume = 1;
+    float _soundVolume = 1;
+    bool _paused = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,414 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SpriteInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITree.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::vector<Uint32>& pixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 rgba = pixels[y * w + x];
+            static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] =
+                SDL_MapRGBA(surface->format, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
+        }
+    SDL_Texture* texture = SurfaceTexture(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+int WrapAlign(TextAnchor anchor) {
+    switch (static_cast<int>(anchor) % 3) {
+    case 0: return TTF_WRAPPED_ALIGN_LEFT;
+    case 1: return TTF_WRAPPED_ALIGN_CENTER;
+    default: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+}
+
+// Where a ray from the centre of a box of half-size `half` in direction `d` leaves it.
+Vector2 BoxExit(Vector2 half, Vector2 d) {
+    float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
+    float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f;
+    return d * std::min(tx, ty);
+}
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    if (!renderer) throw std::invalid_argument("renderer");
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _white.texture = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
+    _white.width = _white.height = 1;
+    std::vector<Uint32> checker(16 * 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) checker[y * 16 + x] = ((x / 4 + y / 4) % 2) ? 0xFF00FFFF : 0x200020FF;
+    _checker.texture = MakeTexture(_renderer, 16, 16, checker);
+    _checker.width = _checker.height = 16;
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _pictures)
+        if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+    if (_white.texture) SDL_DestroyTexture(_white.texture);
+    if (_checker.texture) SDL_DestroyTexture(_checker.texture);
+}
+
+void Renderer::DrawWorld(const World& world) {
+    ++_frame;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    Screen::SetWindowSize(width, height);
+    Raycaster::LayoutAll(world);
+    _viewport = Screen::Viewport();
+
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawColor(_renderer, Channel(Background.r), Channel(Background.g), Channel(Background.b), 255);
+    SDL_FRect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    SDL_RenderFillRectF(_renderer, &area);
+
+    for (Canvas* canvas : Canvas::SortedRoots(world)) {
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
+            auto graphics = object.GetComponents<Graphic>();
+            if (graphics.empty()) return;
+            float alpha = CanvasGroup::AlphaOf(object);
+            if (alpha <= 0.002f) return;
+            SetClip(clip);
+            for (Graphic* graphic : graphics)
+                if (graphic->Enabled()) graphic->Draw(*this, alpha);
+        });
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    EvictStaleTexts();
+}
+
+void Renderer::SetClip(const Rect& canvasClip) {
+    Vector2 min = Screen::CanvasToWindow(canvasClip.Min());
+    Vector2 max = Screen::CanvasToWindow(canvasClip.Max());
+    Rect pixels = Rect::Intersect({min.x, min.y, max.x - min.x, max.y - min.y}, _viewport);
+    SDL_Rect rect{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+                  static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
+    auto it = _pictures.find(sprite);
+    if (it != _pictures.end()) return it->second;
+    TextureEntry entry = _checker;
+    if (auto file = SpriteInfo::FindFile(sprite)) {
+        if (SDL_Surface* surface = IMG_Load(file->c_str())) {
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) entry = {texture, surface->w, surface->h};
+            SDL_FreeSurface(surface);
+        }
+        if (entry.texture == _checker.texture) SpriteInfo::ReportMissing("picture", *file + " (unreadable)");
+    } else {
+        SpriteInfo::ReportMissing("picture", sprite);
+    }
+    return _pictures.emplace(sprite, entry).first->second;
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& local, const Transform& transform, Color color) {
+    if (!texture || local.Empty() || color.a <= 0) return;
+    Vector2 scale = transform.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    Vector2 center = Screen::CanvasToWindow(transform.TransformPoint(local.Center()));
+    float w = local.width * std::abs(scale.x) * Screen::Scale();
+    float h = local.height * std::abs(scale.y) * Screen::Scale();
+    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    SDL_Rect src;
+    if (source)
+        src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+               std::max(1, static_cast<int>(std::lround(source->width))), std::max(1, static_cast<int>(std::lround(source->height)))};
+    int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    float angle = transform.Rotation();
+    if (angle == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, source ? &src : nullptr, &dst);
+    else SDL_RenderCopyExF(_renderer, texture, source ? &src : nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
+                          const Transform& transform, Color color, float amount, int origin, bool clockwise) {
+    if (amount <= 0 || local.Empty()) return;
+    static const float kStart[] = {180, 90, 0, 270}; // bottom, right, top, left; 0 is up, clockwise on screen
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float sweep = 360 * std::min(amount, 1.0f);
+    Vector2 half = local.Size() / 2;
+    Vector2 c = local.Center();
+    // The fan's outline: start, every box corner inside the sweep, end.
+    std::vector<float> angles{0};
+    const Vector2 corners[4] = {{half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}};
+    float cornerAngles[4];
+    for (int i = 0; i < 4; ++i) // measured from up, clockwise on screen
+        cornerAngles[i] = std::atan2(corners[i].x, -corners[i].y) * 180.0f / std::numbers::pi_v<float>;
+    for (float corner : cornerAngles) {
+        float relative = clockwise ? corner - start : start - corner;
+        relative = std::fmod(relative + 720.0f, 360.0f);
+        if (relative > 0 && relative < sweep) angles.push_back(relative);
+    }
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(sweep);
+
+    Color drawn = color;
+    SDL_Color vc{Channel(drawn.r), Channel(drawn.g), Channel(drawn.b), Channel(drawn.a)};
+    auto vertexAt = [&](Vector2 localPoint) {
+        Vector2 window = Screen::CanvasToWindow(transform.TransformPoint(localPoint));
+        float u = (source.x + (localPoint.x - local.x) / local.width * source.width) / static_cast<float>(textureW);
+        float v = (source.y + (localPoint.y - local.y) / local.height * source.height) / static_cast<float>(textureH);
+        return SDL_Vertex{{window.x, window.y}, vc, {u, v}};
+    };
+    std::vector<SDL_Vertex> vertices{vertexAt(c)};
+    for (float relative : angles) {
+        float a = (clockwise ? start + relative : start - relative) * std::numbers::pi_v<float> / 180.0f;
+        vertices.push_back(vertexAt(c + BoxExit(half, {std::sin(a), -std::cos(a)})));
+    }
+    std::vector<int> indices;
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::Placeholder(const Rect& local, const Transform& transform, float alpha) {
+    Rect source{0, 0, 16, 16};
+    DrawQuad(_checker.texture, &source, local, transform, Color(1, 1, 1, alpha));
+}
+
+void Renderer::DrawImage(Image& image, float alpha) {
+    Color color = image.DrawnColor(alpha);
+    if (color.a <= 0) return;
+    RectTransform& rect = image.Rect();
+    const Transform& transform = image.GetTransform();
+    Rect local = rect.LocalRect();
+    const TextureEntry& picture = image.Sprite().empty() ? _white : Picture(image.Sprite());
+    bool missing = picture.texture == _checker.texture;
+    Rect source = image.SourceRect && !missing ? *image.SourceRect : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    if (missing) color = Color(1, 1, 1, color.a);
+
+    if (image.PreserveAspect && source.width > 0 && source.height > 0 && !image.Sprite().empty()) {
+        float aspect = source.width / source.height;
+        if (local.width / local.height > aspect) {
+            float w = local.height * aspect;
+            local = {local.x + (local.width - w) / 2, local.y, w, local.height};
+        } else {
+            float h = local.width / aspect;
+            local = {local.x, local.y + (local.height - h) / 2, local.width, h};
+        }
+    }
+
+    if (image.ImageType == Image::Type::Filled) {
+        float amount = image.FillAmount();
+        if (amount <= 0) return;
+        if (image.Method == Image::FillMethod::Radial360) {
+            if (amount >= 1) {
+                DrawQuad(picture.texture, &source, local, transform, color);
+                return;
+            }
+            SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+            DrawRadial(picture.texture, source, picture.width, picture.height, local, transform, color, amount, image.Origin, image.Clockwise);
+            return;
+        }
+        bool horizontal = image.Method == Image::FillMethod::Horizontal;
+        // Horizontal origin 0 is the left; vertical origin 0 is the bottom.
+        bool fromEnd = horizontal ? image.Origin == 1 : image.Origin == 0;
+        if (horizontal) {
+            float w = local.width * amount, sw = source.width * amount;
+            if (fromEnd) {
+                local = {local.XMax() - w, local.y, w, local.height};
+                source = {source.XMax() - sw, source.y, sw, source.height};
+            } else {
+                local.width = w;
+                source.width = sw;
+            }
+        } else {
+            float h = local.height * amount, sh = source.height * amount;
+            if (fromEnd) {
+                local = {local.x, local.YMax() - h, local.width, h};
+                source = {source.x, source.YMax() - sh, source.width, sh};
+            } else {
+                local.height = h;
+                source.height = sh;
+            }
+        }
+        DrawQuad(picture.texture, &source, local, transform, color);
+        return;
+    }
+
+    if (image.ImageType == Image::Type::Sliced && !missing) {
+        const Image::Border& b = image.SliceBorder;
+        float s = image.BorderScale;
+        float xs[4] = {local.x, local.x + b.left * s, local.XMax() - b.right * s, local.XMax()};
+        float ys[4] = {local.y, local.y + b.top * s, local.YMax() - b.bottom * s, local.YMax()};
+        float us[4] = {source.x, source.x + b.left, source.XMax() - b.right, source.XMax()};
+        float vs[4] = {source.y, source.y + b.top, source.YMax() - b.bottom, source.YMax()};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                if (dst.Empty() || src.Empty()) continue;
+                DrawQuad(picture.texture, &src, dst, transform, color);
+            }
+        return;
+    }
+    DrawQuad(picture.texture, &source, local, transform, color);
+}
+
+TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
+    FontKey key{path, pixelSize, outline};
+    auto it = _fonts.find(key);
+    if (it != _fonts.end()) return it->second;
+    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    if (!font) SpriteInfo::ReportMissing("font", path);
+    else if (outline > 0) TTF_SetFontOutline(font, outline);
+    _fonts[key] = font;
+    return font;
+}
+
+const Renderer::TextEntry* Renderer::RenderString(const std::string& fontPath, int pixelSize, int outline, int wrapPixels,
+                                                  int align, const std::string& text) {
+    TextKey key{fontPath, pixelSize, outline, wrapPixels, align, text};
+    auto it = _texts.find(key);
+    if (it != _texts.end()) {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(fontPath, pixelSize, outline);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrapPixels, 0)));
+    if (!surface) return nullptr;
+    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame};
+    SDL_FreeSurface(surface);
+    if (!entry.texture) return nullptr;
+    return &_texts.emplace(key, entry).first->second;
+}
+
+int Renderer::FitFontSize(const Text& text, const std::string& fontPath, int pixelSize, int wrapPixels, Vector2 box) {
+    std::tuple<std::string, int, int, int, int> key{text.String(), pixelSize, wrapPixels, static_cast<int>(box.y),
+                                                    static_cast<int>(box.x)};
+    auto it = _fittedSizes.find(key);
+    if (it != _fittedSizes.end()) return it->second;
+    int minimum = std::max(1, static_cast<int>(std::lround(text.MinFontSize * Screen::Scale())));
+    int size = pixelSize;
+    for (; size > minimum; size = std::max(minimum, size * 9 / 10)) {
+        TTF_Font* font = Font(fontPath, size, 0);
+        if (!font) break;
+        int w = 0, h = 0;
+        if (wrapPixels > 0) {
+            TTF_MeasureUTF8(font, text.String().c_str(), wrapPixels, &w, nullptr);
+            // A wrapped text fits when all its lines fit the height.
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.String().c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+            h = s ? s->h : 0;
+            w = s ? s->w : 0;
+            if (s) SDL_FreeSurface(s);
+        } else {
+            TTF_SizeUTF8(font, text.String().c_str(), &w, &h);
+        }
+        if (w <= box.x && h <= box.y) break;
+    }
+    if (_fittedSizes.size() > 4096) _fittedSizes.clear();
+    _fittedSizes[key] = size;
+    return size;
+}
+
+void Renderer::DrawText(Text& text, float alpha) {
+    Color color = text.DrawnColor(alpha);
+    if (color.a <= 0 || text.String().empty()) return;
+    RectTransform& rect = text.Rect();
+    const Transform& transform = text.GetTransform();
+    Rect local = rect.LocalRect();
+    auto fontPath = FontLibrary::Resolve(text.Font);
+    if (!fontPath) {
+        SpriteInfo::ReportMissing("font", text.Font);
+        Placeholder(local, transform, alpha);
+        return;
+    }
+    float scale = Screen::Scale();
+    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize * scale)), 1, 512);
+    int outline = text.TextOutline.enabled ? std::max(1, static_cast<int>(std::lround(text.TextOutline.width * scale))) : 0;
+    int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(local.width * scale)) - 2 * outline) : 0;
+    if (text.MinFontSize > 0) pixelSize = FitFontSize(text, *fontPath, pixelSize, wrap, local.Size() * scale);
+    int align = WrapAlign(text.Alignment);
+
+    const TextEntry* fill = RenderString(*fontPath, pixelSize, 0, wrap, align, text.String());
+    if (!fill) {
+        if (!Font(*fontPath, pixelSize, 0)) Placeholder(local, transform, alpha);
+        return;
+    }
+    const TextEntry* stroke = outline > 0 ? RenderString(*fontPath, pixelSize, outline, wrap, align, text.String()) : nullptr;
+    float boxW = static_cast<float>(stroke ? stroke->width : fill->width) / scale;
+    float boxH = static_cast<float>(stroke ? stroke->height : fill->height) / scale;
+    Rect box{local.x + (local.width - boxW) * AnchorFractionX(text.Alignment),
+             local.y + (local.height - boxH) * AnchorFractionY(text.Alignment), boxW, boxH};
+    // The outlined rendering is the fill grown on every side: centre the fill on it.
+    float fillW = fill->width / scale, fillH = fill->height / scale;
+    Rect fillBox{box.x + (boxW - fillW) / 2, box.y + (boxH - fillH) / 2, fillW, fillH};
+
+    if (text.TextShadow.enabled) {
+        Color shadow = text.TextShadow.color;
+        shadow.a *= color.a;
+        const TextEntry* shape = stroke ? stroke : fill;
+        Rect shadowBox = stroke ? box : fillBox;
+        shadowBox.x += text.TextShadow.offset.x;
+        shadowBox.y += text.TextShadow.offset.y;
+        DrawQuad(shape->texture, nullptr, shadowBox, transform, shadow);
+    }
+    if (stroke) {
+        Color edge = text.TextOutline.color;
+        edge.a *= color.a;
+        DrawQuad(stroke->texture, nullptr, box, transform, edge);
+    }
+    DrawQuad(fill->texture, nullptr, fillBox, transform, color);
+}
+
+void Renderer::EvictStaleTexts() {
+    if (_frame % 120 != 0) return;
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (_frame - it->second.lastUsed > 240) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace Engine

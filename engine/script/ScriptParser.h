@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/script/ScriptCommand.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A script line that does not parse; the message names the file and the line.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the input script language, one command per line:
+//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | key back | screenshot FILE | quit
+// Blank lines and lines starting with '#' are skipped.
+class ScriptParser {
+public:
+    static constexpr double DefaultDragSeconds = 0.3;
+
+    static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
+    // Throws ScriptError also when the file cannot be read.
+    static std::vector<ScriptCommand> ParseFile(const std::string& path);
+};
+
+} // namespace Engine

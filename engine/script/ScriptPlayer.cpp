@@ -1,0 +1,76 @@
+#include "engine/script/ScriptPlayer.h"
+
+#include "engine/app/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+ScriptPlayer::ScriptPlayer(Application& application, std::vector<ScriptCommand> commands, bool quitAtEnd)
+    : _application(application), _commands(std::move(commands)), _quitAtEnd(quitAtEnd) {
+    _connection = _application.FrameEnded.Subscribe([this] { OnFrameEnded(); });
+}
+
+void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
+    _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});
+}
+
+void ScriptPlayer::OnFrameEnded() {
+    while (_next < _commands.size()) {
+        const ScriptCommand& command = _commands[_next];
+        if (!_busy) {
+            _busy = true;
+            _phase = 0;
+            _startedAt = Time::RealtimeSinceStartup();
+        }
+        if (!Step(command)) return;
+        _busy = false;
+        ++_next;
+        ++_done;
+        if (_application.QuitRequested()) return;
+        // Input commands take effect in the next frame; let it run before the next command.
+        if (command.kind == ScriptCommand::Kind::Tap || command.kind == ScriptCommand::Kind::Drag ||
+            command.kind == ScriptCommand::Kind::Back)
+            return;
+    }
+    if (_quitAtEnd) _application.Quit();
+}
+
+bool ScriptPlayer::Step(const ScriptCommand& command) {
+    double elapsed = Time::RealtimeSinceStartup() - _startedAt;
+    switch (command.kind) {
+    case ScriptCommand::Kind::Wait: return elapsed >= command.seconds - 1e-6;
+    case ScriptCommand::Kind::Tap:
+        if (_phase++ == 0) {
+            Pointer(InputEvent::Type::PointerMove, command.from);
+            Pointer(InputEvent::Type::PointerDown, command.from);
+            return false;
+        }
+        Pointer(InputEvent::Type::PointerUp, command.from);
+        return true;
+    case ScriptCommand::Kind::Drag:
+        if (_phase++ == 0) {
+            Pointer(InputEvent::Type::PointerMove, command.from);
+            Pointer(InputEvent::Type::PointerDown, command.from);
+            return false;
+        }
+        if (elapsed < command.seconds) {
+            Pointer(InputEvent::Type::PointerMove, Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
+            return false;
+        }
+        Pointer(InputEvent::Type::PointerMove, command.to);
+        Pointer(InputEvent::Type::PointerUp, command.to);
+        return true;
+    case ScriptCommand::Kind::Back: _application.Backend().Inject({InputEvent::Type::Back, {}}); return true;
+    case ScriptCommand::Kind::Screenshot:
+        if (!_application.Backend().SaveScreenshot(_application.GetWorld(), command.file))
+            throw std::runtime_error("the script's screenshot on line " + std::to_string(command.line) + " failed");
+        return true;
+    case ScriptCommand::Kind::Quit: _application.Quit(); return true;
+    }
+    return true;
+}
+
+} // namespace Engine

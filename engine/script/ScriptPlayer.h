@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backend/InputEvent.h"
+#include "engine/events/Event.h"
+#include "engine/script/ScriptCommand.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Application;
+
+// Feeds a parsed input script to an application, one step at the end of each frame:
+// taps and drags become pointer input of the next frames, waits count real time (the
+// headless backend simulates it), screenshots show the frame just drawn.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Application& application, std::vector<ScriptCommand> commands, bool quitAtEnd);
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+    bool Finished() const { return _next >= _commands.size() && !_busy; }
+    std::size_t CommandsDone() const { return _done; }
+
+private:
+    void OnFrameEnded();
+    // Runs the current command for this frame; true when it is done.
+    bool Step(const ScriptCommand& command);
+    void Pointer(InputEvent::Type type, Vector2 reference);
+
+    Application& _application;
+    std::vector<ScriptCommand> _commands;
+    bool _quitAtEnd;
+    std::size_t _next = 0;
+    std::size_t _done = 0;
+    bool _busy = false;
+    int _phase = 0;
+    double _startedAt = 0;
+    Connection _connection;
+};
+
+} // namespace Engine
