@@ -1,10 +1,12 @@
 #include "infrastructure/states/BootstrapState.h"
 
 #include "ads/AdMediationSdk.h"
+#include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "infrastructure/AllServices.h"
 #include "infrastructure/BuildSettings.h"
 #include "infrastructure/ICoroutineRunner.h"
@@ -49,8 +51,9 @@ void BootstrapState::RegisterServices() {
 }
 
 void BootstrapState::Enter() {
-    Engine::Time::SetTimeScale(1);
-    Engine::Log::Debug("bootstrap: 60 frames per second, single touch");
+    Engine::Tweens::SetDefaultEase(Engine::Ease::Linear);
+    // Multi-touch is off in the engine's input: only the first finger is the pointer.
+    if (auto* app = Engine::Application::Current()) app->Backend().SetTargetFrameRate(60);
     _firebaseBootstrapper.Initialize();
     _runner.StartCoroutine(WaitForAnalyticsThenContinue());
 }
