@@ -228,6 +228,9 @@ BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
 // Remembers each benchmark's time per iteration so the ratio can be printed.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: a custom reporter does not follow --benchmark_color.
+    RatioReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
