@@ -4,6 +4,7 @@
 
 #include <random>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct LineCase {
     std::vector<std::string> rawFields; // as SplitCsvLine gives them
     std::vector<std::string> cells;     // after unescaping
 };
+
+// Keeps test names and failure output readable.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<LineCase> LineCases() {
     return {
