@@ -54,6 +54,23 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
                 numbers.push_back(value);
             }
         };
+        // A point at words[next]: "X Y" or "cell X Y" with whole cell numbers.
+        auto point = [&](std::size_t& next, Vector2& at, std::optional<ScriptCell>& cell) {
+            bool named = next < words.size() && words[next] == "cell";
+            if (named) ++next;
+            if (next + 2 > words.size()) return false;
+            double x = 0, y = 0;
+            if (!Number(words[next], x)) fail("not a number \"" + words[next] + "\"");
+            if (!Number(words[next + 1], y)) fail("not a number \"" + words[next + 1] + "\"");
+            if (named) {
+                if (x != std::floor(x) || y != std::floor(y)) fail("a cell is numbered by whole numbers");
+                cell = ScriptCell{static_cast<int>(x), static_cast<int>(y)};
+            } else {
+                at = {static_cast<float>(x), static_cast<float>(y)};
+            }
+            next += 2;
+            return true;
+        };
         ScriptCommand command;
         command.line = lineNumber;
         if (verb == "wait") {
@@ -63,17 +80,22 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             command.kind = ScriptCommand::Kind::Wait;
             command.seconds = numbers[0];
         } else if (verb == "tap") {
-            if (words.size() != 3) fail("tap takes X Y");
-            numbersFrom(1);
+            std::size_t next = 1;
+            if (!point(next, command.from, command.fromCell) || next != words.size()) fail("tap takes X Y or cell X Y");
             command.kind = ScriptCommand::Kind::Tap;
-            command.from = command.to = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+            command.to = command.from;
+            command.toCell = command.fromCell;
         } else if (verb == "drag") {
-            if (words.size() != 5 && words.size() != 6) fail("drag takes X1 Y1 X2 Y2 [SECONDS]");
-            numbersFrom(1);
+            std::size_t next = 1;
+            if (!point(next, command.from, command.fromCell) || !point(next, command.to, command.toCell) ||
+                words.size() - next > 1)
+                fail("drag takes X1 Y1 X2 Y2 [SECONDS], each point also as cell X Y");
             command.kind = ScriptCommand::Kind::Drag;
-            command.from = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
-            command.to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
-            command.seconds = numbers.size() == 5 ? numbers[4] : DefaultDragSeconds;
+            command.seconds = DefaultDragSeconds;
+            if (next < words.size()) {
+                numbersFrom(next);
+                command.seconds = numbers[0];
+            }
             if (command.seconds < 0) fail("a drag cannot take negative time");
         } else if (verb == "key") {
             if (words.size() != 2 || words[1] != "back") fail("the only key is \"back\"");

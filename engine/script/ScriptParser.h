@@ -15,7 +15,8 @@ public:
 };
 
 // Reads the input script language, one command per line:
-//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | key back | screenshot FILE | quit
+//   wait SECONDS | tap P | drag P1 P2 [SECONDS] | key back | screenshot FILE | quit
+// where a point P is "X Y" or "cell X Y" (a cell of the board on screen).
 // Blank lines and lines starting with '#' are skipped.
 class ScriptParser {
 public:

@@ -17,6 +17,20 @@ void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
     _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});
 }
 
+void ScriptPlayer::ResolveCells(ScriptCommand& command) {
+    auto resolve = [&](const std::optional<ScriptCell>& cell, Vector2& point) {
+        if (!cell) return;
+        std::optional<Vector2> found;
+        if (CellResolverSlot()) found = CellResolverSlot()(*cell);
+        if (!found)
+            throw std::runtime_error("no cell " + std::to_string(cell->x) + " " + std::to_string(cell->y) +
+                                     " on screen (script line " + std::to_string(command.line) + ")");
+        point = *found;
+    };
+    resolve(command.fromCell, command.from);
+    resolve(command.toCell, command.to);
+}
+
 void ScriptPlayer::OnFrameEnded() {
     while (_next < _commands.size()) {
         const ScriptCommand& command = _commands[_next];
@@ -24,6 +38,7 @@ void ScriptPlayer::OnFrameEnded() {
             _busy = true;
             _phase = 0;
             _startedAt = Time::RealtimeSinceStartup();
+            ResolveCells(_commands[_next]);
         }
         if (!Step(command)) return;
         _busy = false;

@@ -4,6 +4,8 @@
 #include "engine/events/Event.h"
 #include "engine/script/ScriptCommand.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -19,10 +21,21 @@ public:
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
+    // Where a named cell lies on the reference canvas, or nothing when it is not on screen.
+    using CellResolver = std::function<std::optional<Vector2>(ScriptCell cell)>;
+    // Set by the game for the grid it shows; a script naming a cell fails without one.
+    static void SetCellResolver(CellResolver resolver) { CellResolverSlot() = std::move(resolver); }
+
     bool Finished() const { return _next >= _commands.size() && !_busy; }
     std::size_t CommandsDone() const { return _done; }
 
 private:
+    static CellResolver& CellResolverSlot() {
+        static CellResolver resolver;
+        return resolver;
+    }
+    // Turns the command's named cells into points, when it starts.
+    void ResolveCells(ScriptCommand& command);
     void OnFrameEnded();
     // Runs the current command for this frame; true when it is done.
     bool Step(const ScriptCommand& command);

@@ -5,7 +5,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <span>
+#include <unordered_map>
 #include <vector>
+
+namespace Services {
+class LevelTaskConditions;
+}
 
 namespace Data {
 
@@ -17,7 +22,26 @@ public:
     explicit AllTasksProgress(std::span<const MultipleItemsTaskProgress> progresses)
         : _multipleItemsTaskProgresses(progresses.begin(), progresses.end()) {}
 
+    // A fresh progress of a level: one active order per row, every count 0.
+    explicit AllTasksProgress(const Services::LevelTaskConditions& levelTaskConditions);
+
+    // In table order, completed ones included. The list never changes its length or
+    // order after filling, so pointers to its orders stay valid.
     const std::vector<MultipleItemsTaskProgress>& MultipleItemsTaskProgresses() const { return _multipleItemsTaskProgresses; }
+    std::vector<MultipleItemsTaskProgress>& MultipleItemsTaskProgresses() { return _multipleItemsTaskProgresses; }
+    // The orders not completed, in table order.
+    std::vector<MultipleItemsTaskProgress*> MultipleItemsTaskProgressesActive();
+    std::vector<const MultipleItemsTaskProgress*> MultipleItemsTaskProgressesActive() const;
+    // Every order, collected first, then fuller first, then by ID.
+    std::vector<MultipleItemsTaskProgress*> MultipleItemsTaskProgressesSorted();
+
+    // Recounts every order, completed ones included.
+    void Update(const std::unordered_map<Core::ItemData, int>& itemsOnBoard);
+    bool AnyCollectedAndCanBeCompleted() const;
+    bool AllCollected() const;
+    // True for a level without orders.
+    bool AllCompleted() const;
+    int CompletedCount() const;
 
     // A saved record always holds one; without entries it means no order progress was saved.
     bool IsEmpty() const { return _multipleItemsTaskProgresses.empty(); }

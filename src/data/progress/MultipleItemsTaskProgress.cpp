@@ -3,6 +3,7 @@
 #include "data/JsonMembers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Data {
 
@@ -16,6 +17,24 @@ std::vector<Core::ItemAmount> MultipleItemsTaskProgress::ItemAmounts() const {
 bool MultipleItemsTaskProgress::AllCollected() const {
     return std::all_of(_singleTaskProgresses.begin(), _singleTaskProgresses.end(),
                        [](const SingleItemTaskProgress& progress) { return progress.AllCollected(); });
+}
+
+void MultipleItemsTaskProgress::Update(const std::unordered_map<Core::ItemData, int>& itemsOnBoard) {
+    for (auto& progress : _singleTaskProgresses) {
+        auto found = itemsOnBoard.find(progress.TargetItemAmount().ItemData());
+        progress.SetAmount(found == itemsOnBoard.end() ? 0 : found->second);
+    }
+}
+
+float MultipleItemsTaskProgress::Percentage() const {
+    int current = 0;
+    int target = 0;
+    for (const auto& progress : _singleTaskProgresses) {
+        current += progress.CurrentAmount();
+        target += progress.TargetItemAmount().Amount();
+    }
+    if (target == 0) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(current) / static_cast<float>(target);
 }
 
 void to_json(nlohmann::ordered_json& json, const MultipleItemsTaskProgress& value) {

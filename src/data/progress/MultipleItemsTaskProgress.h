@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
         : _singleTaskProgresses(singleTaskProgresses.begin(), singleTaskProgresses.end()), _taskId(std::move(taskId)) {}
 
     const std::vector<SingleItemTaskProgress>& SingleTaskProgresses() const { return _singleTaskProgresses; }
+    std::vector<SingleItemTaskProgress>& SingleTaskProgresses() { return _singleTaskProgresses; }
     // Every requirement's target, in requirement order.
     std::vector<Core::ItemAmount> ItemAmounts() const;
     // An order without requirements counts as collected.
@@ -28,6 +30,13 @@ public:
     bool Completed() const { return _completed; }
     const std::string& TaskId() const { return _taskId; }
     void Complete() { _completed = true; }
+
+    // Recounts every requirement against the board's items by exact identity; a
+    // requirement whose item is missing reads 0. The completed flag is untouched.
+    void Update(const std::unordered_map<Core::ItemData, int>& itemsOnBoard);
+    // Counted over target: the sum of current amounts over the sum of targets (NaN for
+    // no targets).
+    float Percentage() const;
 
     friend bool operator==(const MultipleItemsTaskProgress&, const MultipleItemsTaskProgress&) = default;
 

@@ -5,6 +5,7 @@
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "infrastructure/AllServices.h"
@@ -14,10 +15,28 @@
 #include "infrastructure/states/LoadProgressState.h"
 #include "services/analytics/AttributionService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
+#include "services/factory/AssetsProvider.h"
+#include "services/factory/GameFactory.h"
+#include "services/itemsstorage/ItemsStorageService.h"
+#include "services/gameevents/GameEventsRaiser.h"
 #include "services/gametime/GameTimeService.h"
+#include "services/levelup/LevelUpService.h"
+#include "services/rewards/ResourceCollectorFactory.h"
+#include "services/merge/MergePolicy.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
+#include "services/resources/ResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
+#include "ui/GameUIAssets.h"
+#include "ui_management/EscapeButtonListener.h"
+#include "ui_management/EventSystemToggle.h"
+#include "ui_management/UIRootFactory.h"
+#include "ui_management/WindowsFactory.h"
+#include "ui_management/WindowsService.h"
+#include "ui_management/animations/OpenCloseAnimationsFactory.h"
+#include "ui_management/screens/ScreensService.h"
+#include "ui_management/waiting/WaitingScreenService.h"
+#include "services/unlocked/UnlockedItemsService.h"
 
 namespace Infrastructure {
 
@@ -42,12 +61,57 @@ void BootstrapState::RegisterServices() {
     auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
         std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
 
+    // 2. Templates, pictures and effects by item.
+    auto& assets = _services.RegisterSingle<IAssetsProvider>(std::make_shared<AssetsProvider>());
+
     // 3-4. Progress and its saved form.
     auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
     auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
 
+    // 5-8. Balances, discovery, item objects and the saved board.
+    auto& resources = _services.RegisterSingle<IResourcesStorageService>(
+        std::make_shared<ResourcesStorageService>(progress, saveLoad, _platform.Clock));
+    auto& unlockedItems = _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
+    _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
+    auto& itemsStorage = _services.RegisterSingle<IItemsStorageService>(
+        std::make_shared<ItemsStorageService>(progress, saveLoad, unlockedItems, _platform.Random));
+
+    // 9. Experience and the player level.
+    auto& levelUp = _services.RegisterSingle<ILevelUpService>(
+        std::make_shared<LevelUpService>(progress, saveLoad, staticData, itemsStorage));
+
+    // 10. Merge rules.
+    _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
+
+    // 11. Paying resources.
+    _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
+
+    // 13. Game events.
+    _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
+
     // 14. Play time.
     _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+
+    RegisterUIServices();
+}
+
+// 17-22. Windows, screens and the waiting screen; then the back-key listener.
+void BootstrapState::RegisterUIServices() {
+    using namespace TovaneUIManagement;
+    UI::GameUIAssets::RegisterAll();
+    auto& uiRootFactory = _services.RegisterSingle<IUIRootFactory>(std::make_shared<UIRootFactory>());
+    auto& touchLocker = _services.RegisterSingle<ITouchLocker>(std::make_shared<EventSystemToggle>(uiRootFactory));
+    _animationsFactory = std::make_unique<OpenCloseAnimationsFactory>();
+    auto& windowsFactory = _services.RegisterSingle<IWindowsFactory>(std::make_shared<WindowsFactory>(uiRootFactory, *_animationsFactory));
+    auto windowsService = std::make_shared<WindowsService>(windowsFactory, touchLocker, MaxWindowLayers);
+    windowsFactory.SetWindowsService(*windowsService);
+    auto& windows = _services.RegisterSingle<IWindowsService>(windowsService);
+    auto& waitingScreen = _services.RegisterSingle<IWaitingScreenService>(std::make_shared<WaitingScreenService>(uiRootFactory));
+    auto& screens = _services.RegisterSingle<IScreensService>(std::make_shared<ScreensService>());
+
+    Engine::GameObject& listener = Engine::GameObject::Create(EscapeButtonListener::ObjectName);
+    Engine::GameObject::DontDestroyOnLoad(&listener);
+    listener.AddComponent<EscapeButtonListener>().Construct(windows, waitingScreen, screens, touchLocker);
 }
 
 void BootstrapState::Enter() {

@@ -14,6 +14,9 @@ class GameAnalyticsService;
 namespace TovaneAds {
 class AdMediationSdk;
 }
+namespace TovaneUIManagement {
+class OpenCloseAnimationsFactory;
+}
 
 namespace Infrastructure {
 
@@ -28,6 +31,7 @@ struct BuildSettings;
 class BootstrapState final : public IState {
 public:
     static constexpr double AnalyticsWaitLimitSeconds = 2.0;
+    static constexpr int MaxWindowLayers = 3;
 
     BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sceneLoader, ICoroutineRunner& runner, AllServices& services,
                    Services::IFirebaseBootstrapper& firebaseBootstrapper, Platform platform);
@@ -42,6 +46,7 @@ public:
 
 private:
     void RegisterServices();
+    void RegisterUIServices();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
 
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+    // Not registered: only the windows factory uses it.
+    std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
 };
 
 } // namespace Infrastructure

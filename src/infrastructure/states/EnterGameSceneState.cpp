@@ -1,16 +1,73 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "infrastructure/AllServices.h"
+#include "ui/screens/GameScreenOrders.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui_management/IUIRootFactory.h"
+#include "ui_management/IWindowsFactory.h"
+#include "ui_management/screens/IScreensService.h"
+#include "ui_management/screens/ScreenParts.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 
 namespace Infrastructure {
 
+EnterGameSceneState::~EnterGameSceneState() {
+    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>("Board");
+    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenOrders::PartName);
+}
+
 void EnterGameSceneState::Enter() {
     _gameTime.Initialize();
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
+    OpenFirstScreen();
     _enteredGameScene = true;
+}
+
+void EnterGameSceneState::OpenFirstScreen() {
+    auto& services = AllServices::Container();
+    services.Single<TovaneUIManagement::IUIRootFactory>()->CreateUIRoot();
+    services.Single<TovaneUIManagement::IWindowsFactory>()->CreateWindowsRoot();
+    // The board fills the board area each time the game screen is created.
+    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>("Board", [this](UI::UIScreenGame& screen) { BuildBoard(screen); });
+    // The orders, the player level and the clouds need the board standing.
+    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenOrders::PartName, [this](UI::UIScreenGame& screen) {
+        if (_gameScreen.Board) _orders = UI::GameScreenOrders::Build(screen, *_gameScreen.Board);
+    });
+    auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
+    if (_progress.IsFirstGameLaunch())
+        screens.Open<UI::UIScreenGame>();
+    else
+        screens.Open<UI::UIScreenLevelMap>();
+}
+
+// The board's builder makes a canvas of its own; it is kept inside the game screen so it
+// goes with it, drawn just above the board area's bed, and its energy bar takes the
+// energy counter's place in the heads-up bar.
+void EnterGameSceneState::BuildBoard(UI::UIScreenGame& screen) {
+    _gameScreen = UI::GameScreenBuilder::Build(_platform.Clock, _platform.Random);
+    Engine::GameObject& board = _gameScreen.Canvas->GetGameObject();
+    board.SetParent(&screen.GetGameObject());
+    board.SetSiblingIndex(screen.BoardArea().SiblingIndex() + 1);
+    if (auto* background = board.GetComponent<Engine::Image>()) background->SetEnabled(false);
+    if (Engine::GameObject* placeholder = screen.HudBar().Find("EnergyCounter")) {
+        if (Engine::GameObject* energy = board.Find("Energy"))
+            Engine::RectTransform::Of(*energy).SetAnchoredPosition(Engine::RectTransform::Of(*placeholder).AnchoredPosition());
+        placeholder->SetActive(false);
+    }
+}
+
+const UI::GameScreenBuilder::Screen& EnterGameSceneState::GameScreen() {
+    auto* screens = AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+    if (screens && !dynamic_cast<UI::UIScreenGame*>(screens->CurrentScreen())) screens->Open<UI::UIScreenGame>();
+    return _gameScreen;
 }
 
 } // namespace Infrastructure

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
+#include "ui/screens/GameScreenBuilder.h"
+#include "ui/screens/GameScreenOrders.h"
 
 #include <string>
 
 namespace Services {
 class IPersistantProgressService;
 class IGameTimeService;
+}
+
+namespace UI {
+class UIScreenGame;
 }
 
 namespace Infrastructure {
@@ -18,8 +25,9 @@ class IGameStateMachine;
 class EnterGameSceneState final : public IState {
 public:
     EnterGameSceneState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
-                        Services::IGameTimeService& gameTime)
-        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime) {}
+                        Services::IGameTimeService& gameTime, Platform platform)
+        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime), _platform(platform) {}
+    ~EnterGameSceneState() override;
 
     void Enter() override;
     void Exit() override {}
@@ -28,14 +36,28 @@ public:
     static void ResetForNewRun() { _enteredGameScene = false; }
     // Which screen the start-up opened ("UIScreenGame" or "UIScreenLevelMap").
     const std::string& FirstScreen() const { return _firstScreen; }
+    // The board of the game screen; opens the game screen when another one is shown
+    // (tools and tests that drive the board directly).
+    const UI::GameScreenBuilder::Screen& GameScreen();
+    // The orders strip, level view and clouds of the game screen last opened.
+    const UI::GameScreenOrders::Parts& Orders() {
+        GameScreen();
+        return _orders;
+    }
 
 private:
+    void OpenFirstScreen();
+    void BuildBoard(UI::UIScreenGame& screen);
+
     static inline bool _enteredGameScene = false;
 
     IGameStateMachine& _stateMachine;
     Services::IPersistantProgressService& _progress;
     Services::IGameTimeService& _gameTime;
+    Platform _platform;
     std::string _firstScreen;
+    UI::GameScreenBuilder::Screen _gameScreen;
+    UI::GameScreenOrders::Parts _orders;
 };
 
 } // namespace Infrastructure

@@ -8,6 +8,7 @@
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
 namespace Infrastructure {
@@ -19,10 +20,11 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& r
     AddState(std::make_unique<BootstrapState>(*this, sceneLoader, runner, services, firebaseBootstrapper, platform));
     AddState(std::make_unique<LoadProgressState>(*this, *services.Single<Services::IPersistantProgressService>(),
                                                  *services.Single<Services::ISavedLoadService>(),
-                                                 *services.Single<Services::IStaticDataProvider>()));
+                                                 *services.Single<Services::IStaticDataProvider>(),
+                                                 *services.Single<Services::IResourcesStorageService>()));
     AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
     AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>(),
-                                                   *services.Single<Services::IGameTimeService>()));
+                                                   *services.Single<Services::IGameTimeService>(), platform));
 }
 
 void GameStateMachine::Dispose() {

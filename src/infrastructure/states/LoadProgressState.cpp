@@ -4,13 +4,15 @@
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
 namespace Infrastructure {
 
 LoadProgressState::LoadProgressState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
-                                     Services::ISavedLoadService& saveLoad, Services::IStaticDataProvider& staticData)
-    : _stateMachine(stateMachine), _progress(progress), _saveLoad(saveLoad), _staticData(staticData) {}
+                                     Services::ISavedLoadService& saveLoad, Services::IStaticDataProvider& staticData,
+                                     Services::IResourcesStorageService& resources)
+    : _stateMachine(stateMachine), _progress(progress), _saveLoad(saveLoad), _staticData(staticData), _resources(resources) {}
 
 void LoadProgressState::Enter() {
     LoadOrCreate();
@@ -28,7 +30,7 @@ void LoadProgressState::LoadOrCreate() {
     }
 
     _progress.SetProgress(_saveLoad.LoadProgress<ProgressResources>().value_or(ProgressResources()));
-    // Slot 5 (resource balances) builds its views over the record here.
+    _resources.InitOnProgressLoaded();
 
     _progress.SetProgress(_saveLoad.LoadProgress<ProgressLevelUp>().value_or(ProgressLevelUp()));
     _progress.SetProgress(_saveLoad.LoadProgress<LocalDeviceSettings>().value_or(LocalDeviceSettings()));

@@ -6,6 +6,7 @@ namespace Services {
 class IPersistantProgressService;
 class ISavedLoadService;
 class IStaticDataProvider;
+class IResourcesStorageService;
 }
 
 namespace Infrastructure {
@@ -16,7 +17,8 @@ class IGameStateMachine;
 class LoadProgressState final : public IState {
 public:
     LoadProgressState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
-                      Services::ISavedLoadService& saveLoad, Services::IStaticDataProvider& staticData);
+                      Services::ISavedLoadService& saveLoad, Services::IStaticDataProvider& staticData,
+                      Services::IResourcesStorageService& resources);
 
     void Enter() override;
     void Exit() override {}
@@ -28,6 +30,7 @@ private:
     Services::IPersistantProgressService& _progress;
     Services::ISavedLoadService& _saveLoad;
     Services::IStaticDataProvider& _staticData;
+    Services::IResourcesStorageService& _resources;
 };
 
 } // namespace Infrastructure

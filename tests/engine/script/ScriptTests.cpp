@@ -65,3 +65,23 @@ TEST(ScriptPlayer, TapsDragsAndQuitsThroughTheBackend) {
     EXPECT_EQ(clicks, 1) << "reference points reach the canvas at window scale; the drag does not click";
     EXPECT_LT(app.FramesRun(), 60);
 }
+
+TEST(ScriptParser, NamesBoardCellsInPlaceOfPoints) {
+    auto commands = ScriptParser::Parse("tap cell 3 1\ndrag cell 1 1 cell 2 1\ndrag cell 0 6 540 960 0.5\ndrag 10 20 cell 4 0\n", "cells.txt");
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Tap);
+    EXPECT_EQ(commands[0].fromCell, (ScriptCell{3, 1}));
+    EXPECT_EQ(commands[0].toCell, (ScriptCell{3, 1}));
+    EXPECT_EQ(commands[1].fromCell, (ScriptCell{1, 1}));
+    EXPECT_EQ(commands[1].toCell, (ScriptCell{2, 1}));
+    EXPECT_DOUBLE_EQ(commands[1].seconds, ScriptParser::DefaultDragSeconds);
+    EXPECT_EQ(commands[2].fromCell, (ScriptCell{0, 6}));
+    EXPECT_FALSE(commands[2].toCell.has_value());
+    EXPECT_EQ(commands[2].to, (Vector2{540, 960}));
+    EXPECT_DOUBLE_EQ(commands[2].seconds, 0.5);
+    EXPECT_FALSE(commands[3].fromCell.has_value());
+    EXPECT_EQ(commands[3].toCell, (ScriptCell{4, 0}));
+
+    for (const char* bad : {"tap cell 3", "tap cell 1.5 2", "drag cell 1 1 cell 2", "tap cell x 1", "drag cell 1 1 2 2 0.3 9"})
+        EXPECT_THROW(ScriptParser::Parse(bad, "bad.txt"), ScriptError) << bad;
+}

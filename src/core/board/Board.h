@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/items/CellData.h"
+#include "core/items/CellsData.h"
+#include "core/items/FacadeItemData.h"
+#include "core/items/ItemAmount.h"
+#include "core/items/ItemData.h"
+#include "core/items/Vector2Int.h"
+#include "data/progress/BoardState.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+class IClock;
+class IRandom;
+} // namespace Engine
+
+namespace Services {
+class IBoardSaver;
+class IGameFactory;
+class IItemsStorageService;
+class IPersistantProgressService;
+class IStaticDataProvider;
+class IUnlockedItemsService;
+} // namespace Services
+
+namespace Core {
+
+class Cell;
+class Item;
+class ItemsMovement;
+class ItemsSelectionController;
+class Merger;
+
+// The grid of cells and the items standing in them. Every change of the grid is saved
+// at once through the board saver, until the level is completed.
+class Board final : public Engine::Component {
+public:
+    enum class ItemCreationReason { Default = 0, Merge = 1 };
+    static constexpr int MaxPlayerLevelWithCells = 7;
+
+    Vector2Int Size{7, 7};
+
+    Engine::Event<> ItemsAppearedOrDeleted;
+    Engine::Event<> GeneratorNeedsRecharge;
+
+    // The device's clock and random numbers; given by whoever builds the board.
+    void SetDevice(const Engine::IClock& clock, Engine::IRandom& random);
+    const Engine::IClock& Clock() const { return *_clock; }
+
+    void StartLevelOnNoProgress(int expLevel);
+    void StartLevelWithProgress(const Data::BoardState& state);
+
+    Data::BoardState GetState() const;
+    void Save();
+
+    std::vector<Item*> Items() const;
+    Item* ItemAt(const Cell& cell) const;
+    Item* ItemAt(Vector2Int coord) const;
+    Item* ItemAt(const CellData& cellData) const { return ItemAt(cellData.Coord()); }
+    // The cell at a coordinate, or nullptr off the grid.
+    Cell* CellAt(Vector2Int coord) const;
+    bool CellIsEmpty(int x, int y) const;
+    bool CellIsIncludeInLevel(const Cell& cell) const;
+    const std::vector<Cell*>& LevelIncludedCells() const { return _levelIncludedCells; }
+    std::vector<Cell*> EmptyLevelIncludedCells() const;
+    bool RandomEmptyCell(Cell*& cell) const;
+    bool NearestCellFor(const Cell& processingCell, Cell*& cell) const;
+
+    Item& CreateItemAndSave(Cell& cell, const ItemData& data, ItemCreationReason reason);
+    Item& CreateItemWithNoSave(Vector2Int coord, const ItemData& data);
+    void PlaceItemAt(Item& item, Cell& cell);
+    void SwitchItems(Item& selectedItem, Cell& cell);
+    void ChangeCellForItem(Item& selectedItem, Cell& cell);
+    void Delete(Item& item);
+    void Destroy(Item& item);
+    // Throws std::out_of_range("Item Not found " + ID) when the board lacks a delivered item.
+    void FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts);
+
+    std::unordered_map<ItemData, int> UnlockedItemsMap() const;
+    std::vector<Item*> AllUnlockedStandardItemsList() const;
+
+    void SetLevelComplete() { _levelCompleted = true; }
+    bool LevelCompleted() const { return _levelCompleted; }
+    void RaiseGeneratorNeedsRecharge() { GeneratorNeedsRecharge.Invoke(); }
+
+    Core::Merger& Merger() const;
+    Core::ItemsMovement& Movement() const;
+    ItemsSelectionController& SelectionController() const;
+
+private:
+    void FetchServices();
+    void SetupAllCells();
+    void CheckLevelIncludedCells(int level);
+    void IncludeCell(Cell& cell) { _levelIncludedCells.push_back(&cell); }
+    bool IsIncluded(Vector2Int coord) const;
+    Item& CreateFromFacade(Cell& cell, const FacadeItemData& facade);
+    void SetItemAt(Item& item, Cell& cell);
+    void ClearCell(Vector2Int coord);
+    int Index(Vector2Int coord) const { return coord.y * Size.x + coord.x; }
+    bool OnGrid(Vector2Int coord) const { return coord.x >= 0 && coord.y >= 0 && coord.x < Size.x && coord.y < Size.y; }
+    // Why a saved entry cannot stand on the board; empty when it can.
+    std::string SavedEntryProblem(const CellData& cell, const FacadeItemData& facade) const;
+    bool CanWaitInGift(const ItemData& item) const;
+    int PlayerLevel() const;
+
+    std::vector<Engine::Ref<Cell>> _cells;
+    std::vector<Engine::Ref<Item>> _items;
+    std::vector<Cell*> _levelIncludedCells;
+    Services::IGameFactory* _factory = nullptr;
+    Services::IBoardSaver* _boardSaver = nullptr;
+    Services::IItemsStorageService* _itemsStorage = nullptr;
+    Services::IUnlockedItemsService* _unlockedItemsService = nullptr;
+    Services::IStaticDataProvider* _staticData = nullptr;
+    Services::IPersistantProgressService* _progress = nullptr;
+    const Engine::IClock* _clock = nullptr;
+    Engine::IRandom* _random = nullptr;
+    bool _levelCompleted = false;
+};
+
+} // namespace Core

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/generators/IGeneratorEnergyPolicy.h"
+#include "core/items/GeneratorProgress.h"
+#include "engine/events/Event.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Services {
+class GeneratorConfig;
+}
+
+namespace Core {
+
+class Board;
+class Cell;
+class Item;
+
+enum class ClaimStatus { Reward = 0, Gems = 1, Normal = 2, Bullets = 3 };
+
+// An item that produces the items of its list, one a tap, then waits for its recharge.
+class Generator final : public Engine::Component {
+public:
+    static constexpr const char* InWorkIconName = "InWork";
+    static constexpr const char* NeedsResetIconName = "NeedsReset";
+    static constexpr const char* TimerStateName = "Timer";
+    static constexpr float TimerStateLength = 60;
+
+    // Raised when the tap found no free cell and when energy was short; the windows
+    // and effects that answer them come with their own screens.
+    Engine::Event<> NoSpaceLeft;
+    Engine::Event<> EnergyOut;
+
+    void Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy);
+
+    void OnClick();
+    void Generate(Cell& cell);
+    void RechargeAndSetAsSelected(ClaimStatus claimStatus);
+    void Recharge(ClaimStatus claimStatus);
+    void StartCheckingLeftTimeIfNeeds();
+    void UpdateView();
+
+    int ItemToGenerateIndex() const { return _generatorProgress.CurrentIndex(); }
+    bool IsOutOfItems() const;
+    double TimeOfLastDischarged() const { return _generatorProgress.TimeOfDischarged(); }
+    float TimerValue() const;
+    double SecondsPassedFromLastDischarged() const;
+    float LeftSecondsToAutoRecharge() const;
+    bool IsTickingForAutoRecharge() const;
+    bool NeedRecharge() const;
+    const GeneratorProgress& Progress() const { return _generatorProgress; }
+    const Services::GeneratorConfig& Config() const { return *_generatorConfig; }
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    Item& GetItem() const;
+    bool IsSelected() const;
+    void Reselect();
+    void OnLastInChainGenerated();
+    Engine::Routine CheckLeftTimeWhileNeedRecharge();
+    double Now() const;
+    // A clock set back must not hold the generator for longer than its own timer.
+    bool ClampDischargeToNow();
+
+    Board* _board = nullptr;
+    GeneratorProgress _generatorProgress;
+    const Services::GeneratorConfig* _generatorConfig = nullptr;
+    std::unique_ptr<IGeneratorEnergyPolicy> _generatorEnergyPolicy;
+    Engine::RoutineHandle _timerRoutine = 0;
+};
+
+} // namespace Core

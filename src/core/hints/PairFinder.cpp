@@ -1,0 +1,45 @@
+#include "core/hints/PairFinder.h"
+
+#include "core/tasks/AllTasksProgressFactory.h"
+#include "infrastructure/AllServices.h"
+#include "services/merge/IMergePolicy.h"
+#include "services/progress/IPersistantProgressService.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace Core {
+
+bool PairFinder::Find(PairData& pairData) const {
+    pairData = PairData{};
+    auto& services = Infrastructure::AllServices::Container();
+    const auto* progress = _progress ? _progress : services.Single<Services::IPersistantProgressService>();
+    const auto* mergePolicy = _mergePolicy ? _mergePolicy : services.Single<Services::IMergePolicy>();
+    if (!progress || !mergePolicy) throw std::logic_error("PairFinder needs the progress and the merge policy");
+    const Data::AllTasksProgress& tasks = _tasks ? *_tasks : AllTasksProgressFactory::Get();
+
+    // The saved board is the board as the player sees it: it is written after every change.
+    std::vector<CellData> cells = progress->GetProgress<Data::GameStateProgress>().BoardState.CellsData();
+    for (const CellData& first : cells) {
+        if (first.IsEmpty() || first.ItemData().IsLocked()) continue;
+        if (AskedByActiveOrder(tasks, first.ItemData())) continue;
+        for (const CellData& second : cells) {
+            if (second.Coord() == first.Coord() || second.IsEmpty()) continue;
+            ItemData result;
+            // A locked partner is fine: an item merges into a locked copy of itself.
+            if (!mergePolicy->ItemsCanBeMerge(second.ItemData(), first.ItemData(), result)) continue;
+            pairData = PairData{first, second};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PairFinder::AskedByActiveOrder(const Data::AllTasksProgress& tasks, const ItemData& item) const {
+    for (const auto* order : tasks.MultipleItemsTaskProgressesActive())
+        for (const auto& amount : order->ItemAmounts())
+            if (amount.ItemData().IsSame(item)) return true;
+    return false;
+}
+
+} // namespace Core

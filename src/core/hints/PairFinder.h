@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/hints/PairData.h"
+
+namespace Data {
+class AllTasksProgress;
+}
+
+namespace Services {
+class IMergePolicy;
+class IPersistantProgressService;
+} // namespace Services
+
+namespace Core {
+
+// Finds two items on the saved board that merge, leaving alone the items open orders
+// still ask for.
+class PairFinder {
+public:
+    // Takes the services and the shared order progress at each search.
+    PairFinder() = default;
+    PairFinder(const Services::IPersistantProgressService& progress, const Services::IMergePolicy& mergePolicy,
+               const Data::AllTasksProgress& tasks)
+        : _progress(&progress), _mergePolicy(&mergePolicy), _tasks(&tasks) {}
+
+    // True with the pair when there is one; false with two empty cells otherwise.
+    bool Find(PairData& pairData) const;
+
+private:
+    bool AskedByActiveOrder(const Data::AllTasksProgress& tasks, const ItemData& item) const;
+
+    const Services::IPersistantProgressService* _progress = nullptr;
+    const Services::IMergePolicy* _mergePolicy = nullptr;
+    const Data::AllTasksProgress* _tasks = nullptr;
+};
+
+} // namespace Core

@@ -1,0 +1,26 @@
+#include "core/info/ItemInfo.h"
+
+#include "core/info/ItemInfoImage.h"
+#include "core/items/ItemDataExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <stdexcept>
+
+namespace Core {
+
+void ItemInfo::Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameObject* infoButton) {
+    _image = &image;
+    _name = name;
+    _infoButton = infoButton;
+}
+
+void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
+    if (!_image) throw std::logic_error("ItemInfo is not constructed");
+    _image->Show(itemData, withInfoButton);
+    // Localised names come with the texts; until then the name key stands for it.
+    if (_name) _name->SetText(ItemDataExtension::NameKey(itemData));
+    if (_infoButton) _infoButton->SetActive(withInfoButton);
+}
+
+} // namespace Core

@@ -1,0 +1,34 @@
+#include "core/info/ItemInfoImage.h"
+
+#include "core/items/ItemDataExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "infrastructure/AllServices.h"
+#include "services/factory/IAssetsProvider.h"
+
+#include <stdexcept>
+
+namespace Core {
+
+void ItemInfoImage::Construct(Engine::Image& image, const Services::IAssetsProvider* assets) {
+    _image = &image;
+    _assets = assets;
+}
+
+void ItemInfoImage::Show(const ItemData& itemData, bool withInfoButton) {
+    if (!_image) throw std::logic_error("ItemInfoImage is not constructed");
+    const auto* assets = _assets ? _assets : Infrastructure::AllServices::Container().Single<Services::IAssetsProvider>();
+    if (!assets) throw std::logic_error("IAssetsProvider");
+    _itemData = itemData;
+    _image->SetSprite(assets->ItemSprite(itemData));
+
+    if (!ItemDataExtension::IsResource(itemData)) return;
+    auto& rect = Engine::RectTransform::Of(_image->GetGameObject());
+    // The first size seen is the base, so showing again never grows the picture further.
+    if (!_initialImageSize) _initialImageSize = rect.SizeDelta();
+    bool generator = itemData.ItemType() == ItemType::Generator;
+    rect.SetSizeDelta(generator ? *_initialImageSize / ResourceScale : *_initialImageSize * ResourceScale);
+}
+
+} // namespace Core

@@ -1,0 +1,95 @@
+#include "core/items/Item.h"
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/generators/Generator.h"
+#include "core/items/ItemDataExtension.h"
+#include "core/movement/ItemDrag.h"
+#include "core/movement/ItemForceMovement.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "infrastructure/AllServices.h"
+#include "services/merge/IMergePolicy.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Core {
+
+void Item::Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite) {
+    _board = &board;
+    _itemData = itemData;
+    _cell = cell;
+    _sprite = sprite;
+    if (Engine::Image* picture = Picture()) {
+        picture->SetSprite(sprite);
+        if (itemData.ItemType() == ItemType::Generator && ItemDataExtension::IsResource(itemData))
+            picture->GetTransform().SetLocalScale({ResourceGeneratorImageScale, ResourceGeneratorImageScale});
+    }
+    SetupMaxMarkerPosition();
+}
+
+Core::FacadeItemData Item::FacadeItemData() const {
+    if (auto* generator = GetGameObject().GetComponent<Generator>())
+        return Core::FacadeItemData(_itemData, generator->Progress());
+    return Core::FacadeItemData(_itemData);
+}
+
+Engine::Image* Item::Picture() const {
+    Engine::GameObject* picture = GetGameObject().Find(PictureName);
+    return picture ? picture->GetComponent<Engine::Image>() : nullptr;
+}
+
+Engine::GameObject* Item::MaxMarker() const { return GetGameObject().Find(MaxMarkerName); }
+
+bool Item::MaxMarkerShown() const {
+    Engine::GameObject* marker = MaxMarker();
+    return marker && marker->ActiveSelf();
+}
+
+void Item::SetupMaxMarkerPosition() {
+    Engine::GameObject* marker = MaxMarker();
+    if (!marker) return;
+    auto* policy = Infrastructure::AllServices::Container().Single<Services::IMergePolicy>();
+    bool show = policy && policy->ItemIsMaxAndMergeDisable(_itemData);
+    marker->SetActive(show);
+    if (auto* generator = GetGameObject().GetComponent<Generator>()) {
+        Engine::Vector2 position = marker->GetTransform().LocalPosition();
+        float side = generator->IsOutOfItems() ? -1.0f : 1.0f;
+        marker->GetTransform().SetLocalPosition({side * std::fabs(position.x), position.y});
+    }
+}
+
+void Item::LockTouch(bool isLock) {
+    if (auto* image = GetGameObject().GetComponent<Engine::Image>()) image->RaycastTarget = !isLock;
+    if (Engine::Image* picture = Picture()) picture->RaycastTarget = false;
+}
+
+void Item::BlockRaycasts(bool isBlock) {
+    if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->BlocksRaycasts = isBlock;
+}
+
+void Item::Delete() { DeleteFromBoard(); }
+
+void Item::DeleteFromBoard() {
+    if (!InBackpack()) _board->Delete(*this);
+}
+
+void Item::DestroyAndDeleteFromBoard() {
+    if (!InBackpack()) _board->Destroy(*this);
+}
+
+Core::ItemDrag& Item::ItemDrag() {
+    if (!_itemDrag) _itemDrag = GetGameObject().GetComponent<Core::ItemDrag>();
+    if (!_itemDrag) throw std::logic_error("ItemDrag");
+    return *_itemDrag;
+}
+
+Core::ItemForceMovement& Item::ItemForceMovement() {
+    if (!_itemForceMovement) _itemForceMovement = GetGameObject().GetComponent<Core::ItemForceMovement>();
+    if (!_itemForceMovement) throw std::logic_error("ItemForceMovement");
+    return *_itemForceMovement;
+}
+
+} // namespace Core

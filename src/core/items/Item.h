@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/items/FacadeItemData.h"
+#include "core/items/ItemData.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+} // namespace Engine
+
+namespace Core {
+
+class Board;
+class Cell;
+class ItemDrag;
+class ItemForceMovement;
+
+// One item on the board: its identity, its cell, its picture and markers.
+class Item final : public Engine::Component {
+public:
+    // Parts of the item template, found by name.
+    static constexpr const char* PictureName = "Picture";
+    static constexpr const char* MaxMarkerName = "MaxMarker";
+    static constexpr float ResourceGeneratorImageScale = 0.83f;
+
+    void Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite);
+
+    const Core::ItemData& ItemData() const { return _itemData; }
+    Core::FacadeItemData FacadeItemData() const;
+    Core::Cell* Cell() const { return _cell; }
+    void SetCell(Core::Cell* cell) { _cell = cell; }
+    const std::string& Sprite() const { return _sprite; }
+    Board& GetBoard() const { return *_board; }
+    // The backpack comes later; until then every item is on the board.
+    bool InBackpack() const { return false; }
+
+    void SetupMaxMarkerPosition();
+    // Locked: the item's picture no longer receives pointer input (tutorials).
+    void LockTouch(bool isLock);
+    void BlockRaycasts(bool isBlock);
+    bool MaxMarkerShown() const;
+
+    void Delete();
+    void DeleteFromBoard();
+    void DestroyAndDeleteFromBoard();
+
+    Core::ItemDrag& ItemDrag();
+    Core::ItemForceMovement& ItemForceMovement();
+    Engine::Image* Picture() const;
+
+private:
+    Engine::GameObject* MaxMarker() const;
+
+    Core::ItemData _itemData;
+    Core::Cell* _cell = nullptr;
+    Board* _board = nullptr;
+    std::string _sprite;
+    Core::ItemDrag* _itemDrag = nullptr;
+    Core::ItemForceMovement* _itemForceMovement = nullptr;
+};
+
+} // namespace Core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Core {
+
+// A resource item (experience, energy, bullets): the first tap selects it, a tap on the
+// selected item collects it.
+class ItemResource final : public Engine::Component {
+public:
+    void OnClick();
+    // Pays the item table's Value for this item, flies it to its counter and removes it.
+    void GiveReward();
+
+protected:
+    void Start() override;
+};
+
+} // namespace Core

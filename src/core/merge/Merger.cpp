@@ -1,0 +1,91 @@
+#include "core/merge/Merger.h"
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/items/Item.h"
+#include "core/items/ItemDataExtension.h"
+#include "core/movement/ItemDrag.h"
+#include "core/movement/ItemFlyAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
+#include "infrastructure/AllServices.h"
+#include "services/merge/IMergePolicy.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
+
+#include <algorithm>
+
+namespace Core {
+
+Board& Merger::GetBoard() const { return *GetGameObject().GetComponent<Board>(); }
+
+bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
+    Board& board = GetBoard();
+    Item* target = board.ItemAt(cell);
+    if (!target || target == &selectedItem) return false;
+    auto* policy = Infrastructure::AllServices::Container().Single<Services::IMergePolicy>();
+    ItemData result;
+    if (!policy->ItemsCanBeMerge(target->ItemData(), selectedItem.ItemData(), result)) return false;
+
+    selectedItem.ItemDrag().SetEnabled(false);
+    target->ItemDrag().SetEnabled(false);
+    selectedItem.DeleteFromBoard();
+    Item& created = board.CreateItemAndSave(cell, result, Board::ItemCreationReason::Merge);
+    created.ItemDrag().SetEnabled(false);
+    created.GetTransform().SetLocalScale({0, 0});
+
+    Engine::Ref<Item> dragged(&selectedItem);
+    Engine::Ref<Item> merged(target);
+    Engine::Ref<Item> made(&created);
+    auto move = Engine::Tweens::Move(selectedItem.GetTransform(), cell.GetTransform().Position(), MoveDuration);
+    move->OnComplete([this, dragged, merged, made] {
+        if (dragged && merged && made) PlayMergeAnimation(*dragged, *merged, *made);
+    });
+
+    CreateExpIfNeed(result, cell);
+    CreatedIncreasedItem.Invoke();
+    return true;
+}
+
+void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result) {
+    Engine::GameObject::Destroy(&dragged.GetGameObject());
+    Engine::Ref<Item> merged(&target);
+    Engine::Ref<Item> made(&result);
+    auto squash = Engine::Tweens::NewSequence();
+    squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.8f, 0.13f));
+    squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.88f, 0.05f));
+    squash->AppendCallback([merged, made] {
+        if (merged) Engine::GameObject::Destroy(&merged->GetGameObject());
+        if (made) made->GetTransform().SetLocalScale({0.88f, 0.88f});
+    });
+    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 1.1f, 0.07f));
+    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 0.9f, 0.08f));
+    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 1.0f, 0.09f));
+    squash->OnComplete([made] {
+        if (made) made->ItemDrag().SetEnabled(true);
+    });
+    squash->SetTarget(result.GetGameObject());
+}
+
+void Merger::CreateExpIfNeed(const ItemData& increasedItem, Cell& cell) {
+    if (increasedItem.ItemType() == ItemType::Generator) return;
+    auto& services = Infrastructure::AllServices::Container();
+    const auto& config = services.Single<Services::IStaticDataProvider>()->ItemConfigsDB().GetConfig(increasedItem);
+    if (config.FirstTimeRewardID().empty()) return;
+    auto& rewarded = services.Single<Services::IPersistantProgressService>()->GetProgress<Data::GameStateProgress>().FirstItemAppearRewardsGiven;
+    const auto& given = rewarded.ItemsRewarded();
+    if (std::find(given.begin(), given.end(), increasedItem) != given.end()) return;
+    Board& board = GetBoard();
+    Cell* freeCell = nullptr;
+    // Without a free cell nothing is recorded: a later merge pays it.
+    if (!board.NearestCellFor(cell, freeCell)) return;
+    ItemData reward = ItemDataExtension::ToItemData(config.FirstTimeRewardID());
+    rewarded.Add(increasedItem);
+    Item& created = board.CreateItemAndSave(*freeCell, reward, Board::ItemCreationReason::Default);
+    created.GetTransform().SetPosition(cell.GetTransform().Position());
+    if (auto* fly = created.GetGameObject().GetComponent<ItemFlyAnimation>()) fly->Play(created, *freeCell);
+}
+
+} // namespace Core

@@ -1,0 +1,69 @@
+#include "core/movement/ItemDrag.h"
+
+#include "core/board/Cell.h"
+#include "core/items/Item.h"
+#include "core/movement/ItemDragAnimation.h"
+#include "core/movement/ItemForceMovement.h"
+#include "core/movement/ItemsMovement.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Raycaster.h"
+
+namespace Core {
+
+void ItemDrag::OnBeginDrag(Engine::PointerEventData&) {
+    auto* item = GetGameObject().GetComponent<Item>();
+    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return;
+    // Locked items never move; nor does an item in a forced move or already dragged.
+    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return;
+    SetInteractive(false);
+    item->ItemForceMovement().Kill();
+    if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleUp();
+    _itemsMovement->OnStartDragItem(*item);
+    _isDragging = true;
+}
+
+void ItemDrag::SetInteractive(bool interactive) {
+    if (auto* item = GetGameObject().GetComponent<Item>()) item->BlockRaycasts(interactive);
+    if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->SetInteractable(interactive);
+}
+
+void ItemDrag::LateUpdate() {
+    if (!_isDragging) return;
+    if (Engine::Input::PointerHeld()) {
+        GetTransform().SetPosition(Engine::Input::PointerPosition());
+        return;
+    }
+    if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleDown();
+    _isDragging = false;
+    Engine::Vector2 pointer = Engine::Input::PointerPosition();
+    SetInteractive(true);
+    ProcessEndDrag(pointer);
+}
+
+void ItemDrag::ProcessEndDrag(Engine::Vector2 pointer) {
+    auto* item = GetGameObject().GetComponent<Item>();
+    auto life = Life();
+    // The dragged item lets the point through, so the cell behind the item lying there is found.
+    item->BlockRaycasts(false);
+    auto hits = Engine::Raycaster::RaycastAll(Engine::World::Current(), pointer);
+    item->BlockRaycasts(true);
+    for (const Engine::RaycastResult& hit : hits) {
+        if (!hit.gameObject) continue;
+        Cell* cell = hit.gameObject->GetComponent<Cell>();
+        if (cell) {
+            if (_singleTargetCell && !(cell->Coord == *_singleTargetCell)) break;
+            _itemsMovement->OnEndDragOnCell(*item, *cell);
+            if (!life.expired()) EndDrag.Invoke(*cell);
+            return;
+        }
+        if (_singleTargetCell) break;
+        // The backpack's drop target comes with the backpack.
+    }
+    _itemsMovement->OnEndDragOutOfCell(*item);
+    if (!life.expired()) EndDragNoCell.Invoke();
+}
+
+} // namespace Core

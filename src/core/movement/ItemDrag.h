@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/items/Vector2Int.h"
+#include "engine/events/Event.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Core {
+
+class Cell;
+class Item;
+class ItemsMovement;
+
+// Press, drag and release of one item. The drop is resolved on the first frame the
+// pointer is up, against the interface objects under the pointer.
+class ItemDrag final : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IDragHandler {
+public:
+    Engine::Event<Cell&> EndDrag;
+    Engine::Event<> EndDragNoCell;
+
+    void Construct(ItemsMovement& itemsMovement) { _itemsMovement = &itemsMovement; }
+    void SetSingleTargetCellCoord(Vector2Int cellCoord) { _singleTargetCell = cellCoord; }
+    bool IsDragging() const { return _isDragging; }
+
+    void OnBeginDrag(Engine::PointerEventData& data) override;
+    // The item follows the pointer in LateUpdate, held or not.
+    void OnDrag(Engine::PointerEventData&) override {}
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void ProcessEndDrag(Engine::Vector2 pointer);
+    void SetInteractive(bool interactive);
+
+    ItemsMovement* _itemsMovement = nullptr;
+    std::optional<Vector2Int> _singleTargetCell;
+    bool _isDragging = false;
+};
+
+} // namespace Core

@@ -1,0 +1,273 @@
+#include "core/tasks/TasksController.h"
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/items/Item.h"
+#include "core/items/ItemTaskFoundMarker.h"
+#include "core/tasks/AllTasksProgressFactory.h"
+#include "core/tasks/views/TaskViewContainer.h"
+#include "data/progress/AllTasksProgress.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "infrastructure/AllServices.h"
+#include "services/gameevents/IGameEventsRaiser.h"
+#include "services/itemsstorage/IItemsStorageService.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/rewards/IResourceCollectorFactory.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/TasksDB.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace Core {
+
+TasksController::Dependencies TasksController::Dependencies::FromRegistry() {
+    auto& registry = Infrastructure::AllServices::Container();
+    Dependencies found;
+    found.Progress = registry.Single<Services::IPersistantProgressService>();
+    found.StaticData = registry.Single<Services::IStaticDataProvider>();
+    found.Collectors = registry.Single<Services::IResourceCollectorFactory>();
+    found.Events = registry.Single<Services::IGameEventsRaiser>();
+    found.ItemsStorage = registry.Single<Services::IItemsStorageService>();
+    return found;
+}
+
+void TasksController::Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert,
+                                Engine::ScrollRect* scroll, std::string taskViewContainerPrefab, Dependencies services) {
+    if (!services.Progress || !services.StaticData) throw std::logic_error("TasksController needs the progress and the tables");
+    _board = &board;
+    _parentTasks = &parentTasks;
+    _alert = alert;
+    _scroll = scroll;
+    _taskViewContainerPrefab = std::move(taskViewContainerPrefab);
+    _services = services;
+}
+
+void TasksController::OnLevelStart(int level) {
+    if (!_board) throw std::logic_error("TasksController is not constructed");
+    StopListening();
+    _startedLevel = level;
+    for (TaskViewContainer* view : _taskViews) Engine::GameObject::Destroy(&view->GetGameObject());
+    _taskViews.clear();
+    _levelTaskConditions = _services.StaticData->TasksDB().GetLevelTasks(level);
+    AllTasksProgressFactory::UpdateAndGetNew(*_services.Progress, *_services.StaticData);
+    _allTasksProgress = AllTasksProgressFactory::Shared();
+    UpdateProgressFromBoardState();
+    _deletingCompletedTask.clear();
+    CreateViews();
+    for (TaskViewContainer* view : _taskViews)
+        if (!view->ItemsTaskProgress()->Completed()) view->SetStateFromProgress();
+    RefreshFoundMarkers();
+    if (_allTasksProgress->AllCompleted()) {
+        AllCompleted.Invoke();
+        return;
+    }
+    _boardChanges = _board->ItemsAppearedOrDeleted.Subscribe([this] { OnChange(); });
+}
+
+void TasksController::UpdateProgressFromBoardState() {
+    _allTasksProgress->Update(_board->UnlockedItemsMap());
+    if (_alert) _alert->SetActive(_allTasksProgress->AnyCollectedAndCanBeCompleted());
+}
+
+void TasksController::RefreshFoundMarkers() { ItemTaskFoundMarker::UpdateFoundItemsAtTasks(*_board, *_allTasksProgress); }
+
+void TasksController::CreateViews() {
+    for (Data::MultipleItemsTaskProgress* order : _allTasksProgress->MultipleItemsTaskProgressesSorted()) {
+        if (order->Completed()) continue;
+        Engine::GameObject& object = Engine::Templates::Instantiate(_taskViewContainerPrefab, _parentTasks);
+        auto* view = object.GetComponent<TaskViewContainer>();
+        if (!view) throw std::logic_error("no TaskViewContainer in " + _taskViewContainerPrefab);
+        view->Setup(*order, this, GetConfigById(*order));
+        _taskViews.push_back(view);
+    }
+    Engine::RectTransform::ApplyLayoutRecursive(*_parentTasks);
+}
+
+void TasksController::OnChange() {
+    UpdateProgressFromBoardState();
+    RefreshFoundMarkers();
+    for (TaskViewContainer* view : _taskViews)
+        if (!view->ItemsTaskProgress()->Completed()) view->UpdateState();
+    if (_allTasksProgress->AllCompleted()) return;
+    if (_deletingCompletedTask.empty()) SortViews();
+    else StartRoutine(SortWhenNothingIsDeleted());
+}
+
+Engine::Routine TasksController::SortWhenNothingIsDeleted() {
+    co_await Engine::WaitUntil{[this] { return _deletingCompletedTask.empty(); }};
+    SortViews();
+}
+
+void TasksController::SortViews() {
+    for (Data::MultipleItemsTaskProgress* order : _allTasksProgress->MultipleItemsTaskProgressesSorted())
+        if (TaskViewContainer* view = FindView(*order)) view->GetGameObject().SetAsLastSibling();
+}
+
+bool TasksController::BoardHoldsItemsOf(const Data::MultipleItemsTaskProgress& progress) const {
+    // Two requirements of one identity both leave the board, so their amounts add up.
+    std::unordered_map<ItemData, int> wanted;
+    for (const ItemAmount& amount : progress.ItemAmounts()) wanted[amount.ItemData()] += amount.Amount();
+    std::unordered_map<ItemData, int> onBoard = _board->UnlockedItemsMap();
+    for (const auto& [item, amount] : wanted) {
+        auto found = onBoard.find(item);
+        if ((found == onBoard.end() ? 0 : found->second) < amount) return false;
+    }
+    return true;
+}
+
+bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config) {
+    // A second press, or a claim from the window after the first, pays nothing.
+    if (!_allTasksProgress || progress.Completed()) return false;
+    if (!BoardHoldsItemsOf(progress)) {
+        // The counts were stale: the order stays open and the views follow the board.
+        OnChange();
+        return false;
+    }
+
+    TaskViewContainer* view = FindView(progress);
+    Engine::Vector2 viewPosition = view ? view->GetTransform().Position() : GetTransform().Position();
+    if (view) _deletingCompletedTask.push_back(view);
+    progress.Complete();
+    // Written with the board's save below.
+    _services.Progress->GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
+    _board->FindAndDeleteOnTaskComplete(progress.ItemAmounts());
+    const Services::TaskConfig* row = config ? &*config : nullptr;
+    if (_services.Events) _services.Events->RaiseTaskCompleted(row);
+    if (row) PayReward(*row, viewPosition);
+
+    if (view) {
+        _taskViews.erase(std::remove(_taskViews.begin(), _taskViews.end(), view), _taskViews.end());
+        StartRoutine(RemoveViewLater(view));
+    }
+    if (_allTasksProgress->AllCompleted()) {
+        StopListening();
+        AllCompleted.Invoke();
+    }
+    TaskCompleted.Invoke(row);
+    return true;
+}
+
+void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition) {
+    bool expGiven = false;
+    if (config.ExperienceReward() > 0 && _services.Collectors) {
+        _services.Collectors->Create("experience")->GiveReward(config.ExperienceReward());
+        expGiven = true;
+    }
+    Engine::Ref<Item> rewardItem;
+    Cell* cell = nullptr;
+    bool hasCell = _board->RandomEmptyCell(cell);
+    const auto& rewards = config.RewardItemsList().RewardItems();
+    if (!rewards.empty()) {
+        const ItemData& reward = rewards.front().ItemData();
+        if (hasCell) {
+            Item& item = _board->CreateItemAndSave(*cell, reward, Board::ItemCreationReason::Default);
+            item.GetTransform().SetPosition(viewPosition);
+            item.GetTransform().SetLocalScale({0, 0});
+            rewardItem = &item;
+        } else if (_services.ItemsStorage) {
+            // No free cell: the reward waits in the gift box instead of being lost.
+            const ItemData gift[] = {reward};
+            _services.ItemsStorage->AddItemsToGift(gift);
+        }
+    }
+    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, viewPosition));
+}
+
+Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {
+    co_await Engine::WaitForSeconds{RewardFlyDelay};
+    if (expGiven && _services.Collectors) {
+        auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+        Engine::GameObject& parent = canvas ? canvas->GetGameObject() : GetGameObject();
+        _services.Collectors->Create("experience")->CreateEffectAndFly(from, parent);
+    }
+    Item* item = rewardItem.Get();
+    if (!item || !item->Cell()) co_return;
+    Engine::Transform& transform = item->GetTransform();
+    transform.SetLocalScale({1, 1});
+    Engine::Vector2 risen = transform.LocalPosition() - Engine::Vector2{0, RewardRise};
+    Engine::Vector2 target = item->Cell()->GetTransform().Position();
+    Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target] {
+        // The sound "new_item" comes with the audio service.
+        Engine::Tweens::Move(transform, target, RewardFlyDuration);
+    });
+}
+
+Engine::Routine TasksController::RemoveViewLater(Engine::Ref<TaskViewContainer> view) {
+    TaskViewContainer* entry = view.Get();
+    co_await Engine::WaitForSeconds{RemoveViewDelay};
+    if (TaskViewContainer* alive = view.Get()) {
+        alive->GetTransform().SetLocalScale({0, 0});
+        auto& rect = Engine::RectTransform::Of(alive->GetGameObject());
+        // The strip closes the gap as the view's width goes to zero.
+        Engine::Tweens::Size(rect, {0, rect.SizeDelta().y}, RemoveViewDuration);
+        co_await Engine::WaitForSeconds{RemoveViewDuration};
+    }
+    if (TaskViewContainer* alive = view.Get()) Engine::GameObject::Destroy(&alive->GetGameObject());
+    // Releases the sorts waiting for the removal.
+    _deletingCompletedTask.erase(std::remove(_deletingCompletedTask.begin(), _deletingCompletedTask.end(), entry),
+                                 _deletingCompletedTask.end());
+}
+
+TaskViewContainer* TasksController::FindView(const Data::MultipleItemsTaskProgress& progress) const {
+    for (TaskViewContainer* view : _taskViews)
+        if (view->ItemsTaskProgress() == &progress) return view;
+    return nullptr;
+}
+
+std::optional<Services::TaskConfig> TasksController::GetConfigById(const Data::MultipleItemsTaskProgress& progress) const {
+    if (!_levelTaskConditions) return std::nullopt;
+    return _levelTaskConditions->GetConfigById(progress.TaskId());
+}
+
+TaskViewContainer* TasksController::FirstViewReadyToComplete() const {
+    if (!_allTasksProgress) return nullptr;
+    for (Data::MultipleItemsTaskProgress* order : _allTasksProgress->MultipleItemsTaskProgressesSorted())
+        if (!order->Completed() && order->AllCollected()) return FindView(*order);
+    return nullptr;
+}
+
+TaskViewContainer& TasksController::First() const {
+    if (_taskViews.empty()) throw std::out_of_range("index");
+    return *_taskViews.front();
+}
+
+std::vector<Data::MultipleItemsTaskProgress*> TasksController::AllNotClaimedTaskProgresses() const {
+    if (!_allTasksProgress) return {};
+    return _allTasksProgress->MultipleItemsTaskProgressesActive();
+}
+
+bool TasksController::AnyCollectedAndCanBeClaimed() const {
+    return _allTasksProgress && _allTasksProgress->AnyCollectedAndCanBeCompleted();
+}
+
+void TasksController::ForceScrollToStart(std::function<void()> onComplete) {
+    if (!_scroll) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Engine::ScrollRect* scroll = _scroll;
+    float y = scroll->NormalizedPosition().y;
+    auto tween = Engine::Tweens::Value(scroll->NormalizedPosition().x, 0, ScrollToStartDuration,
+                                       [scroll, y](float x) { scroll->SetNormalizedPosition({x, y}); });
+    tween->SetTarget(*scroll);
+    if (onComplete) tween->OnComplete(std::move(onComplete));
+}
+
+void TasksController::SetScrollLeftAndTaskFirst(TaskViewContainer& view) {
+    view.GetGameObject().SetAsFirstSibling();
+    if (auto* scroll = GetGameObject().GetComponentInChildren<Engine::ScrollRect>(true))
+        scroll->SetNormalizedPosition({0, scroll->NormalizedPosition().y});
+}
+
+void TasksController::StopListening() { _boardChanges.Disconnect(); }
+
+void TasksController::OnDestroy() { StopListening(); }
+
+} // namespace Core

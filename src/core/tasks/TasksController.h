@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "services/staticdata/tables/LevelTaskConditions.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Data {
+class AllTasksProgress;
+class MultipleItemsTaskProgress;
+} // namespace Data
+
+namespace Engine {
+class GameObject;
+class ScrollRect;
+} // namespace Engine
+
+namespace Services {
+class IGameEventsRaiser;
+class IItemsStorageService;
+class IPersistantProgressService;
+class IResourceCollectorFactory;
+class IStaticDataProvider;
+class TaskConfig;
+} // namespace Services
+
+namespace Core {
+
+class Board;
+class Item;
+class TaskViewContainer;
+
+// Runs the orders of the level being played: keeps their progress in step with the
+// board, the strip of order views in step with the progress, and claims orders.
+class TasksController final : public Engine::Component {
+public:
+    static constexpr float RewardFlyDelay = 0.6f;
+    static constexpr float RemoveViewDelay = 1.1f;
+    static constexpr float RemoveViewDuration = 0.25f;
+    static constexpr float ScrollToStartDuration = 0.2f;
+    static constexpr float RewardRise = 50;
+    static constexpr float RewardRiseDuration = 0.33f;
+    static constexpr float RewardFlyDuration = 0.58f;
+
+    // Any order of any level was claimed; the row, or nullptr for an order without one.
+    static inline Engine::Event<const Services::TaskConfig*> TaskCompleted;
+    // The last order of the level was claimed.
+    Engine::Event<> AllCompleted;
+
+    struct Dependencies {
+        Services::IPersistantProgressService* Progress = nullptr;
+        const Services::IStaticDataProvider* StaticData = nullptr;
+        Services::IResourceCollectorFactory* Collectors = nullptr;
+        Services::IGameEventsRaiser* Events = nullptr;
+        Services::IItemsStorageService* ItemsStorage = nullptr;
+        // From the registry.
+        static Dependencies FromRegistry();
+    };
+
+    // The scene's parts: the board, the container of the order views (inside the scroll
+    // list), the claimable-order marker and the view template.
+    void Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert, Engine::ScrollRect* scroll,
+                   std::string taskViewContainerPrefab, Dependencies services = Dependencies::FromRegistry());
+
+    void OnLevelStart(int level);
+    // Claims a collected order. False, with nothing claimed, when the order is already
+    // completed or the board no longer holds its items; the views then follow the board.
+    bool OnTaskComplete(Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config);
+
+    TaskViewContainer* FindView(const Data::MultipleItemsTaskProgress& progress) const;
+    std::optional<Services::TaskConfig> GetConfigById(const Data::MultipleItemsTaskProgress& progress) const;
+    TaskViewContainer* FirstViewReadyToComplete() const;
+    // Throws std::out_of_range without views.
+    TaskViewContainer& First() const;
+    std::vector<Data::MultipleItemsTaskProgress*> AllNotClaimedTaskProgresses() const;
+    bool AnyCollectedAndCanBeClaimed() const;
+    Engine::GameObject* Alert() const { return _alert; }
+    void ForceScrollToStart(std::function<void()> onComplete = {});
+    void SetScrollLeftAndTaskFirst(TaskViewContainer& view);
+
+    int StartedLevel() const { return _startedLevel; }
+    const std::vector<TaskViewContainer*>& TaskViews() const { return _taskViews; }
+    std::size_t DeletingCount() const { return _deletingCompletedTask.size(); }
+    Data::AllTasksProgress* Progress() const { return _allTasksProgress.get(); }
+    Board& GetBoard() const { return *_board; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void UpdateProgressFromBoardState();
+    void RefreshFoundMarkers();
+    void CreateViews();
+    void OnChange();
+    void SortViews();
+    void StopListening();
+    bool BoardHoldsItemsOf(const Data::MultipleItemsTaskProgress& progress) const;
+    void PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition);
+    Engine::Routine SortWhenNothingIsDeleted();
+    Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
+    Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);
+
+    Board* _board = nullptr;
+    Engine::GameObject* _parentTasks = nullptr;
+    Engine::GameObject* _alert = nullptr;
+    Engine::ScrollRect* _scroll = nullptr;
+    std::string _taskViewContainerPrefab;
+    Dependencies _services;
+    int _startedLevel = 0;
+    std::optional<Services::LevelTaskConditions> _levelTaskConditions;
+    std::shared_ptr<Data::AllTasksProgress> _allTasksProgress;
+    std::vector<TaskViewContainer*> _taskViews;
+    std::vector<TaskViewContainer*> _deletingCompletedTask;
+    Engine::Connection _boardChanges;
+};
+
+} // namespace Core

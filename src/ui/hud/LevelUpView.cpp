@@ -1,0 +1,65 @@
+#include "ui/hud/LevelUpView.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "services/levelup/ILevelUpService.h"
+#include "ui/hud/LevelUpProgressbar.h"
+
+#include <stdexcept>
+
+namespace UI {
+
+void LevelUpView::Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow) {
+    if (!parts.Progressbar || !parts.AlertToNextLevel) throw std::invalid_argument("parts");
+    _levelUp = &levelUp;
+    _parts = parts;
+    _openWindow = std::move(openWindow);
+    if (_parts.Button) _parts.Button->Clicked.Add([this] { OnClick(); }, Life());
+    ShowLevel();
+    _parts.Progressbar->ShowImmediately(levelUp);
+    UpdateAlert();
+    _expIncreased = levelUp.ExpIncreased.Subscribe([this] { OnChanged(); });
+    _canModifyView = levelUp.LevelIncreasedAndCanModifyView.Subscribe([this] { OnChanged(); });
+}
+
+bool LevelUpView::AlertShown() const { return _parts.AlertToNextLevel->ActiveSelf(); }
+
+void LevelUpView::OnClick() {
+    if (_levelUp->CurrentSavedLevel() >= _levelUp->MaxLevel()) return;
+    OpenWindowRequested.Invoke();
+    if (_openWindow) _openWindow();
+}
+
+void LevelUpView::OnChanged() {
+    ShowLevel();
+    _parts.Progressbar->Animate(*_levelUp);
+    // The vibration on a newly claimable level comes with the vibration service.
+    UpdateAlert();
+}
+
+void LevelUpView::ShowLevel() {
+    std::string level = std::to_string(_levelUp->CurrentSavedLevel());
+    if (_parts.CurrentSavedLevel) _parts.CurrentSavedLevel->SetText(level);
+    if (_parts.CurrentSavedLevelInEffect) _parts.CurrentSavedLevelInEffect->SetText(level);
+}
+
+void LevelUpView::UpdateAlert() {
+    bool canClaim = _levelUp->CanClaimLevel();
+    Engine::GameObject& alert = *_parts.AlertToNextLevel;
+    Engine::GameObject* animated = _parts.AlertAnim ? &_parts.AlertAnim->GetGameObject() : nullptr;
+    if (canClaim && !alert.ActiveSelf() && animated) {
+        if (animated->ActiveSelf()) _parts.AlertAnim->SetTrigger(RestartTrigger);
+        else animated->SetActive(true);
+    }
+    if (!canClaim && alert.ActiveSelf() && animated && animated->ActiveSelf()) _parts.AlertAnim->SetTrigger(DisappearTrigger);
+    alert.SetActive(canClaim);
+}
+
+void LevelUpView::OnDestroy() {
+    _expIncreased.Disconnect();
+    _canModifyView.Disconnect();
+}
+
+} // namespace UI

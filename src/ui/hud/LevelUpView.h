@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace Engine {
+class Animator;
+class Button;
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace Services {
+class ILevelUpService;
+}
+
+namespace UI {
+
+class LevelUpProgressbar;
+
+// The player level on the heads-up bar: the level, the progress bar and an alert while a
+// level can be claimed. A tap asks for the level-up window.
+class LevelUpView final : public Engine::Component {
+public:
+    static constexpr const char* RestartTrigger = "Restart";
+    static constexpr const char* DisappearTrigger = "Disappear";
+
+    struct Parts {
+        Engine::Text* CurrentSavedLevel = nullptr;
+        Engine::Text* CurrentSavedLevelInEffect = nullptr;
+        LevelUpProgressbar* Progressbar = nullptr;
+        Engine::GameObject* AlertToNextLevel = nullptr;
+        Engine::Animator* AlertAnim = nullptr;
+        Engine::GameObject* Icon = nullptr;
+        Engine::Button* Button = nullptr;
+    };
+
+    // Until the level-up window exists the tap is handed to `openWindow`.
+    void Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow = {});
+
+    Engine::GameObject* Icon() const { return _parts.Icon; }
+    bool AlertShown() const;
+    // Raised on a tap that may open the level-up window.
+    Engine::Event<> OpenWindowRequested;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+    void OnChanged();
+    void ShowLevel();
+    void UpdateAlert();
+
+    Services::ILevelUpService* _levelUp = nullptr;
+    Parts _parts;
+    std::function<void()> _openWindow;
+    Engine::Connection _expIncreased;
+    Engine::Connection _canModifyView;
+};
+
+} // namespace UI

@@ -1,0 +1,280 @@
+#include "ui/screens/GameScreenOrders.h"
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/clouds/Cloud.h"
+#include "core/clouds/CloudsController.h"
+#include "core/tasks/TasksController.h"
+#include "core/tasks/views/TaskViewTemplates.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/AllServices.h"
+#include "services/levelup/ILevelUpService.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/rewards/ResourceCounterIcon.h"
+#include "services/rewards/ResourceEffectTemplates.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/InitialCellsData.h"
+#include "ui/hud/LevelUpProgressbar.h"
+#include "ui/hud/LevelUpView.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui/widgets/Widgets.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace UI {
+
+namespace {
+
+constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
+constexpr Engine::Color StarGold = Engine::Color::Hex(0xFFD54A);
+
+template <typename T>
+T& Require(T* service, const char* name) {
+    if (!service) throw std::logic_error(name);
+    return *service;
+}
+
+// A red "!" badge that pulses while shown.
+Engine::GameObject& AlertBadge(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
+    Engine::RectTransform& rect = Widgets::Box(name, parent, topLeft, {size, size});
+    Widgets::AddImage(rect.GetGameObject(), "UI/found_check", AlertRed);
+    auto& mark = Widgets::AddText(Widgets::Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!",
+                                  "Title", size * 0.8f);
+    mark.RaycastTarget = false;
+    return rect.GetGameObject();
+}
+
+std::shared_ptr<const Engine::AnimatorController> AlertController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        Engine::AnimationClip pulse;
+        pulse.length = 1.2f;
+        pulse.loop = true;
+        pulse.pose = [](Engine::GameObject& object, float t) {
+            float scale = 1 + 0.12f * std::sin(t * 6.2831853f);
+            object.GetTransform().SetLocalScale({scale, scale});
+        };
+        Engine::AnimationClip appear;
+        appear.length = 0.3f;
+        appear.pose = [](Engine::GameObject& object, float t) { object.GetTransform().SetLocalScale({t, t}); };
+        Engine::AnimationClip disappear;
+        disappear.length = 0.3f;
+        disappear.pose = [](Engine::GameObject& object, float t) { object.GetTransform().SetLocalScale({1 - t, 1 - t}); };
+        made->AddState("Appear", appear);
+        made->AddState("Pulse", pulse);
+        made->AddState("Disappear", disappear);
+        made->SetDefaultState("Appear");
+        made->SetNextState("Appear", "Pulse");
+        made->AddTrigger(LevelUpView::RestartTrigger, Engine::AnimatorController::AnyState, "Appear");
+        made->AddTrigger(LevelUpView::DisappearTrigger, Engine::AnimatorController::AnyState, "Disappear");
+        return made;
+    }();
+    return controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> CloudController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        Engine::AnimationClip idle;
+        idle.length = 4;
+        idle.loop = true;
+        idle.pose = [](Engine::GameObject& object, float t) {
+            float drift = 3 * std::sin(t * 6.2831853f);
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1;
+            object.GetTransform().SetLocalScale({1, 1});
+            if (Engine::GameObject* puffs = object.Find("Puffs")) puffs->GetTransform().SetLocalPosition({drift, 0});
+        };
+        Engine::AnimationClip clear;
+        clear.length = 0.8f;
+        clear.pose = [](Engine::GameObject& object, float t) {
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1 - t;
+            float scale = 1 + 0.3f * t;
+            object.GetTransform().SetLocalScale({scale, scale});
+        };
+        made->AddState("Idle", idle);
+        made->AddState(Core::Cloud::ClearTrigger, clear);
+        made->AddTrigger(Core::Cloud::ClearTrigger, Engine::AnimatorController::AnyState, Core::Cloud::ClearTrigger);
+        return made;
+    }();
+    return controller;
+}
+
+} // namespace
+
+GameScreenOrders::Parts GameScreenOrders::Build(UIScreenGame& screen, Core::Board& board) {
+    Core::TaskViewTemplates::RegisterAll();
+    Services::ResourceEffectTemplates::RegisterAll();
+    Parts parts;
+    parts.Level = &BuildLevelView(screen);
+    parts.Clouds = &BuildClouds(board, *parts.Level);
+    parts.Tasks = &BuildStrip(screen, board);
+    return parts;
+}
+
+Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::Board& board) {
+    Engine::GameObject& strip = screen.OrdersStrip();
+    Engine::Vector2 size = Engine::RectTransform::Of(strip).Size();
+
+    Engine::RectTransform& viewport = Widgets::Box("Scroll", strip, {StripLeft, 0}, {size.x - StripLeft * 2 - AlertSize, size.y});
+    auto& hitArea = Widgets::AddImage(viewport.GetGameObject(), "", Engine::Color::Clear(), true);
+    (void)hitArea;
+    auto& scroll = viewport.GetGameObject().AddComponent<Engine::ScrollRect>();
+    scroll.Horizontal = true;
+    scroll.Vertical = false;
+
+    Engine::RectTransform& content = Widgets::Box("Tasks", viewport.GetGameObject(), {0, 0}, {0, size.y});
+    auto& row = content.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.Spacing = 12;
+    row.Padding.top = (size.y - Core::TaskViewTemplates::CardHeight) / 2;
+    row.FitContent = true;
+    scroll.SetContent(&content);
+
+    Engine::GameObject& alert = AlertBadge("Alert", strip, {size.x - StripLeft - AlertSize, 10}, AlertSize);
+    alert.SetActive(false);
+
+    auto& controller = strip.AddComponent<Core::TasksController>();
+    controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
+    auto& progress = Require(Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>(),
+                             "IPersistantProgressService");
+    Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
+    // The level flow's start of the orders, once the board stands.
+    controller.OnLevelStart(progress.GetProgress<Data::GameStateProgress>().Level);
+    return controller;
+}
+
+LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
+    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    Engine::GameObject& hud = screen.HudBar();
+    Engine::Vector2 topLeft{118, 15};
+    if (Engine::GameObject* placeholder = hud.Find("LevelCounter")) {
+        auto& rect = Engine::RectTransform::Of(*placeholder);
+        rect.ApplyLayout();
+        topLeft = rect.AnchoredPosition() - Engine::Vector2{rect.Size().x * rect.Pivot().x, rect.Size().y * rect.Pivot().y};
+        placeholder->SetActive(false);
+    }
+    Engine::RectTransform& root = Widgets::Box("LevelUpView", hud, topLeft, {170, 80});
+    Engine::GameObject& object = root.GetGameObject();
+    Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
+    auto& button = object.AddComponent<Engine::Button>();
+
+    Engine::RectTransform& barBack = Widgets::Box("Bar", object, {52, 26}, {110, 30});
+    Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back");
+    Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {110, 30});
+    auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", StarGold);
+    fill.ImageType = Engine::Image::Type::Filled;
+    fill.Method = Engine::Image::FillMethod::Horizontal;
+    auto& progressText = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(),
+                                          "", "Title", 28);
+    progressText.TextOutline.enabled = true;
+    auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
+    bar.Construct(fill, &progressText);
+
+    Engine::RectTransform& icon = Widgets::Box("Icon", object, {-6, -4}, {88, 88});
+    Widgets::AddImage(icon.GetGameObject(), "UI/Icons/level_star");
+    icon.GetGameObject().AddComponent<Services::ResourceCounterIcon>("experience");
+    auto& level = Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
+    level.TextOutline.enabled = true;
+    level.TextOutline.color = Engine::Color::Hex(0x5B4632);
+
+    Engine::GameObject& alert = AlertBadge("Alert", object, {140, -10}, 40);
+    auto& alertAnim = alert.AddComponent<Engine::Animator>();
+    alertAnim.SetController(AlertController());
+    alert.SetActive(false);
+
+    auto& view = object.AddComponent<LevelUpView>();
+    LevelUpView::Parts parts;
+    parts.CurrentSavedLevel = &level;
+    parts.Progressbar = &bar;
+    parts.AlertToNextLevel = &alert;
+    parts.AlertAnim = &alertAnim;
+    parts.Icon = &icon.GetGameObject();
+    parts.Button = &button;
+    view.Construct(levelUp, parts);
+    return view;
+}
+
+Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {
+    auto& staticData = Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(),
+                               "IStaticDataProvider");
+    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    Engine::GameObject& boardObject = board.GetGameObject();
+    Engine::GameObject* layer = boardObject.Parent() ? boardObject.Parent() : &boardObject;
+    Engine::RectTransform& cloudsRect = Engine::RectTransform::Create("Clouds", layer);
+    cloudsRect.Stretch();
+    Engine::GameObject& clouds = cloudsRect.GetGameObject();
+    clouds.SetSiblingIndex(boardObject.SiblingIndex() + 1);
+    Engine::RectTransform::ApplyLayoutRecursive(*layer);
+
+    for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels()) {
+        if (playerLevel <= 1 || playerLevel > Core::Board::MaxPlayerLevelWithCells) continue;
+        Engine::RectTransform& cloudRect = Engine::RectTransform::Create("Cloud " + std::to_string(playerLevel), &clouds);
+        cloudRect.Stretch();
+        Engine::GameObject& cloudObject = cloudRect.GetGameObject();
+        cloudObject.AddComponent<Engine::CanvasGroup>();
+        Engine::RectTransform& puffs = Engine::RectTransform::Create("Puffs", &cloudObject);
+        puffs.Stretch();
+
+        // One puff per closed cell; the label sits on the cell nearest the area's middle.
+        Engine::Vector2 sum;
+        const auto& list = cells.UnlockedCellsWithContent();
+        for (const auto& cell : list) {
+            Core::Cell* boardCell = board.CellAt(cell.Coord());
+            if (!boardCell) continue;
+            Engine::RectTransform& puff = Engine::RectTransform::Create("Puff", &puffs.GetGameObject());
+            puff.SetSizeDelta({CloudSize, CloudSize});
+            puff.GetTransform().SetPosition(boardCell->GetTransform().Position());
+            // Closed cells take no touches.
+            Widgets::AddImage(puff.GetGameObject(), "UI/cloud", Engine::Color::White(), true).PreserveAspect = true;
+            sum += boardCell->GetTransform().Position();
+        }
+        Engine::Vector2 middle = list.empty() ? Engine::Vector2{} : sum / static_cast<float>(list.size());
+        Engine::Vector2 labelAt = middle;
+        float best = -1;
+        for (const auto& cell : list)
+            if (Core::Cell* boardCell = board.CellAt(cell.Coord())) {
+                Engine::Vector2 d = boardCell->GetTransform().Position() - middle;
+                float distance = d.x * d.x + d.y * d.y;
+                if (best < 0 || distance < best) {
+                    best = distance;
+                    labelAt = boardCell->GetTransform().Position();
+                }
+            }
+        Engine::RectTransform& label = Engine::RectTransform::Create("Label", &cloudObject);
+        label.SetSizeDelta({120, 120});
+        label.GetTransform().SetPosition(labelAt);
+        Widgets::AddImage(label.GetGameObject(), "UI/padlock", Engine::Color(1, 1, 1, 0.9f)).PreserveAspect = true;
+        Engine::RectTransform& star = Engine::RectTransform::Create("Star", &label.GetGameObject());
+        star.SetSizeDelta({80, 60});
+        star.GetTransform().SetLocalPosition({0, 30});
+        auto& text = Widgets::AddText(star.GetGameObject(), "", "Title", 52, Engine::Color::White());
+        text.TextOutline.enabled = true;
+        text.TextOutline.color = Engine::Color::Hex(0x5B4632);
+
+        auto& animator = cloudObject.AddComponent<Engine::Animator>();
+        animator.SetController(CloudController());
+        cloudObject.AddComponent<Core::Cloud>().Construct(playerLevel, &animator, &star.GetGameObject(), &text);
+    }
+
+    // The plain covers of the closed cells give way to the clouds.
+    for (int y = 0; y < board.Size.y; ++y)
+        for (int x = 0; x < board.Size.x; ++x)
+            if (Core::Cell* cell = board.CellAt({x, y}))
+                if (Engine::GameObject* cover = cell->GetGameObject().Find("Cover")) cover->SetActive(false);
+
+    auto& controller = clouds.AddComponent<Core::CloudsController>();
+    controller.Construct(level.Icon());
+    controller.SetupOnLevelStart(levelUp.CurrentSavedLevel());
+    return controller;
+}
+
+} // namespace UI

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Engine {
+class Button;
+class GameObject;
+} // namespace Engine
+
+namespace UI {
+
+// The heads-up bar, band 0-110 of both screens: back button (game screen only), level
+// star, energy, bullets and crystals counters, settings. The counters are placeholders
+// (children "LevelCounter", "EnergyCounter", "BulletsCounter", "CrystalsCounter", each
+// with a "Value" text) that the heads-up views fill.
+class HudBar {
+public:
+    static constexpr float Height = 110;
+
+    struct Parts {
+        Engine::GameObject* Bar = nullptr;
+        Engine::Button* BackButton = nullptr;
+        Engine::Button* SettingsButton = nullptr;
+    };
+
+    static Parts Build(Engine::GameObject& screen, bool withBackButton);
+};
+
+} // namespace UI

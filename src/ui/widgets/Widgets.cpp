@@ -1,0 +1,97 @@
+#include "ui/widgets/Widgets.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/Palette.h"
+
+namespace UI {
+
+Engine::RectTransform& Widgets::Box(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                    Engine::Vector2 size) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
+    rect.Place({0, 0}, topLeft, size, {0, 0});
+    return rect;
+}
+
+Engine::RectTransform& Widgets::Band(const std::string& name, Engine::GameObject& parent, float top, float bottom) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({0, bottom - top});
+    rect.SetAnchoredPosition({0, top});
+    return rect;
+}
+
+Engine::Image& Widgets::AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color, bool raycastTarget) {
+    auto& image = object.AddComponent<Engine::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetColor(color);
+    image.RaycastTarget = raycastTarget;
+    return image;
+}
+
+Engine::Image& Widgets::AddPanel(Engine::GameObject& object) {
+    auto& image = AddImage(object, "UI/panel", Engine::Color::White(), true);
+    image.ImageType = Engine::Image::Type::Sliced;
+    image.SliceBorder = PanelBorder;
+    return image;
+}
+
+Engine::Text& Widgets::AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
+                               Engine::Color color) {
+    auto& label = object.AddComponent<Engine::Text>();
+    label.SetText(text);
+    label.Font = font;
+    label.FontSize = size;
+    label.SetColor(color);
+    label.RaycastTarget = false;
+    // Light text sits on pictures: an outline keeps it legible on any of them.
+    if (color.r + color.g + color.b > 1.5f) {
+        label.TextOutline.enabled = true;
+        label.TextOutline.color = Engine::Color(0.12f, 0.09f, 0.06f, 1);
+    }
+    return label;
+}
+
+Engine::Button& Widgets::OrangeButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                      Engine::Vector2 size, const std::string& label) {
+    Engine::RectTransform& rect = Box(name, parent, topLeft, {size.x, size.y < 120 ? 120 : size.y});
+    auto& image = AddImage(rect.GetGameObject(), "UI/button_orange", Engine::Color::White(), true);
+    image.ImageType = Engine::Image::Type::Sliced;
+    image.SliceBorder = ButtonBorder;
+    auto& button = rect.GetGameObject().AddComponent<Engine::Button>();
+    button.PressedTint = Engine::Color(0.82f, 0.78f, 0.74f, 1);
+    Engine::RectTransform& text = Engine::RectTransform::Create("Label", &rect.GetGameObject());
+    text.Stretch();
+    AddText(text.GetGameObject(), label, "Title", rect.Size().y * 0.55f, Palette::TextLight);
+    return button;
+}
+
+Engine::Button& Widgets::IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                    Engine::Vector2 size, const std::string& sprite) {
+    Engine::RectTransform& rect = Box(name, parent, topLeft, size);
+    auto& image = AddImage(rect.GetGameObject(), sprite, Engine::Color::White(), true);
+    image.PreserveAspect = true;
+    return rect.GetGameObject().AddComponent<Engine::Button>();
+}
+
+Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float width,
+                                        const std::string& iconSprite, bool withPlus) {
+    constexpr float Height = 80;
+    Engine::RectTransform& plate = Box(name, parent, topLeft, {width, Height});
+    auto& back = AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
+    back.ImageType = Engine::Image::Type::Sliced;
+    back.SliceBorder = {20, 0, 20, 0};
+    back.BorderScale = 2;
+    AddImage(Box("Icon", plate.GetGameObject(), {-12, -8}, {96, 96}).GetGameObject(), iconSprite).PreserveAspect = true;
+    float valueWidth = width - 92 - (withPlus ? 64 : 12);
+    auto& value = AddText(Box("Value", plate.GetGameObject(), {86, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,
+                          Palette::TextLight);
+    value.Alignment = Engine::TextAnchor::MiddleCenter;
+    if (withPlus) IconButton("Plus", plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
+    return plate;
+}
+
+} // namespace UI

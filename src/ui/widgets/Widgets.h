@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
+
+#include <string>
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace UI {
+
+// Small builders for the game's interface pieces, in reference-canvas units (y down).
+class Widgets {
+public:
+    Widgets() = delete;
+
+    // A rectangle whose top-left corner lies at `topLeft` of the parent's top-left corner.
+    static Engine::RectTransform& Box(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                      Engine::Vector2 size);
+    // A full-width band of the parent from `top` to `bottom`.
+    static Engine::RectTransform& Band(const std::string& name, Engine::GameObject& parent, float top, float bottom);
+
+    static Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color = Engine::Color::White(),
+                                   bool raycastTarget = false);
+    static Engine::Image& AddPanel(Engine::GameObject& object);
+    static Engine::Text& AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
+                                 Engine::Color color = Engine::Color::White());
+
+    // The primary button: lantern orange, at least 120 high, a clear verb on it.
+    static Engine::Button& OrangeButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                        Engine::Vector2 size, const std::string& label);
+    static Engine::Button& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                      Engine::Vector2 size, const std::string& sprite);
+    // A counter plate: icon, value text (child "Value") and, optionally, a plus button (child "Plus").
+    static Engine::RectTransform& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                          float width, const std::string& iconSprite, bool withPlus);
+
+    static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
+    static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};
+    static constexpr Engine::Image::Border TitleBarBorder{48, 0, 48, 0};
+};
+
+} // namespace UI

@@ -1,0 +1,15 @@
+# Plays the board script headless and checks the screenshot it leaves behind.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${BIN} --headless --data-dir ${WORK} --script ${SCRIPT} --screenshot ${WORK}/board.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${WORK}/board.png)
+  message(FATAL_ERROR "no screenshot in ${WORK}")
+endif()
+file(SIZE ${WORK}/board.png size)
+if(size LESS 1000)
+  message(FATAL_ERROR "the screenshot is nearly empty (${size} bytes)")
+endif()

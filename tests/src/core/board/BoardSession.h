@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/generators/Generator.h"
+#include "core/items/Item.h"
+#include "core/items/ItemDataExtension.h"
+#include "data/progress/GameStateProgress.h"
+#include "data/progress/ProgressResources.h"
+#include "engine/app/Application.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/device/StdRandom.h"
+#include "engine/device/SystemClock.h"
+#include "engine/device/SystemDeviceInfo.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "infrastructure/AllServices.h"
+#include "infrastructure/GameBootstrapper.h"
+#include "infrastructure/GameSession.h"
+#include "infrastructure/states/EnterGameSceneState.h"
+#include "infrastructure/states/GameStateMachine.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "ui/screens/GameScreenBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Tests {
+
+// The real start-up over a store in memory and a clock set by hand, with the board on
+// screen driven by pointer input through the headless backend.
+class BoardSession : public ::testing::Test {
+protected:
+    static constexpr double StartTime = 1'800'000'000.0;
+
+    Engine::MemoryKeyValueStore store;
+    Engine::ManualClock clock{StartTime};
+    Engine::StdRandom random{7};
+    Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
+    std::unique_ptr<Infrastructure::GameSession> session;
+
+    void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
+    void TearDown() override { session.reset(); }
+
+    void Start() {
+        session.reset();
+        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                                Infrastructure::Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        // A returning player starts on the level map; the board is on the game screen.
+        GetBoard();
+        session->RunFrames(1);
+    }
+
+    // Starts from a saved game state written as the given record.
+    void StartWith(const Data::GameStateProgress& state) {
+        store.SetString("GameStateProgress", Engine::ToJson(state));
+        Start();
+    }
+
+    Core::Board& GetBoard() {
+        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        return *state->GameScreen().Board;
+    }
+    Core::Cell& CellAt(int x, int y) { return *GetBoard().CellAt({x, y}); }
+    Core::Item* ItemAt(int x, int y) { return GetBoard().ItemAt(Core::Vector2Int{x, y}); }
+    std::string IdAt(int x, int y) {
+        Core::Item* item = ItemAt(x, y);
+        return item ? Core::ItemDataExtension::ID(item->ItemData()) : "";
+    }
+
+    Services::IPersistantProgressService& Progress() {
+        return *Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+    }
+    std::string SavedGameState() { return store.GetString("GameStateProgress"); }
+    std::string SavedResources() { return store.GetString("ProgressResources"); }
+    Data::GameStateProgress SavedGameStateRecord() { return Engine::FromJson<Data::GameStateProgress>(SavedGameState()); }
+
+    void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { session->App().Backend().Inject({type, point}); }
+    void RunSeconds(double seconds) { session->RunFrames(static_cast<long long>(seconds * 60 + 0.5)); }
+
+    void TapCell(int x, int y) {
+        Engine::Vector2 point = UI::GameScreenBuilder::CellCenter({x, y});
+        Pointer(Engine::InputEvent::Type::PointerMove, point);
+        Pointer(Engine::InputEvent::Type::PointerDown, point);
+        session->RunFrames(1);
+        Pointer(Engine::InputEvent::Type::PointerUp, point);
+        session->RunFrames(1);
+    }
+
+    // Press, move in steps over a few frames, release; `settle` lets the animations end.
+    void DragCell(int x1, int y1, int x2, int y2, double settle = 1.0) {
+        Engine::Vector2 from = UI::GameScreenBuilder::CellCenter({x1, y1});
+        Engine::Vector2 to = UI::GameScreenBuilder::CellCenter({x2, y2});
+        Pointer(Engine::InputEvent::Type::PointerMove, from);
+        Pointer(Engine::InputEvent::Type::PointerDown, from);
+        session->RunFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            Pointer(Engine::InputEvent::Type::PointerMove, Engine::Vector2::Lerp(from, to, step / 8.0f));
+            session->RunFrames(1);
+        }
+        Pointer(Engine::InputEvent::Type::PointerUp, to);
+        session->RunFrames(1);
+        RunSeconds(settle);
+    }
+};
+
+} // namespace Tests

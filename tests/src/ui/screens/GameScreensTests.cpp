@@ -1,0 +1,110 @@
+#include "data/progress/GameStateProgress.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/InputEvent.h"
+#include "engine/device/StdRandom.h"
+#include "engine/device/SystemClock.h"
+#include "engine/device/SystemDeviceInfo.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "infrastructure/AllServices.h"
+#include "infrastructure/GameSession.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui_management/ITouchLocker.h"
+#include "ui_management/screens/IScreensService.h"
+
+#include <gtest/gtest.h>
+
+using namespace Infrastructure;
+
+namespace {
+
+// The real start-up; the screens come from the game's own catalogue.
+class GameScreens : public ::testing::Test {
+protected:
+    Engine::MemoryKeyValueStore store;
+    Engine::ManualClock clock{1'800'000'000.0};
+    Engine::StdRandom random{7};
+    Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
+    Engine::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<GameSession> session;
+
+    void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
+    void TearDown() override { session.reset(); }
+
+    void Start() {
+        auto owned = std::make_unique<Engine::HeadlessBackend>();
+        backend = owned.get();
+        session = std::make_unique<GameSession>(std::move(owned), Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        session->RunFrames(1);
+    }
+    void StartReturning() {
+        Data::GameStateProgress saved;
+        saved.Level = 2;
+        store.SetString("GameStateProgress", Engine::ToJson(saved));
+        Start();
+    }
+    TovaneUIManagement::IScreensService& Screens() { return *AllServices::Container().Single<TovaneUIManagement::IScreensService>(); }
+    template <typename T>
+    T* Current() {
+        return dynamic_cast<T*>(Screens().CurrentScreen());
+    }
+};
+
+} // namespace
+
+TEST_F(GameScreens, ANewPlayerStartsOnTheGameScreenAReturningOneOnTheLevelMap) {
+    Start();
+    EXPECT_NE(Current<UI::UIScreenGame>(), nullptr);
+    session.reset();
+    StartReturning();
+    EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+}
+
+TEST_F(GameScreens, TheGameScreenHasItsNamedBandsWhereTheLayoutPutsThem) {
+    Start();
+    auto* screen = Current<UI::UIScreenGame>();
+    ASSERT_NE(screen, nullptr);
+    struct Band {
+        Engine::GameObject& object;
+        float top, bottom;
+    };
+    std::vector<Band> bands = {{screen->HudBar(), 0, 110},        {screen->BattleScene(), 110, 470},
+                               {screen->OrdersStrip(), 470, 650}, {screen->BoardArea(), 650, 1630},
+                               {screen->InfoPanel(), 1630, 1780}, {screen->BottomStrip(), 1780, 1920}};
+    for (const Band& band : bands) {
+        Engine::Rect rect = Engine::RectTransform::Of(band.object).WorldRect();
+        EXPECT_NEAR(rect.y, band.top, 0.5f) << band.object.Name();
+        EXPECT_NEAR(rect.y + rect.height, band.bottom, 0.5f) << band.object.Name();
+        EXPECT_NEAR(rect.width, 1080, 0.5f) << band.object.Name();
+    }
+}
+
+TEST_F(GameScreens, BackLeavesTheGameScreenForTheMapAndStartComesBackToANewGameScreen) {
+    Start();
+    Engine::Ref<UI::UIScreenGame> first(Current<UI::UIScreenGame>());
+    backend->Inject({Engine::InputEvent::Type::Back, {}});
+    session->RunFrames(2);
+    auto* map = Current<UI::UIScreenLevelMap>();
+    ASSERT_NE(map, nullptr) << "the back key reached the game screen";
+    EXPECT_FALSE(first.Alive());
+
+    ASSERT_NE(map->StartButton(), nullptr);
+    Engine::Rect start = Engine::RectTransform::Of(map->StartButton()->GetGameObject()).WorldRect();
+    EXPECT_GE(start.height, 120);
+    map->StartButton()->Press();
+    session->RunFrames(1);
+    ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
+    EXPECT_NE(Current<UI::UIScreenGame>(), first.Get());
+
+    Current<UI::UIScreenGame>()->BackButton()->Press();
+    session->RunFrames(1);
+    EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    EXPECT_FALSE(AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+}
