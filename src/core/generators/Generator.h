@@ -5,6 +5,7 @@
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "services/gameevents/ClaimStatus.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ class Board;
 class Cell;
 class Item;
 
-enum class ClaimStatus { Reward = 0, Gems = 1, Normal = 2, Bullets = 3 };
+using Services::ClaimStatus;
 
 // An item that produces the items of its list, one a tap, then waits for its recharge.
 class Generator final : public Engine::Component {

@@ -17,7 +17,8 @@
 #include "infrastructure/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/IResourcesStorageService.h"
-#include "ui/hud/EnergyBalanceView.h"
+#include "services/resources/EnergyProgress.h"
+#include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
 
 #include <optional>
@@ -28,7 +29,6 @@ namespace UI {
 namespace {
 constexpr Engine::Color Background = Engine::Color::Hex(0x1F2A24);
 constexpr Engine::Color EnergyTeal = Engine::Color::Hex(0x3FB6D8);
-constexpr Engine::Color CoverColor = Engine::Color(0.08f, 0.1f, 0.09f, 0.78f);
 
 Engine::RectTransform& TopLeftRect(const char* name, Engine::GameObject& parent, Engine::Vector2 position, Engine::Vector2 size) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -64,7 +64,6 @@ GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, 
     screen.Board = &BuildBoard(root, clock, random);
     Engine::RectTransform::ApplyLayoutRecursive(root);
     StartBoard(*screen.Board);
-    CoverClosedCells(*screen.Board);
     ResolveScriptCellsOn(*screen.Board);
     return screen;
 }
@@ -108,7 +107,7 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
 EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
     auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
     if (!resources) throw std::logic_error("IResourcesStorageService");
-    Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {300, 84});
+    Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
@@ -121,7 +120,7 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     icon.RaycastTarget = false;
 
     auto& value = AddText(TopLeftRect("Value", barObject, {84, 0}, {100, 84}).GetGameObject(), "Title", 60);
-    barObject.AddComponent<EnergyBalanceView>().Construct(*resources, value);
+    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(*resources, value);
 
     Engine::GameObject& container = TopLeftRect("Timer", barObject, {186, 14}, {110, 56}).GetGameObject();
     auto& timeLeft = AddText(container, "Title", 44);
@@ -139,21 +138,6 @@ void GameScreenBuilder::StartBoard(Core::Board& board) {
     }
     progress->GetProgress<Data::GameStateProgress>().BoardState = Data::BoardState();
     board.StartLevelOnNoProgress(progress->GetProgress<Data::ProgressLevelUp>().Level);
-}
-
-// The clouds over the closed area come with their own view; until then a plain cover.
-void GameScreenBuilder::CoverClosedCells(Core::Board& board) {
-    for (int y = 0; y < board.Size.y; ++y) {
-        for (int x = 0; x < board.Size.x; ++x) {
-            Core::Cell* cell = board.CellAt({x, y});
-            if (!cell || board.CellIsIncludeInLevel(*cell)) continue;
-            Engine::RectTransform& cover = Engine::RectTransform::Create("Cover", &cell->GetGameObject());
-            cover.Stretch();
-            auto& image = cover.GetGameObject().AddComponent<Engine::Image>();
-            image.SetColor(CoverColor);
-            image.RaycastTarget = false;
-        }
-    }
 }
 
 } // namespace UI

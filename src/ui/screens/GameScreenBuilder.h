@@ -42,7 +42,6 @@ private:
     static Core::Board& BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random);
     static EnergyTimer& BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock);
     static void StartBoard(Core::Board& board);
-    static void CoverClosedCells(Core::Board& board);
     static void ResolveScriptCellsOn(Core::Board& board);
 };
 

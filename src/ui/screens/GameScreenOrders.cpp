@@ -265,12 +265,6 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
         cloudObject.AddComponent<Core::Cloud>().Construct(playerLevel, &animator, &star.GetGameObject(), &text);
     }
 
-    // The plain covers of the closed cells give way to the clouds.
-    for (int y = 0; y < board.Size.y; ++y)
-        for (int x = 0; x < board.Size.x; ++x)
-            if (Core::Cell* cell = board.CellAt({x, y}))
-                if (Engine::GameObject* cover = cell->GetGameObject().Find("Cover")) cover->SetActive(false);
-
     auto& controller = clouds.AddComponent<Core::CloudsController>();
     controller.Construct(level.Icon());
     controller.SetupOnLevelStart(levelUp.CurrentSavedLevel());

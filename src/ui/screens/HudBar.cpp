@@ -1,6 +1,13 @@
 #include "ui/screens/HudBar.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/AllServices.h"
+#include "services/resources/BulletsProgress.h"
+#include "services/resources/CrystalsProgress.h"
+#include "services/resources/EnergyProgress.h"
+#include "services/rewards/ResourceCounterIcon.h"
+#include "ui/hud/BalanceView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
@@ -17,12 +24,36 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
 
     if (withBackButton) parts.BackButton = &Widgets::IconButton("BackButton", root, {12, 11}, {88, 88}, "UI/Icons/back");
     float left = withBackButton ? 118 : 24;
-    Widgets::Counter("LevelCounter", root, {left, 15}, 160, "UI/Icons/level_star", false);
-    Widgets::Counter("EnergyCounter", root, {left + 190, 15}, 210, "UI/Icons/energy", true);
-    Widgets::Counter("BulletsCounter", root, {left + 430, 15}, 190, "UI/Icons/ammunition", true);
-    Widgets::Counter("CrystalsCounter", root, {left + 650, 15}, 190, "UI/Icons/crystals", true);
-    parts.SettingsButton = &Widgets::IconButton("SettingsButton", root, {980, 11}, {88, 88}, "UI/Icons/settings");
+    // The energy counter is wider: it also shows the countdown to the next unit.
+    Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star", false);
+    Widgets::Counter("EnergyCounter", root, {left + 162, 15}, 290, "UI/Icons/energy", true);
+    Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", true);
+    Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", true);
+    parts.SettingsButton = &Widgets::IconButton("SettingsButton", root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    BindBalances(root);
     return parts;
+}
+
+namespace {
+template <typename TBalance>
+void BindCounter(Engine::GameObject& bar, const char* counterName, const char* resourceName,
+                 Services::IResourcesStorageService& resources) {
+    Engine::GameObject* counter = bar.Find(counterName);
+    if (!counter) return;
+    if (Engine::GameObject* icon = counter->Find("Icon")) icon->AddComponent<Services::ResourceCounterIcon>(resourceName);
+    Engine::GameObject* value = counter->Find("Value");
+    if (auto* text = value ? value->GetComponent<Engine::Text>() : nullptr)
+        counter->AddComponent<BalanceView>().Construct<TBalance>(resources, *text);
+}
+} // namespace
+
+// The counters follow the balances and are where flying reward icons land.
+void HudBar::BindBalances(Engine::GameObject& bar) {
+    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    if (!resources) return;
+    BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", *resources);
+    BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", *resources);
+    BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", *resources);
 }
 
 } // namespace UI

@@ -22,6 +22,9 @@ public:
     };
 
     static Parts Build(Engine::GameObject& screen, bool withBackButton);
+
+private:
+    static void BindBalances(Engine::GameObject& bar);
 };
 
 } // namespace UI

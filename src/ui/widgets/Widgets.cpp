@@ -90,6 +90,9 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     auto& value = AddText(Box("Value", plate.GetGameObject(), {86, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,
                           Palette::TextLight);
     value.Alignment = Engine::TextAnchor::MiddleCenter;
+    // Big balances shrink to fit rather than break onto a second line.
+    value.Wrap = false;
+    value.MinFontSize = 30;
     if (withPlus) IconButton("Plus", plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
     return plate;
 }

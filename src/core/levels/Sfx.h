@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Core {
+
+// One-shot sounds of the sound database by name ("death" plays "Sounds/death"), while the
+// player has sound on. Silent when no application runs (tools, plain unit tests).
+class Sfx {
+public:
+    Sfx() = delete;
+    static void Play(const std::string& name);
+    // Every name played since the last Reset, in order; lets tests hear the scene.
+    static const std::vector<std::string>& Played();
+    static void Reset();
+};
+
+} // namespace Core
