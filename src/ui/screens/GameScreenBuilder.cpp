@@ -28,7 +28,6 @@ namespace UI {
 
 namespace {
 constexpr Engine::Color Background = Engine::Color::Hex(0x1F2A24);
-constexpr Engine::Color EnergyTeal = Engine::Color::Hex(0x3FB6D8);
 
 Engine::RectTransform& TopLeftRect(const char* name, Engine::GameObject& parent, Engine::Vector2 position, Engine::Vector2 size) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -115,7 +114,6 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
 
     auto& icon = TopLeftRect("Icon", barObject, {6, 6}, {72, 72}).GetGameObject().AddComponent<Engine::Image>();
     icon.SetSprite("UI/Icons/energy");
-    icon.SetColor(EnergyTeal);
     icon.PreserveAspect = true;
     icon.RaycastTarget = false;
 

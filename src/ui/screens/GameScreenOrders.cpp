@@ -14,6 +14,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/AllServices.h"
@@ -125,9 +126,11 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
     Engine::GameObject& strip = screen.OrdersStrip();
     Engine::Vector2 size = Engine::RectTransform::Of(strip).Size();
 
-    Engine::RectTransform& viewport = Widgets::Box("Scroll", strip, {StripLeft, 0}, {size.x - StripLeft * 2 - AlertSize, size.y});
-    auto& hitArea = Widgets::AddImage(viewport.GetGameObject(), "", Engine::Color::Clear(), true);
-    (void)hitArea;
+    // The cards scroll, clipped before the orders-window button at the strip's end.
+    float viewportWidth = UIScreenGame::OrdersButtonLeft - StripLeft - 12;
+    Engine::RectTransform& viewport = Widgets::Box("Scroll", strip, {StripLeft, 0}, {viewportWidth, size.y});
+    Widgets::AddImage(viewport.GetGameObject(), "", Engine::Color::Clear(), true);
+    viewport.GetGameObject().AddComponent<Engine::RectMask>();
     auto& scroll = viewport.GetGameObject().AddComponent<Engine::ScrollRect>();
     scroll.Horizontal = true;
     scroll.Vertical = false;

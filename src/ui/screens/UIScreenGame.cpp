@@ -28,7 +28,7 @@ void BuildOrdersStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("OrdersStrip", root, 470, 650);
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0.05f, 0.07f, 0.06f, 0.55f));
     Widgets::Box("Orders", band.GetGameObject(), {16, 10}, {900, 160});
-    Widgets::OrangeButton("OrdersButton", band.GetGameObject(), {920, 30}, {144, 120}, "All");
+    Widgets::OrangeButton("OrdersButton", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "All");
 }
 
 void BuildBoardArea(Engine::GameObject& root) {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* TemplatePath = "Screens/UIScreenGame";
     static constexpr float BoardTop = 650;
     static constexpr float BoardBottom = 1630;
+    // The orders-window button closes the orders strip on the right.
+    static constexpr float OrdersButtonLeft = 920;
 
     // Builds the screen's object tree: the template's factory.
     static Engine::GameObject& Build(Engine::GameObject* parent);
