@@ -45,6 +45,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::Log::SetDiagnosticsEnabled(options.Verbose);
     Engine::Resources::SetRoot(FindResources());
 
+    // A script that does not parse stops the run before anything starts.
+    std::vector<Engine::ScriptCommand> script;
+    if (!options.ScriptFile.empty()) script = Engine::ScriptParser::ParseFile(options.ScriptFile);
+
     std::filesystem::path dataDir = DataDir(options);
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -61,10 +65,6 @@ int Run(const Infrastructure::LaunchOptions& options) {
         backend = std::make_unique<Engine::HeadlessBackend>();
     else
         backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
-
-    // A script that does not parse stops the run before anything starts.
-    std::vector<Engine::ScriptCommand> script;
-    if (!options.ScriptFile.empty()) script = Engine::ScriptParser::ParseFile(options.ScriptFile);
 
     Infrastructure::GameSession session(std::move(backend), platform);
     std::unique_ptr<Engine::ScriptPlayer> player;
