@@ -49,6 +49,8 @@ void AudioPlayer::SetMusicVolume(float volume) {
 
 void AudioPlayer::PlayOneShot(const std::string& resource, float volume) {
     if (_paused) return;
+    ++_oneShotsPlayed;
+    _lastOneShot = resource;
     if (auto file = Locate(resource)) _device->PlayClip(*file, std::clamp(volume, 0.0f, 1.0f));
 }
 
@@ -56,6 +58,8 @@ void AudioPlayer::SetSoundVolume(float volume) {
     _soundVolume = std::clamp(volume, 0.0f, 1.0f);
     _device->SetClipVolume(_soundVolume);
 }
+
+void AudioPlayer::StopSounds() { _device->StopClips(); }
 
 void AudioPlayer::Pause() {
     _paused = true;

@@ -27,6 +27,12 @@ public:
     void PlayOneShot(const std::string& resource, float volume = 1);
     float SoundVolume() const { return _soundVolume; }
     void SetSoundVolume(float volume);
+    // Ends the one-shots still sounding.
+    void StopSounds();
+    // One-shots accepted since creation (not while paused) and the last of them: lets
+    // headless runs and tests hear what would have played.
+    long long OneShotsPlayed() const { return _oneShotsPlayed; }
+    const std::string& LastOneShot() const { return _lastOneShot; }
 
     bool Paused() const { return _paused; }
     void Pause();
@@ -40,6 +46,8 @@ private:
     float _musicVolume = 1;
     float _soundVolume = 1;
     bool _paused = false;
+    long long _oneShotsPlayed = 0;
+    std::string _lastOneShot;
 };
 
 } // namespace Engine

@@ -16,6 +16,8 @@ public:
     virtual void SetMusicVolume(float volume) = 0;
     virtual void PlayClip(const std::string& file, float volume) = 0;
     virtual void SetClipVolume(float volume) = 0;
+    // Ends every one-shot still sounding; the music goes on.
+    virtual void StopClips() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
 };

@@ -75,6 +75,8 @@ void MixerAudioDevice::PlayClip(const std::string& file, float volume) {
 
 void MixerAudioDevice::SetClipVolume(float volume) { _clipVolume = std::clamp(volume, 0.0f, 1.0f); }
 
+void MixerAudioDevice::StopClips() { Mix_HaltChannel(-1); }
+
 void MixerAudioDevice::Pause() {
     Mix_PauseMusic();
     Mix_Pause(-1);

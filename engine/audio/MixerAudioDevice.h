@@ -25,6 +25,7 @@ public:
     void SetMusicVolume(float volume) override;
     void PlayClip(const std::string& file, float volume) override;
     void SetClipVolume(float volume) override;
+    void StopClips() override;
     void Pause() override;
     void Resume() override;
 

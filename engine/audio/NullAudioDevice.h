@@ -13,6 +13,7 @@ public:
     void SetMusicVolume(float) override {}
     void PlayClip(const std::string&, float) override {}
     void SetClipVolume(float) override {}
+    void StopClips() override {}
     void Pause() override {}
     void Resume() override {}
 };

@@ -6,9 +6,11 @@ namespace Engine {
 
 // What a backend reports between frames. Pointer positions are window pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, Back, Quit, FocusGained, FocusLost, Resized };
+    enum class Type { PointerDown, PointerUp, PointerMove, Back, Quit, FocusGained, FocusLost, Resized, Letter };
     Type type;
     Vector2 position;
+    // Letter: the key's lower-case letter.
+    char letter = 0;
 };
 
 } // namespace Engine

@@ -86,6 +86,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
             if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                 out.push_back({InputEvent::Type::Back, {}});
+            else if (!event.key.repeat && event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                out.push_back({InputEvent::Type::Letter, {}, static_cast<char>('a' + (event.key.keysym.sym - SDLK_a))});
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {

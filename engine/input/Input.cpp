@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     _downThisFrame = false;
     _upThisFrame = false;
     _backThisFrame = false;
+    _letterThisFrame = 0;
 }
 
 void Input::Reset() {
@@ -30,6 +31,7 @@ void Input::Feed(const InputEvent& event) {
         break;
     case InputEvent::Type::PointerMove: _position = Screen::WindowToCanvas(event.position); break;
     case InputEvent::Type::Back: _backThisFrame = true; break;
+    case InputEvent::Type::Letter: _letterThisFrame = event.letter; break;
     case InputEvent::Type::FocusLost: _held = false; break;
     default: break;
     }

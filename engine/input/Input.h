@@ -14,6 +14,8 @@ public:
     static bool PointerUpThisFrame() { return _upThisFrame; }
     static Vector2 PointerPosition() { return _position; }
     static bool BackKeyDown() { return _backThisFrame; }
+    // A letter key of a hardware keyboard went down this frame ('a' to 'z').
+    static bool LetterKeyDown(char letter) { return letter != 0 && _letterThisFrame == letter; }
 
     // Application only (and tests).
     static void BeginFrame();
@@ -25,6 +27,7 @@ private:
     static inline bool _downThisFrame = false;
     static inline bool _upThisFrame = false;
     static inline bool _backThisFrame = false;
+    static inline char _letterThisFrame = 0;
     static inline Vector2 _position;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/WindowsFactory.h"
 #include "ui_management/WindowsStaticData.h"
 #include "ui_management/screens/ScreensService.h"
@@ -17,7 +19,10 @@ void GameUIAssets::RegisterAll() {
     screens.Add<UIScreenGame>(UIScreenGame::TemplatePath).Add<UIScreenLevelMap>(UIScreenLevelMap::TemplatePath);
     TovaneUIManagement::ScreensStaticData::RegisterAsset(TovaneUIManagement::ScreensService::PathToScreensData, screens);
 
+    Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
+    Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
     TovaneUIManagement::WindowsStaticData windows;
+    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -273,8 +274,9 @@ Item& Board::CreateItemAndSave(Cell& cell, const ItemData& data, ItemCreationRea
     ItemsAppearedOrDeleted.Invoke();
     Save();
     _unlockedItemsService->CheckAndAddIfMax(data);
-    // The sounds "merge" and "new_item" come with the audio service.
-    (void)reason;
+    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
+        audio->PlaySoundOneShot(reason == ItemCreationReason::Merge ? TovaneSounds::AudioFileName::merge
+                                                                    : TovaneSounds::AudioFileName::new_item);
     return item;
 }
 
@@ -285,6 +287,34 @@ Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     SetItemAt(item, *cell);
     ItemsAppearedOrDeleted.Invoke();
     return item;
+}
+
+void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
+                                                     std::function<void()>& onNeedShow) {
+    std::vector<Engine::Ref<Item>> created;
+    for (const CellData& cellData : unlockedItems) {
+        Cell* cell = CellAt(cellData.Coord());
+        if (!cell || IsIncluded(cellData.Coord())) continue;
+        IncludeCell(*cell);
+        if (cellData.IsEmpty() || ItemAt(*cell)) continue;
+        Item& item = _factory->CreateItem(cellData.ItemData(), *cell, *this);
+        SetItemAt(item, *cell);
+        _unlockedItemsService->CheckAndAddIfMax(cellData.ItemData());
+        created.emplace_back(&item);
+    }
+    for (const CellData& cellData : rewardItems) {
+        // The service chose a free cell of the saved board; the live board agrees unless
+        // something stands there already, and then the saved entry wins on the next start.
+        if (ItemAt(cellData.Coord())) continue;
+        created.emplace_back(&CreateItemWithNoSave(cellData.Coord(), cellData.ItemData()));
+    }
+    if (!unlockedItems.empty()) ItemsAppearedOrDeleted.Invoke();
+    for (auto& item : created)
+        if (item) item->GetTransform().SetLocalScale({0, 0});
+    onNeedShow = [created] {
+        for (const auto& item : created)
+            if (item) item->GetTransform().SetLocalScale({1, 1});
+    };
 }
 
 void Board::PlaceItemAt(Item& item, Cell& cell) {

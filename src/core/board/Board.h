@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -84,6 +85,12 @@ public:
 
     std::unordered_map<ItemData, int> UnlockedItemsMap() const;
     std::vector<Item*> AllUnlockedStandardItemsList() const;
+
+    // The cells a new player level opens join the level with their items, and the
+    // level-up rewards that went to the board appear; all hidden until `onNeedShow` runs.
+    // The level-up service has already written both into the saved board.
+    void FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
+                                                  std::function<void()>& onNeedShow);
 
     void SetLevelComplete() { _levelCompleted = true; }
     bool LevelCompleted() const { return _levelCompleted; }

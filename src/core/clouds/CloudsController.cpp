@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 
 namespace Core {
 
@@ -27,7 +29,8 @@ void CloudsController::AnimateLevelUpdate(int level) {
             cloud->GetGameObject().SetActive(cloud->LevelToUnlock() > level);
         }
     }
-    // The sound "unlock" comes with the audio service.
+    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
+        audio->PlaySoundOneShot(TovaneSounds::AudioFileName::unlock);
 }
 
 void CloudsController::AnimateStarFly(Cloud& cloud) {

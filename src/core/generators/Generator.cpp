@@ -11,9 +11,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
+#include "services/vibration/IVibrationService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +159,10 @@ void Generator::Recharge(ClaimStatus claimStatus) {
     _board->Save();
     UpdateView();
     Reselect();
-    // The "generator_refresh" sound, the recharge game event and the vibration come with their services.
+    auto& services = Infrastructure::AllServices::Container();
+    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(TovaneSounds::AudioFileName::generator_refresh);
+    // The recharge game event comes with the game events service.
+    if (auto* vibration = services.Single<Services::IVibrationService>()) vibration->TryVibrate();
     Engine::Log::Debug("recharged " + ItemDataExtension::ID(GetItem().ItemData()) + " (" +
                        std::to_string(static_cast<int>(claimStatus)) + ")");
 }

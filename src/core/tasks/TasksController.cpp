@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -194,8 +195,10 @@ Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rew
     Engine::Vector2 risen = transform.LocalPosition() - Engine::Vector2{0, RewardRise};
     Engine::Vector2 target = item->Cell()->GetTransform().Position();
     Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target] {
-        // The sound "new_item" comes with the audio service.
-        Engine::Tweens::Move(transform, target, RewardFlyDuration);
+        Engine::Tweens::Move(transform, target, RewardFlyDuration)->OnComplete([] {
+            if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
+                audio->PlaySoundOneShot(TovaneSounds::AudioFileName::new_item);
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
 #include "services/analytics/AttributionService.h"
+#include "services/audio/AudioService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
 #include "services/factory/AssetsProvider.h"
 #include "services/factory/GameFactory.h"
@@ -37,6 +38,7 @@
 #include "ui_management/screens/ScreensService.h"
 #include "ui_management/waiting/WaitingScreenService.h"
 #include "services/unlocked/UnlockedItemsService.h"
+#include "services/vibration/VibrationService.h"
 
 namespace Infrastructure {
 
@@ -86,11 +88,17 @@ void BootstrapState::RegisterServices() {
     // 11. Paying resources.
     _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
 
+    // 12. Music and sounds.
+    _services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress));
+
     // 13. Game events.
     _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
 
     // 14. Play time.
     _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+
+    // 16. Vibration.
+    _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
 
     RegisterUIServices();
 }

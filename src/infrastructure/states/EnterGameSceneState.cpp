@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/AllServices.h"
+#include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
@@ -13,6 +14,7 @@
 #include "ui_management/IWindowsFactory.h"
 #include "ui_management/screens/IScreensService.h"
 #include "ui_management/screens/ScreenParts.h"
+#include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 
@@ -21,9 +23,15 @@ namespace Infrastructure {
 EnterGameSceneState::~EnterGameSceneState() {
     TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>("Board");
     TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenOrders::PartName);
+    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenLevel::PartName);
 }
 
 void EnterGameSceneState::Enter() {
+    auto& services = AllServices::Container();
+    services.Single<TovaneUIManagement::IUIRootFactory>()->CreateUIRoot();
+    services.Single<TovaneUIManagement::IWindowsFactory>()->CreateWindowsRoot();
+    _audio.Initialize();
+    _audio.PlayMelody(TovaneSounds::AudioFileName::music);
     _gameTime.Initialize();
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
@@ -33,13 +41,16 @@ void EnterGameSceneState::Enter() {
 
 void EnterGameSceneState::OpenFirstScreen() {
     auto& services = AllServices::Container();
-    services.Single<TovaneUIManagement::IUIRootFactory>()->CreateUIRoot();
-    services.Single<TovaneUIManagement::IWindowsFactory>()->CreateWindowsRoot();
     // The board fills the board area each time the game screen is created.
     TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>("Board", [this](UI::UIScreenGame& screen) { BuildBoard(screen); });
     // The orders, the player level and the clouds need the board standing.
     TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenOrders::PartName, [this](UI::UIScreenGame& screen) {
         if (_gameScreen.Board) _orders = UI::GameScreenOrders::Build(screen, *_gameScreen.Board);
+    });
+    // The battle scene and the level flow, which starts the level.
+    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenLevel::PartName, [this](UI::UIScreenGame& screen) {
+        if (_gameScreen.Board && _orders.Tasks)
+            _level = UI::GameScreenLevel::Build(screen, *_gameScreen.Board, _orders, _platform.Random);
     });
     auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
     if (_progress.IsFirstGameLaunch())

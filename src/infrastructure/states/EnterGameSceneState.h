@@ -3,11 +3,13 @@
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
 #include "ui/screens/GameScreenBuilder.h"
+#include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
 
 #include <string>
 
 namespace Services {
+class IAudioService;
 class IPersistantProgressService;
 class IGameTimeService;
 }
@@ -25,8 +27,8 @@ class IGameStateMachine;
 class EnterGameSceneState final : public IState {
 public:
     EnterGameSceneState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
-                        Services::IGameTimeService& gameTime, Platform platform)
-        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime), _platform(platform) {}
+                        Services::IGameTimeService& gameTime, Services::IAudioService& audio, Platform platform)
+        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime), _audio(audio), _platform(platform) {}
     ~EnterGameSceneState() override;
 
     void Enter() override;
@@ -44,6 +46,11 @@ public:
         GameScreen();
         return _orders;
     }
+    // The battle scene and the level flow of the game screen last opened.
+    const UI::GameScreenLevel::Parts& Level() {
+        GameScreen();
+        return _level;
+    }
 
 private:
     void OpenFirstScreen();
@@ -54,10 +61,12 @@ private:
     IGameStateMachine& _stateMachine;
     Services::IPersistantProgressService& _progress;
     Services::IGameTimeService& _gameTime;
+    Services::IAudioService& _audio;
     Platform _platform;
     std::string _firstScreen;
     UI::GameScreenBuilder::Screen _gameScreen;
     UI::GameScreenOrders::Parts _orders;
+    UI::GameScreenLevel::Parts _level;
 };
 
 } // namespace Infrastructure

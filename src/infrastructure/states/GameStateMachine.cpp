@@ -5,6 +5,7 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "infrastructure/states/LoadProgressState.h"
+#include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
@@ -24,7 +25,8 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& r
                                                  *services.Single<Services::IResourcesStorageService>()));
     AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
     AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>(),
-                                                   *services.Single<Services::IGameTimeService>(), platform));
+                                                   *services.Single<Services::IGameTimeService>(),
+                                                   *services.Single<Services::IAudioService>(), platform));
 }
 
 void GameStateMachine::Dispose() {

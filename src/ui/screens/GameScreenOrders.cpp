@@ -147,11 +147,8 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 
     auto& controller = strip.AddComponent<Core::TasksController>();
     controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
-    auto& progress = Require(Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>(),
-                             "IPersistantProgressService");
+    // The level flow starts the orders (see GameScreenLevel).
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
-    // The level flow's start of the orders, once the board stands.
-    controller.OnLevelStart(progress.GetProgress<Data::GameStateProgress>().Level);
     return controller;
 }
 

@@ -27,8 +27,8 @@ public:
     };
 
     GameScreenOrders() = delete;
-    // Needs the services of start-up and a started board; starts the orders of the
-    // saved game level.
+    // Needs the services of start-up and a started board; the level flow starts the
+    // orders of the saved game level.
     static Parts Build(UIScreenGame& screen, Core::Board& board);
 
 private:

@@ -1,14 +1,25 @@
 #include "ui/screens/UIScreenLevelMap.h"
 
+#include "core/characters/ZombiePictures.h"
 #include "data/progress/GameStateProgress.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/GameLevelsDB.h"
+#include "ui/levelmap/ButtonStartGame.h"
+#include "ui/levelmap/LevelButton.h"
+#include "ui/levelmap/LevelButtonAnimator.h"
+#include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/levelmap/LevelMapZombie.h"
+#include "ui/levelmap/LevelMapZombies.h"
 #include "ui/screens/HudBar.h"
 #include "ui/screens/ScreenBackground.h"
 #include "ui/screens/UIScreenGame.h"
@@ -16,39 +27,197 @@
 #include "ui/widgets/Widgets.h"
 #include "ui_management/screens/IScreensService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace UI {
 
 namespace {
-constexpr float ListTop = 150;
-constexpr float ListBottom = 1640;
-constexpr float NodeSize = 220;
+
+constexpr int FallbackLevelCount = 36;
+constexpr float ZombieSize = 170;
+
+const Services::GameLevelsDB* Levels() {
+    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    return staticData ? &staticData->GameLevelsDB() : nullptr;
+}
+
+float ContentHeight(int count) { return UIScreenLevelMap::PathPadding * 2 + (count - 1) * UIScreenLevelMap::NodeSpacing; }
+
+// The path winds left and right as it climbs; level 1 at the bottom.
+Engine::Vector2 NodeCentre(int level, int count) {
+    float x = 540 + 250 * std::sin((level - 1) * 0.85f);
+    float y = ContentHeight(count) - UIScreenLevelMap::PathPadding - (level - 1) * UIScreenLevelMap::NodeSpacing;
+    return {x, y};
+}
+
+std::shared_ptr<const Engine::AnimatorController> MarkerController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        Engine::AnimationClip idle;
+        idle.length = 2.2f;
+        idle.loop = true;
+        idle.pose = [](Engine::GameObject& object, float t) {
+            object.GetTransform().SetLocalRotation(4 * std::sin(t * 6.2831853f));
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1;
+            if (Engine::GameObject* fire = object.Find("Fire")) fire->SetActive(false);
+        };
+        Engine::AnimationClip burn;
+        burn.length = 1;
+        burn.pose = [](Engine::GameObject& object, float t) {
+            if (Engine::GameObject* fire = object.Find("Fire")) {
+                fire->SetActive(t < 1);
+                float flame = 0.6f + 0.8f * t;
+                fire->GetTransform().SetLocalScale({flame, flame});
+            }
+            if (Engine::GameObject* body = object.Find("Body"))
+                if (auto* image = body->GetComponent<Engine::Image>())
+                    image->SetColor(Engine::Color(1, 1 - 0.6f * t, 1 - 0.8f * t, 1));
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1 - t;
+            float shrink = 1 - 0.4f * t;
+            object.GetTransform().SetLocalScale({shrink, shrink});
+        };
+        Engine::AnimationClip gone;
+        gone.pose = [](Engine::GameObject& object, float) {
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 0;
+        };
+        made->AddState("Idle", idle);
+        made->AddState(LevelMapZombie::BurnTrigger, burn);
+        made->AddState("Gone", gone);
+        made->SetDefaultState("Idle");
+        made->AddTrigger(LevelMapZombie::BurnTrigger, Engine::AnimatorController::AnyState, LevelMapZombie::BurnTrigger);
+        made->SetNextState(LevelMapZombie::BurnTrigger, "Gone");
+        return made;
+    }();
+    return controller;
+}
+
+Engine::GameObject& Layer(const char* name, Engine::GameObject& parent) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
+    rect.Stretch();
+    rect.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    return rect.GetGameObject();
+}
+
+void BuildLevelButton(Engine::GameObject& content, int level, int count) {
+    Engine::Vector2 centre = NodeCentre(level, count);
+    Engine::RectTransform& node = Widgets::Box("Level " + std::to_string(level), content,
+                                               {centre.x - UIScreenLevelMap::NodeSize / 2, centre.y - UIScreenLevelMap::NodeSize / 2},
+                                               {UIScreenLevelMap::NodeSize, UIScreenLevelMap::NodeSize});
+    node.SetPivot({0.5f, 0.5f});
+    node.SetAnchoredPosition({centre.x, centre.y});
+    Engine::GameObject& object = node.GetGameObject();
+    // Hit area for the tap.
+    Widgets::AddImage(object, "", Engine::Color::Clear(), true);
+
+    Engine::GameObject& glow = Layer("Glow", object);
+    Engine::RectTransform::Of(glow).SetSizeDelta({90, 90});
+    Widgets::AddImage(glow, "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.55f)).PreserveAspect = true;
+
+    Engine::GameObject& locked = Layer("Locked", object);
+    Widgets::AddImage(locked, "LevelMap/level_locked").PreserveAspect = true;
+
+    Engine::GameObject& current = Layer("Current", object);
+    Widgets::AddImage(current, "LevelMap/level_current").PreserveAspect = true;
+    auto& number = Widgets::AddText(Widgets::Box("Number", current, {0, 30}, {220, 120}).GetGameObject(), "", "Title", 100,
+                                    Palette::TextLight);
+    number.TextOutline.enabled = true;
+    number.TextOutline.color = Palette::PanelBorder;
+    Engine::RectTransform& progressPlate = Widgets::Box("TasksProgress", current, {50, 150}, {120, 56});
+    Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
+    auto& progress = Widgets::AddText(progressPlate.GetGameObject(), "", "Title", 44, Palette::TextLight);
+
+    Engine::GameObject& passed = Layer("Passed", object);
+    Widgets::AddImage(passed, "LevelMap/level_passed").PreserveAspect = true;
+    auto& passedNumber = Widgets::AddText(Widgets::Box("Number", passed, {0, 160}, {220, 60}).GetGameObject(), "", "Title", 52,
+                                          Palette::TextLight);
+    passedNumber.TextOutline.enabled = true;
+    passedNumber.TextOutline.color = Palette::PanelBorder;
+
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(LevelButtonAnimator::Controller());
+    auto& looks = object.AddComponent<LevelButtonAnimator>();
+    looks.Construct(animator);
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& levelButton = object.AddComponent<LevelButton>();
+    levelButton.Construct(button, looks, progress, &number);
+    // The passed look repeats the number under its check.
+    passedNumber.SetText(std::to_string(level));
+    animator.Play(LevelButtonAnimator::LockedState);
+}
+
+void BuildPath(Engine::GameObject& content, int count) {
+    // Stepping stones between the levels.
+    for (int level = 1; level < count; ++level) {
+        Engine::Vector2 from = NodeCentre(level, count), to = NodeCentre(level + 1, count);
+        for (int step = 1; step <= 3; ++step) {
+            Engine::Vector2 at = Engine::Vector2::Lerp(from, to, step / 4.0f);
+            Engine::RectTransform& stone = Widgets::Box("Stone", content, {at.x - 16, at.y - 16}, {32, 32});
+            Widgets::AddImage(stone.GetGameObject(), "UI/cell_light", Engine::Color(0.95f, 0.85f, 0.62f, 0.55f));
+        }
+    }
+}
+
+void BuildZombies(Engine::GameObject& content, int count) {
+    const Services::GameLevelsDB* levels = Levels();
+    if (!levels) return;
+    Engine::RectTransform& holder = Engine::RectTransform::Create("Zombies", &content);
+    holder.Stretch();
+    for (const auto& [zombie, killLevel] : levels->ZombiesToKill()) {
+        if (killLevel > count) continue;
+        Engine::Vector2 node = NodeCentre(killLevel, count);
+        float side = node.x >= 540 ? -1.0f : 1.0f;
+        Engine::Vector2 centre{node.x + side * 235, node.y - 20};
+        Engine::RectTransform& marker = Widgets::Box("Zombie " + std::to_string(zombie), holder.GetGameObject(),
+                                                     {centre.x - ZombieSize / 2, centre.y - ZombieSize / 2}, {ZombieSize, ZombieSize});
+        marker.SetPivot({0.5f, 0.5f});
+        marker.SetAnchoredPosition(centre);
+        Engine::GameObject& object = marker.GetGameObject();
+        object.AddComponent<Engine::CanvasGroup>();
+        Engine::RectTransform& body = Widgets::Box("Body", object, {0, 0}, {ZombieSize, ZombieSize});
+        Widgets::AddImage(body.GetGameObject(), Core::ZombiePictures::Picture(zombie)).PreserveAspect = true;
+        Engine::RectTransform& fire = Widgets::Box("Fire", object, {ZombieSize * 0.1f, ZombieSize * 0.1f}, {ZombieSize * 0.8f, ZombieSize * 0.8f});
+        fire.SetPivot({0.5f, 0.5f});
+        Widgets::AddImage(fire.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.45f, 0.1f, 0.85f)).PreserveAspect = true;
+        fire.GetGameObject().SetActive(false);
+        auto& animator = object.AddComponent<Engine::Animator>();
+        animator.SetController(MarkerController());
+        object.AddComponent<LevelMapZombie>().Construct(animator);
+    }
+}
+
+void BuildLevelList(Engine::GameObject& root) {
+    const Services::GameLevelsDB* levels = Levels();
+    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    Engine::RectTransform& list = Widgets::Box("LevelList", root, {0, UIScreenLevelMap::ListTop},
+                                               {1080, UIScreenLevelMap::ListBottom - UIScreenLevelMap::ListTop});
+    // Transparent but hit, so the whole column can be dragged.
+    Widgets::AddImage(list.GetGameObject(), "", Engine::Color(0, 0, 0, 0), true);
+    auto& scroll = list.GetGameObject().AddComponent<Engine::ScrollRect>();
+    Engine::RectTransform& content = Widgets::Box("Content", list.GetGameObject(), {0, 0}, {1080, ContentHeight(count)});
+    scroll.SetContent(&content);
+    BuildPath(content.GetGameObject(), count);
+    Engine::RectTransform& buttons = Engine::RectTransform::Create("Levels", &content.GetGameObject());
+    buttons.Stretch();
+    for (int level = 1; level <= count; ++level) BuildLevelButton(buttons.GetGameObject(), level, count);
+    buttons.GetGameObject().AddComponent<LevelMapLevelButtons>();
+    BuildZombies(content.GetGameObject(), count);
+}
 
 int CurrentGameLevel() {
     auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
     return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
 }
 
-void BuildLevelList(Engine::GameObject& root) {
-    Engine::RectTransform& list = Widgets::Box("LevelList", root, {290, ListTop}, {500, ListBottom - ListTop});
-    // Transparent but hit, so the whole column can be dragged.
-    Widgets::AddImage(list.GetGameObject(), "", Engine::Color(0, 0, 0, 0), true);
-    auto& scroll = list.GetGameObject().AddComponent<Engine::ScrollRect>();
-    Engine::RectTransform& content = Widgets::Box("Content", list.GetGameObject(), {0, 0}, {500, ListBottom - ListTop});
-    auto& column = content.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    column.Spacing = 40;
-    column.ChildAlignment = Engine::TextAnchor::LowerCenter;
-    column.Padding.bottom = 40;
-    scroll.SetContent(&content);
-}
 } // namespace
 
 Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
     Engine::GameObject& root = ScreenBackground::CreateScreenRoot("UIScreenLevelMap", parent);
     ScreenBackground::AddDusk(root, "LevelMap/background");
     BuildLevelList(root);
-    Widgets::OrangeButton("StartButton", root, {240, 1700}, {600, 170}, "Play");
+    Engine::Button& start = Widgets::OrangeButton("StartButton", root, {190, 1680}, {700, 190}, "Play level {0}");
+    (void)start;
     HudBar::Build(root, false);
     root.AddComponent<UIScreenLevelMap>();
     return root;
@@ -58,29 +227,17 @@ void UIScreenLevelMap::OnConstruct() {
     if (auto* start = GetGameObject().Find("StartButton"))
         if (auto* button = start->GetComponent<Engine::Button>()) {
             _startButton = button;
-            button->Clicked.Add([this] { OnStartClick(); }, Life());
+            if (Engine::GameObject* label = start->Find("Label"))
+                if (auto* text = label->GetComponent<Engine::Text>()) start->AddComponent<ButtonStartGame>().Construct(*button, *text);
         }
-    FillLevels();
-}
-
-// Placeholder nodes until the map's own view: passed levels, the current one, locked ones,
-// from the bottom up.
-void UIScreenLevelMap::FillLevels() {
-    Engine::GameObject& content = LevelListContent();
-    int current = CurrentGameLevel();
-    int first = current > 2 ? current - 2 : 1;
-    for (int level = first + ShownLevels - 1; level >= first; --level) {
-        bool isCurrent = level == current;
-        const char* sprite = level < current ? "LevelMap/level_passed" : isCurrent ? "LevelMap/level_current" : "LevelMap/level_locked";
-        float size = isCurrent ? NodeSize : NodeSize * 0.78f;
-        Engine::RectTransform& node = Widgets::Box("Level " + std::to_string(level), content, {0, 0}, {size, size});
-        Widgets::AddImage(node.GetGameObject(), sprite).PreserveAspect = true;
-        // A locked level shows its padlock, not its number.
-        if (level > current) continue;
-        Engine::RectTransform& number = Engine::RectTransform::Create("Number", &node.GetGameObject());
-        number.Stretch();
-        Widgets::AddText(number.GetGameObject(), std::to_string(level), "Title", isCurrent ? 96 : 72, Palette::TextLight);
-    }
+    if (Engine::GameObject* buttons = GetGameObject().Find("LevelList/Content/Levels"))
+        _levelMapLevelButtons = buttons->GetComponent<LevelMapLevelButtons>();
+    if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies"))
+        if (const Services::GameLevelsDB* levels = Levels()) {
+            auto& component = zombies->AddComponent<LevelMapZombies>();
+            component.Construct(*levels);
+            _zombies = &component;
+        }
 }
 
 Engine::GameObject& UIScreenLevelMap::LevelListContent() const {
@@ -92,8 +249,27 @@ Engine::GameObject& UIScreenLevelMap::LevelListContent() const {
 void UIScreenLevelMap::OnOpen(const std::any& payload) {
     const bool* completed = std::any_cast<bool>(&payload);
     _levelJustCompleted = completed && *completed;
+    if (LevelMapLevelButtons* buttons = _levelMapLevelButtons.Get()) buttons->ShowState(_levelJustCompleted);
+    ScrollToLevel(CurrentGameLevel());
 }
 
-void UIScreenLevelMap::OnStartClick() { ScreensService().Open<UIScreenGame>(); }
+void UIScreenLevelMap::ScrollToLevel(int level) {
+    Engine::GameObject* list = GetGameObject().Find("LevelList");
+    if (!list) return;
+    auto* scroll = list->GetComponent<Engine::ScrollRect>();
+    if (!scroll) return;
+    Engine::RectTransform::ApplyLayoutRecursive(*list);
+    const Services::GameLevelsDB* levels = Levels();
+    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    float height = ContentHeight(count);
+    float viewport = ListBottom - ListTop;
+    if (height <= viewport) return;
+    float fromTop = NodeCentre(std::clamp(level, 1, count), count).y;
+    scroll->SetNormalizedPosition({0, std::clamp((fromTop - viewport / 2) / (height - viewport), 0.0f, 1.0f)});
+}
+
+// The back key on the map asks to leave the game; the exit window comes with the
+// settings windows, until then the key does nothing here.
+void UIScreenLevelMap::OnBackClick() {}
 
 } // namespace UI

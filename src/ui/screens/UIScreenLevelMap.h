@@ -10,29 +10,41 @@ class GameObject;
 
 namespace UI {
 
-// The level map: a dusk landscape, the heads-up bar, a scrolling column of levels
-// ("LevelList", its content "LevelList/Content") and the big start button, which opens
-// the game screen. The payload true means a level was just completed.
+class LevelMapLevelButtons;
+class LevelMapZombies;
+
+// The level map: a dusk landscape, the heads-up bar, a scrolling winding path of level
+// buttons ("LevelList", its content "LevelList/Content") with the zombies beside the
+// levels that defeat them, and the big start button. The payload true means a level was
+// just completed.
 class UIScreenLevelMap : public TovaneUIManagement::UIScreen {
 public:
     static constexpr const char* TemplatePath = "Screens/UIScreenLevelMap";
-    static constexpr int ShownLevels = 6;
+    static constexpr float ListTop = 150;
+    static constexpr float ListBottom = 1640;
+    static constexpr float NodeSize = 220;
+    static constexpr float NodeSpacing = 250;
+    static constexpr float PathPadding = 170;
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
     void OnOpen(const std::any& payload) override;
+    void OnBackClick() override;
     bool LevelJustCompleted() const { return _levelJustCompleted; }
     Engine::Button* StartButton() const { return _startButton.Get(); }
     Engine::GameObject& LevelListContent() const;
+    LevelMapLevelButtons* LevelButtons() const { return _levelMapLevelButtons.Get(); }
+    LevelMapZombies* Zombies() const { return _zombies.Get(); }
+    // The scroll position that shows the level in the middle of the list.
+    void ScrollToLevel(int level);
 
 protected:
     void OnConstruct() override;
 
 private:
-    void FillLevels();
-    void OnStartClick();
-
     Engine::Ref<Engine::Button> _startButton;
+    Engine::Ref<LevelMapLevelButtons> _levelMapLevelButtons;
+    Engine::Ref<LevelMapZombies> _zombies;
     bool _levelJustCompleted = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 namespace UI {
 
@@ -63,6 +64,7 @@ Engine::Button& Widgets::OrangeButton(const std::string& name, Engine::GameObjec
     image.SliceBorder = ButtonBorder;
     auto& button = rect.GetGameObject().AddComponent<Engine::Button>();
     button.PressedTint = Engine::Color(0.82f, 0.78f, 0.74f, 1);
+    PlayTapSoundOnClick::AddTo(button);
     Engine::RectTransform& text = Engine::RectTransform::Create("Label", &rect.GetGameObject());
     text.Stretch();
     AddText(text.GetGameObject(), label, "Title", rect.Size().y * 0.55f, Palette::TextLight);
@@ -74,7 +76,9 @@ Engine::Button& Widgets::IconButton(const std::string& name, Engine::GameObject&
     Engine::RectTransform& rect = Box(name, parent, topLeft, size);
     auto& image = AddImage(rect.GetGameObject(), sprite, Engine::Color::White(), true);
     image.PreserveAspect = true;
-    return rect.GetGameObject().AddComponent<Engine::Button>();
+    auto& button = rect.GetGameObject().AddComponent<Engine::Button>();
+    PlayTapSoundOnClick::AddTo(button);
+    return button;
 }
 
 Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float width,

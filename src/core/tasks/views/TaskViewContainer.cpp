@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 #include "services/factory/IAssetsProvider.h"
+#include "services/vibration/IVibrationService.h"
 
 #include <stdexcept>
 
@@ -92,6 +94,9 @@ void TaskViewContainer::OnBecameFull() {
         _switchPending = true;
         _switchRoutine = StartRoutine(SwitchAfterDelay());
     }
+    auto& services = Infrastructure::AllServices::Container();
+    if (auto* vibration = services.Single<Services::IVibrationService>()) vibration->TryVibrate();
+    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(TovaneSounds::AudioFileName::bell);
 }
 
 void TaskViewContainer::OnLeftFull() {
@@ -146,6 +151,7 @@ void TaskViewContainer::OnCompleteClick(Engine::Animator& animator) {
         return;
     }
     animator.SetTrigger(TaskAnimations::ObjectToCurrency);
+    if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>()) vibration->TryVibrate();
 }
 
 } // namespace Core

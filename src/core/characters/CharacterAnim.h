@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class IRandom;
+} // namespace Engine
+
+namespace Core {
+
+// The animations of one survivor: a few ways to fire and a cheer for a claimed order.
+class CharacterAnim final : public Engine::Component {
+public:
+    void Construct(Engine::Animator& animator, std::vector<std::string> shootTriggers, std::string orderCompleteTrigger);
+
+    void PlayShoot(Engine::IRandom& random);
+    void PlayOrderComplete();
+    Engine::Animator& Animator() const { return *_animator; }
+
+private:
+    Engine::Animator* _animator = nullptr;
+    std::vector<std::string> _shootTriggers;
+    std::string _orderCompleteTrigger;
+};
+
+} // namespace Core

@@ -1,0 +1,101 @@
+#include "core/characters/CharacterController.h"
+
+#include "core/characters/BulletsEarnEffectPrefab.h"
+#include "core/characters/CharacterAnim.h"
+#include "core/levels/Sfx.h"
+#include "core/tasks/TasksController.h"
+#include "engine/device/IRandom.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "infrastructure/AllServices.h"
+#include "services/resources/BulletsProgress.h"
+#include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/CharacterConfig.h"
+#include "services/staticdata/tables/CharactersDB.h"
+#include "services/staticdata/tables/TaskConfig.h"
+
+#include <stdexcept>
+
+namespace Core {
+
+namespace {
+constexpr const char* BulletSounds[] = {"bullet_1", "bullet_2", "bullet_3"};
+} // namespace
+
+CharacterController::Dependencies CharacterController::Dependencies::FromRegistry() {
+    auto& services = Infrastructure::AllServices::Container();
+    return {services.Single<Services::IResourcesStorageService>(), services.Single<Services::IStaticDataProvider>()};
+}
+
+void CharacterController::Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint,
+                                    std::string bulletsEarnEffectPrefab, Engine::IRandom& random, Dependencies services) {
+    if (!services.Resources || !services.StaticData) throw std::invalid_argument("services");
+    _name = std::move(name);
+    _anim = &anim;
+    _bulletsSpawnPoint = &bulletsSpawnPoint;
+    _bulletsEarnEffectPrefab = std::move(bulletsEarnEffectPrefab);
+    _random = &random;
+    _services = services;
+    if (GetGameObject().ActiveInHierarchy()) Begin();
+}
+
+void CharacterController::OnEnable() {
+    if (_anim) Begin();
+}
+
+void CharacterController::OnDisable() { _taskCompleted.Disconnect(); }
+
+// Each time the survivor appears: a fresh payout clock, nothing owed for time away.
+void CharacterController::Begin() {
+    StopAllRoutines();
+    _taskCompleted.Disconnect();
+    _config = &_services.StaticData->CharactersDB().GetCharacterConfig(_name);
+    _stopped = false;
+    StartRoutine(Payout(static_cast<float>(_config->IdleTime())));
+    _taskCompleted = TasksController::TaskCompleted.Subscribe([this](const Services::TaskConfig* config) { OnTaskCompleted(config); });
+}
+
+void CharacterController::Stop() {
+    _stopped = true;
+    StopAllRoutines();
+}
+
+Engine::Routine CharacterController::Payout(float idleTime) {
+    while (true) {
+        co_await Engine::WaitForSeconds{idleTime};
+        _services.Resources->AddValue<Services::BulletsProgress>(_config->EarnCount());
+        PlayEarnBullets();
+    }
+}
+
+void CharacterController::PlayEarnBullets() {
+    Sfx::Play(BulletSounds[_random->Range(0, 3)]);
+    if (_bulletsEarnEffectPrefab.empty()) return;
+    Engine::GameObject& effect = Engine::Templates::Instantiate(_bulletsEarnEffectPrefab, _bulletsSpawnPoint);
+    if (auto* prefab = effect.GetComponentInChildren<BulletsEarnEffectPrefab>(true)) prefab->SetAmount(_config->EarnCount());
+    Engine::Ref<Engine::GameObject> shown(&effect);
+    Engine::Tweens::DelayedCall(EarnEffectLifetime, [shown] {
+        if (shown) Engine::GameObject::Destroy(shown.Get());
+    })->SetTarget(effect);
+}
+
+void CharacterController::PlayShoot() {
+    if (_stopped || !GetGameObject().ActiveInHierarchy()) return;
+    _anim->PlayShoot(*_random);
+    StartRoutine(ShotSoundLater(_name == "billy"));
+}
+
+Engine::Routine CharacterController::ShotSoundLater(bool shotgun) {
+    co_await Engine::WaitForSeconds{ShotSoundDelay};
+    Sfx::Play(shotgun ? "shotgun" : "uzi_shots");
+}
+
+void CharacterController::OnTaskCompleted(const Services::TaskConfig* config) {
+    if (!config || config->Character() != _name) return;
+    _anim->PlayOrderComplete();
+    Sfx::Play(_name == "billy" ? "billie" : "rebekka");
+}
+
+} // namespace Core

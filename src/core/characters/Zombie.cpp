@@ -1,0 +1,74 @@
+#include "core/characters/Zombie.h"
+
+#include "core/characters/ZombieHP.h"
+#include "core/levels/Sfx.h"
+#include "core/tasks/AllTasksProgressFactory.h"
+#include "core/tasks/TasksController.h"
+#include "engine/anim/Animator.h"
+#include "engine/device/IRandom.h"
+#include "engine/scene/GameObject.h"
+
+namespace Core {
+
+namespace {
+constexpr const char* AttackSounds[] = {"attack_1", "attack_2", "attack_3"};
+} // namespace
+
+void Zombie::Construct(Engine::IRandom& random) {
+    _random = &random;
+    if (GetGameObject().ActiveInHierarchy()) Begin();
+}
+
+void Zombie::OnEnable() {
+    if (_random) Begin();
+}
+
+void Zombie::OnDisable() { _taskCompleted.Disconnect(); }
+
+void Zombie::Begin() {
+    StopAllRoutines();
+    _taskCompleted.Disconnect();
+    _allTasksProgress = &AllTasksProgressFactory::Get();
+    int total = static_cast<int>(_allTasksProgress->MultipleItemsTaskProgresses().size());
+    int left = total - _allTasksProgress->CompletedCount();
+    // A resumed level shows the damage already done.
+    _hp->SetHP(left, total);
+    if (total > 0 && left <= 0) {
+        _dead = true;
+        _animator->Play(DeathTrigger, 1);
+        return;
+    }
+    StartRoutine(Attacks());
+    _taskCompleted = TasksController::TaskCompleted.Subscribe([this](const Services::TaskConfig* config) { OnTaskComplete(config); });
+}
+
+Engine::Routine Zombie::Attacks() {
+    while (true) {
+        co_await Engine::WaitForSeconds{_random->Range(MinAttackDelay, MaxAttackDelay)};
+        _animator->SetTrigger(AttackTrigger);
+        Sfx::Play(AttackSounds[_random->Range(0, 3)]);
+    }
+}
+
+void Zombie::OnTaskComplete(const Services::TaskConfig*) {
+    if (_dead) return;
+    int total = static_cast<int>(_allTasksProgress->MultipleItemsTaskProgresses().size());
+    int left = total - _allTasksProgress->CompletedCount();
+    _hp->ChangeHP(left, total);
+    if (left <= 0) Die();
+}
+
+void Zombie::Die() {
+    if (_dead) return;
+    _dead = true;
+    Stop();
+    _animator->SetTrigger(DeathTrigger);
+    Sfx::Play("death");
+}
+
+void Zombie::Stop() {
+    StopAllRoutines();
+    _taskCompleted.Disconnect();
+}
+
+} // namespace Core

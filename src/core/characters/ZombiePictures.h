@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Services {
+class GameLevelsDB;
+}
+
+namespace Core {
+
+// Which zombie a game level fights: the first zombie not yet killed when the level
+// starts; past the last one, the last.
+class ZombiePictures {
+public:
+    ZombiePictures() = delete;
+    static int ZombieNumberForLevel(const Services::GameLevelsDB& levels, int gameLevel);
+    static std::string Picture(int zombieNumber) { return "Zombies/zombie_" + std::to_string(zombieNumber); }
+};
+
+} // namespace Core

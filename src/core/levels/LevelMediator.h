@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/items/CellData.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "services/itemsstorage/AddingItemsResult.h"
+
+#include <functional>
+#include <vector>
+
+namespace Services {
+class IGameEventsRaiser;
+class IItemsStorageService;
+class ILevelUpService;
+class IPersistantProgressService;
+class ISavedLoadService;
+class IStaticDataProvider;
+} // namespace Services
+
+namespace TovaneUIManagement {
+class ITouchLocker;
+class IWindowsService;
+} // namespace TovaneUIManagement
+
+namespace Core {
+
+class Board;
+class CharactersLevel;
+class CloudsController;
+class TasksController;
+class ZombieSpawner;
+
+// Runs one game level on the game screen: starts it with its orders, clouds and zombie,
+// completes it when the last order is claimed (reward, next level saved, frozen board,
+// then the level-complete window) and places what a claimed player level opens.
+class LevelMediator final : public Engine::Component {
+public:
+    static constexpr int MaxUnlockLevelUp = 7;
+    static constexpr float CompleteWindowDelay = 2.5f;
+    static constexpr float RevealDelay = 1;
+
+    struct Parts {
+        Board* Board = nullptr;
+        TasksController* Tasks = nullptr;
+        CloudsController* Clouds = nullptr;
+        CharactersLevel* Characters = nullptr;
+        ZombieSpawner* ZombieSpawner = nullptr;
+    };
+    struct Dependencies {
+        Services::IPersistantProgressService* Progress = nullptr;
+        Services::ISavedLoadService* SaveLoad = nullptr;
+        Services::ILevelUpService* LevelUp = nullptr;
+        Services::IItemsStorageService* ItemsStorage = nullptr;
+        const Services::IStaticDataProvider* StaticData = nullptr;
+        TovaneUIManagement::ITouchLocker* TouchLocker = nullptr;
+        Services::IGameEventsRaiser* Events = nullptr;
+        TovaneUIManagement::IWindowsService* Windows = nullptr;
+        static Dependencies FromRegistry();
+    };
+
+    // The board must already stand (started from the saved board or afresh).
+    void Construct(Parts parts, Dependencies services = Dependencies::FromRegistry());
+    // Orders, characters, zombie and listeners of the saved game level; once.
+    void StartLevel();
+
+    void OnAllTasksCompleted();
+    void OnNextExpLevel(const std::vector<CellData>& unlockedItems, const Services::AddingItemsResult& addingItemsResult);
+    void OnExpLevelIncreasedAndCanModifyView();
+
+    int CurrentGameLevel() const { return _currentGameLevel; }
+    bool LevelCompleted() const { return _levelCompleted; }
+    // Development builds: the A key completes the level at once.
+    static constexpr bool DevKeyEnabled() {
+#ifdef DUSTLANTERN_DEV_BUILD
+        return true;
+#else
+        return false;
+#endif
+    }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine OpenCompletedWindowLater();
+    Engine::Routine RevealLater();
+
+    Parts _parts;
+    Dependencies _services;
+    int _currentGameLevel = 0;
+    bool _started = false;
+    bool _levelCompleted = false;
+    std::function<void()> _onCanUpdateViewOnLevelUpIncreased;
+    Engine::Connection _allCompleted;
+    Engine::Connection _levelIncreased;
+    Engine::Connection _canModifyView;
+};
+
+} // namespace Core

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "infrastructure/IService.h"
+
+namespace Services {
+
+class IVibrationService : public Infrastructure::IService {
+public:
+    // A short buzz when the player has haptics on; nothing otherwise.
+    virtual void TryVibrate() = 0;
+};
+
+} // namespace Services

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <vector>
+
+namespace UI {
+
+class LevelButton;
+
+// The level buttons of the map, numbered from 1 in the order they are found; shows them
+// at rest or plays the changes after a completed level.
+class LevelMapLevelButtons final : public Engine::Component {
+public:
+    static constexpr float UnlockDelay = 1;
+
+    void ShowState(bool fromCompletedLevel);
+    // Throws std::out_of_range("level") outside the buttons.
+    LevelButton& LevelButtonFor(int index) const;
+    int CurrentProgressLevel() const;
+    bool FromCompletedLevel() const { return _fromCompletedLevel; }
+    const std::vector<LevelButton*>& Buttons() const { return _levelButtons; }
+
+private:
+    void InitButtons();
+    Engine::Routine CompleteNextFrame(Engine::Ref<LevelButton> button);
+    Engine::Routine UnlockLater(Engine::Ref<LevelButton> button);
+
+    std::vector<LevelButton*> _levelButtons;
+    bool _fromCompletedLevel = false;
+};
+
+} // namespace UI

@@ -1,0 +1,13 @@
+#include "ui/levelmap/LevelMapZombie.h"
+
+#include "core/levels/Sfx.h"
+#include "engine/anim/Animator.h"
+
+namespace UI {
+
+void LevelMapZombie::Die() {
+    _animator->SetTrigger(BurnTrigger);
+    Core::Sfx::Play("delete_zombie");
+}
+
+} // namespace UI

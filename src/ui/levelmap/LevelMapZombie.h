@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace UI {
+
+// A zombie standing beside the level that defeats it; burns away when beaten.
+class LevelMapZombie final : public Engine::Component {
+public:
+    static constexpr const char* BurnTrigger = "Burn";
+    int Number = 0;
+
+    void Construct(Engine::Animator& animator) { _animator = &animator; }
+    void Die();
+    Engine::Animator& Animator() const { return *_animator; }
+
+private:
+    Engine::Animator* _animator = nullptr;
+};
+
+} // namespace UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/screens/GameScreenOrders.h"
+
+namespace Engine {
+class IRandom;
+}
+
+namespace Core {
+class Board;
+class CharactersLevel;
+class LevelMediator;
+class ZombieSpawner;
+} // namespace Core
+
+namespace UI {
+
+class UIScreenGame;
+
+// Fills the battle band of the game screen (the survivors and the spawner of the level's
+// zombie, over the ruins) and puts the level flow on the screen, which starts the level.
+class GameScreenLevel {
+public:
+    static constexpr const char* PartName = "Level";
+    static constexpr const char* BulletsEarnEffect = "Battle/BulletsEarnEffect";
+    static constexpr float SurvivorWidth = 170;
+    static constexpr float SurvivorHeight = 250;
+
+    struct Parts {
+        Core::LevelMediator* Mediator = nullptr;
+        Core::CharactersLevel* Characters = nullptr;
+        Core::ZombieSpawner* ZombieSpawner = nullptr;
+    };
+
+    GameScreenLevel() = delete;
+    static Parts Build(UIScreenGame& screen, Core::Board& board, const GameScreenOrders::Parts& orders, Engine::IRandom& random);
+    // The zombie templates "Zombie_<level>" and the earn effect; once.
+    static void RegisterTemplates();
+
+private:
+    static Core::CharactersLevel& BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random);
+    static Core::ZombieSpawner& BuildZombieSpawner(UIScreenGame& screen, Engine::IRandom& random);
+};
+
+} // namespace UI

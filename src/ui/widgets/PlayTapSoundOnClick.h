@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace UI {
+
+// A click on its button plays "button_click". Windows and screens give no second click
+// sound to a button that carries it.
+class PlayTapSoundOnClick final : public Engine::Component {
+public:
+    // Adds the component to the button's object once and listens to its clicks.
+    static PlayTapSoundOnClick& AddTo(Engine::Button& button);
+
+private:
+    void OnClick();
+};
+
+} // namespace UI

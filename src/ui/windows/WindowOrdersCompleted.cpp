@@ -1,0 +1,219 @@
+#include "ui/windows/WindowOrdersCompleted.h"
+
+#include "core/characters/ZombiePictures.h"
+#include "core/info/InfoItemsGroup.h"
+#include "core/levels/Sfx.h"
+#include "core/tasks/TasksController.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/AllServices.h"
+#include "services/rewards/IResourceCollectProcessor.h"
+#include "services/rewards/IResourceCollectorFactory.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/GameLevelConfig.h"
+#include "services/staticdata/tables/GameLevelsDB.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui/widgets/Palette.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/RewardItemTemplate.h"
+#include "ui/windows/WindowFrame.h"
+#include "ui_management/IWindowsService.h"
+#include "ui_management/screens/IScreensService.h"
+
+#include <cmath>
+
+namespace UI {
+
+namespace {
+
+constexpr Engine::Vector2 PanelSize{900, 1180};
+
+std::shared_ptr<const Engine::AnimatorController> GlowController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<Engine::AnimatorController>();
+        Engine::AnimationClip shine;
+        shine.length = 2.4f;
+        shine.loop = true;
+        shine.pose = [](Engine::GameObject& object, float t) {
+            float scale = 1 + 0.06f * std::sin(t * 6.2831853f);
+            object.GetTransform().SetLocalScale({scale, scale});
+            object.GetTransform().SetLocalRotation(8 * std::sin(t * 6.2831853f));
+        };
+        Engine::AnimationClip off;
+        off.length = 0.25f;
+        off.pose = [](Engine::GameObject& object, float t) {
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1 - t;
+        };
+        made->AddState("Shine", shine);
+        made->AddState("Off", off);
+        made->SetDefaultState("Shine");
+        made->AddTrigger(WindowOrdersCompleted::DisableTrigger, Engine::AnimatorController::AnyState, "Off");
+        return made;
+    }();
+    return controller;
+}
+
+std::string Format(const std::string& format, int value) {
+    std::string text = format;
+    auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
+    return text;
+}
+
+} // namespace
+
+Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
+    RewardItemTemplate::Register();
+    auto frame = WindowFrame::Build("WindowOrdersCompleted", parent, "Level {0} complete!", PanelSize, false);
+    Engine::GameObject& content = frame.Content->GetGameObject();
+    Parts parts;
+    parts.LevelNumber = frame.Title;
+    float width = PanelSize.x - 80;
+
+    // The beaten zombie in the lantern glow.
+    Engine::RectTransform& glow = Widgets::Box("Effect", content, {width / 2 - 170, 0}, {340, 340});
+    glow.SetPivot({0.5f, 0.5f});
+    glow.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    Widgets::AddImage(glow.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.9f)).PreserveAspect = true;
+    parts.Effect = &glow.GetGameObject().AddComponent<Engine::Animator>();
+    parts.Effect->SetController(GlowController());
+    Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 100, 80}, {200, 200});
+    Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.55f, 0.55f, 0.55f, 1)).PreserveAspect = true;
+    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "Zombie defeated!",
+                                      "Title", 64, Palette::TextDark);
+    (void)defeated;
+
+    Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "Reward", "Body", 44,
+                     Palette::TextDark);
+    Engine::RectTransform& rewards = Widgets::Box("Rewards", content, {0, 510}, {width, RewardItemTemplate::Size});
+    auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.Spacing = 24;
+    row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
+    parts.RewardItemsGroup = &rewards.GetGameObject().AddComponent<Core::InfoItemsGroup>();
+    parts.RewardItemsGroup->Construct(RewardItemTemplate::Path);
+
+    Engine::Button& rewarded = Widgets::OrangeButton("CompleteRewardedButton", content, {width / 2 - 320, 710}, {640, 150}, "");
+    Engine::GameObject& rewardedObject = rewarded.GetGameObject();
+    if (Engine::GameObject* label = rewardedObject.Find("Label")) {
+        auto& rect = Engine::RectTransform::Of(*label);
+        rect.SetSizeDelta({-200, 0});
+        rect.SetAnchoredPosition({40, 0});
+        label->GetComponent<Engine::Text>()->SetText("Claim +100");
+    }
+    Widgets::AddImage(Widgets::Box("Bullets", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "UI/Icons/ammunition")
+        .PreserveAspect = true;
+    Engine::RectTransform& ad = Widgets::Box("AdIcon", rewardedObject, {520, 30}, {90, 90});
+    Widgets::AddImage(ad.GetGameObject(), "UI/Icons/ad").PreserveAspect = true;
+    parts.AdIcon = &ad.GetGameObject();
+    // Where the bullets fly from; it only repeats the title.
+    auto& additional = Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "",
+                                        "Body", 20, Engine::Color(0, 0, 0, 0));
+    parts.LevelNumberAdditional = &additional;
+    parts.CompleteRewardedButton = &rewarded;
+
+    Engine::RectTransform& lower = Widgets::Box("CompleteLowerButton", content, {width / 2 - 220, 890}, {440, 120});
+    auto& lowerImage = Widgets::AddImage(lower.GetGameObject(), "UI/title_bar", Engine::Color::White(), true);
+    lowerImage.ImageType = Engine::Image::Type::Sliced;
+    lowerImage.SliceBorder = Widgets::TitleBarBorder;
+    Engine::RectTransform& lowerLabel = Engine::RectTransform::Create("Label", &lower.GetGameObject());
+    lowerLabel.Stretch();
+    Widgets::AddText(lowerLabel.GetGameObject(), "Continue", "Title", 64, Palette::TextLight);
+    parts.CompleteLowerButton = &lower.GetGameObject().AddComponent<Engine::Button>();
+
+    auto& window = frame.Root->AddComponent<WindowOrdersCompleted>();
+    window.SetParts(parts);
+    window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, nullptr);
+    return *frame.Root;
+}
+
+void WindowOrdersCompleted::OnConstruct() {
+    _levelNumberFormat = _parts.LevelNumber ? _parts.LevelNumber->String() : "{0}";
+    if (_parts.CompleteRewardedButton) _parts.CompleteRewardedButton->Clicked.Add([this] { OnAdditionalRewardClick(); }, Life());
+    if (_parts.CompleteLowerButton) _parts.CompleteLowerButton->Clicked.Add([this] { Continue(); }, Life());
+}
+
+void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
+    Core::Sfx::Play("level_complete");
+    _tasksController = payload;
+    _startedLevel = payload ? payload->StartedLevel() : 0;
+    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
+        std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
+        _parts.RewardItemsGroup->Show(reward, false);
+    }
+    if (staticData)
+        if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
+            if (auto* image = zombie->GetComponent<Engine::Image>())
+                image->SetSprite(Core::ZombiePictures::Picture(
+                    Core::ZombiePictures::ZombieNumberForLevel(staticData->GameLevelsDB(), _startedLevel)));
+
+    std::string levelText = Format(_levelNumberFormat, _startedLevel);
+    if (_parts.LevelNumber) _parts.LevelNumber->SetText(levelText);
+    if (_parts.LevelNumberAdditional) _parts.LevelNumberAdditional->SetText(levelText);
+
+    // The first level pays the extra bullets at once; later ones for an advertisement,
+    // offered only when advertising is available.
+    bool tutorial = IsTutorial();
+    if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
+    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton) _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (_parts.CompleteLowerButton) {
+        _parts.CompleteLowerButton->SetInteractable(!tutorial);
+        _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
+    }
+    if (tutorial) SetDisabledSystemBack(true);
+    // The vibration comes with the vibration service.
+}
+
+void WindowOrdersCompleted::OnAdditionalRewardClick() {
+    if (_collected) return;
+    if (IsTutorial()) {
+        Collect();
+        return;
+    }
+    if (!RewardedAd) return;
+    Engine::Ref<WindowOrdersCompleted> self(this);
+    RewardedAd([self] {
+        if (self) self->Collect();
+    });
+}
+
+void WindowOrdersCompleted::Collect() {
+    if (_collected) return;
+    _collected = true;
+    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
+    if (collectors) {
+        auto collector = collectors->Create("ammunition");
+        collector->GiveReward(RewardBulletsForAd);
+        if (_parts.LevelNumberAdditional) {
+            Engine::GameObject* canvas = &GetGameObject();
+            while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
+            collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
+        }
+    }
+    WindowsService().CloseTopmostWindow(nullptr);
+}
+
+void WindowOrdersCompleted::Continue() {
+    if (_collected) return;
+    _collected = true;
+    WindowsService().CloseTopmostWindow(nullptr);
+}
+
+void WindowOrdersCompleted::OnStartClosing() {
+    if (_parts.Effect) _parts.Effect->SetTrigger(DisableTrigger);
+}
+
+void WindowOrdersCompleted::OnClosed() {
+    if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
+        screens->Open<UIScreenLevelMap>(true);
+    Closed.Invoke();
+}
+
+} // namespace UI

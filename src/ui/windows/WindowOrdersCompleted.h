@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/scene/Ref.h"
+#include "ui_management/windows/PayloadWindow.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Animator;
+class Button;
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace Core {
+class InfoItemsGroup;
+class TasksController;
+} // namespace Core
+
+namespace UI {
+
+// The level-complete window: the level just won, its reward, and an extra 100 bullets
+// (at once on the first level, for an advertisement later). Closing it shows the level map.
+class WindowOrdersCompleted final : public TovaneUIManagement::PayloadWindow<Core::TasksController*> {
+public:
+    static constexpr const char* TemplatePath = "UIManagement/Windows/WindowOrdersCompleted";
+    static constexpr int RewardBulletsForAd = 100;
+    static constexpr const char* DisableTrigger = "Disable";
+
+    // Raised once the window has closed and the level map is shown.
+    static inline Engine::Event<> Closed;
+    // Shows a rewarded advertisement and calls back when it was watched to the end; none
+    // while no advertising is wired, and then the advertisement button is not offered.
+    static inline std::function<void(std::function<void()> onRewarded)> RewardedAd;
+
+    struct Parts {
+        Core::InfoItemsGroup* RewardItemsGroup = nullptr;
+        Engine::Text* LevelNumber = nullptr;
+        Engine::Text* LevelNumberAdditional = nullptr;
+        Engine::Animator* Effect = nullptr;
+        Engine::GameObject* AdIcon = nullptr;
+        Engine::Button* CompleteRewardedButton = nullptr;
+        Engine::Button* CompleteLowerButton = nullptr;
+    };
+
+    static Engine::GameObject& Build(Engine::GameObject* parent);
+    void SetParts(Parts parts) { _parts = parts; }
+
+    void OnAdditionalRewardClick();
+    bool IsTutorial() const { return _startedLevel == 1; }
+    int StartedLevel() const { return _startedLevel; }
+    const Parts& GetParts() const { return _parts; }
+
+protected:
+    void OnConstruct() override;
+    void OnOpening(Core::TasksController* const& payload) override;
+    void OnStartClosing() override;
+    void OnClosed() override;
+
+private:
+    void Collect();
+    void Continue();
+
+    Parts _parts;
+    Core::TasksController* _tasksController = nullptr;
+    int _startedLevel = 0;
+    std::string _levelNumberFormat;
+    bool _collected = false;
+};
+
+} // namespace UI

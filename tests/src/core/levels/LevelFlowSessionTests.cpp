@@ -1,0 +1,173 @@
+#include "src/core/board/BoardSession.h"
+
+#include "core/levels/LevelMediator.h"
+#include "core/tasks/TasksController.h"
+#include "data/progress/ProgressLevelUp.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/UIScreenGame.h"
+#include "services/itemsstorage/IItemsStorageService.h"
+#include "services/levelup/ILevelUpService.h"
+#include "services/resources/BulletsProgress.h"
+#include "services/resources/IResourcesStorageService.h"
+#include "ui/levelmap/LevelButton.h"
+#include "ui/levelmap/LevelButtonAnimator.h"
+#include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "ui_management/ITouchLocker.h"
+#include "ui_management/IWindowsService.h"
+#include "ui_management/screens/IScreensService.h"
+
+using namespace Tests;
+
+namespace {
+
+class LevelFlowSession : public BoardSession {
+protected:
+    Infrastructure::EnterGameSceneState& Enter() {
+        return *Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+    }
+    Core::LevelMediator& Mediator() { return *Enter().Level().Mediator; }
+    TovaneUIManagement::IWindowsService& Windows() {
+        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+    }
+    template <typename T>
+    T* Current() {
+        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        return dynamic_cast<T*>(screens->CurrentScreen());
+    }
+    int Bullets() {
+        return Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>()->Value<Services::BulletsProgress>();
+    }
+    int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
+};
+
+} // namespace
+
+// The level completes once, however often it is asked: one raise, one reward, then the
+// window after 2.5 s, and the map with the next level current.
+TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
+    Start();
+    ASSERT_EQ(Mediator().CurrentGameLevel(), 1);
+    std::size_t savedCells = SavedGameStateRecord().BoardState.CellsData().size();
+    auto countOf = [this](const std::string& id) {
+        int count = 0;
+        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+            if (Core::ItemDataExtension::ID(cell.ItemData()) == id) ++count;
+        return count + static_cast<int>(std::count_if(SavedGameStateRecord().Gift.Items().begin(), SavedGameStateRecord().Gift.Items().end(),
+                                                      [&id](const Core::ItemData& item) { return Core::ItemDataExtension::ID(item) == id; }));
+    };
+    int rewardsBefore = countOf("food_g_1");
+
+    Mediator().OnAllTasksCompleted();
+    Mediator().OnAllTasksCompleted();
+    if (Core::LevelMediator::DevKeyEnabled()) {
+        session->App().Backend().Inject({Engine::InputEvent::Type::Letter, {}, 'a'});
+        session->RunFrames(1);
+    }
+    EXPECT_EQ(SavedGameStateRecord().Level, 2) << "saved before the window opens";
+    EXPECT_EQ(countOf("food_g_1"), rewardsBefore + 1) << "the level reward is paid once";
+    EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), savedCells);
+    EXPECT_TRUE(GetBoard().LevelCompleted());
+
+    RunSeconds(2);
+    EXPECT_EQ(Windows().TopmostWindow(), nullptr);
+    RunSeconds(1.5);
+    auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->StartedLevel(), 1);
+    EXPECT_TRUE(window->IsTutorial());
+    EXPECT_FALSE(window->GetParts().CompleteLowerButton->GetGameObject().ActiveSelf()) << "the first level has one way on";
+
+    int bullets = Bullets();
+    bool closedRaised = false;
+    auto closed = UI::WindowOrdersCompleted::Closed.Subscribe([&closedRaised] { closedRaised = true; });
+    window->GetParts().CompleteRewardedButton->Press();
+    RunSeconds(1);
+    EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
+    EXPECT_TRUE(closedRaised);
+    auto* map = Current<UI::UIScreenLevelMap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->LevelJustCompleted());
+    RunSeconds(1.5);
+    UI::LevelMapLevelButtons& buttons = *map->LevelButtons();
+    EXPECT_EQ(buttons.LevelButtonFor(0).Animator().State(), UI::LevelButtonAnimator::PassedStaticTrigger);
+    EXPECT_EQ(buttons.LevelButtonFor(1).Animator().State(), UI::LevelButtonAnimator::CurrentStaticTrigger);
+    EXPECT_EQ(buttons.LevelButtonFor(1).TasksProgressText().String(), "0/4");
+    EXPECT_EQ(buttons.LevelButtonFor(2).Animator().State(), UI::LevelButtonAnimator::LockedState);
+    EXPECT_THROW(buttons.LevelButtonFor(-1), std::out_of_range);
+
+    // Only the current level opens the game screen.
+    buttons.LevelButtonFor(2).Execute();
+    EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    buttons.LevelButtonFor(1).Execute();
+    session->RunFrames(1);
+    ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
+    EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
+    EXPECT_EQ(Enter().Orders().Tasks->StartedLevel(), 2);
+    EXPECT_FALSE(GetBoard().LevelCompleted());
+}
+
+// Claiming a player level through the window writes its cells and rewards into the save
+// and shows them once the window has closed; on a full board the rewards wait in the gift.
+TEST_F(LevelFlowSession, ClaimedPlayerLevelOpensItsCellsAndPlacesItsRewards) {
+    Start();
+    auto& levelUp = *Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    std::size_t includedBefore = GetBoard().LevelIncludedCells().size();
+    int giftBefore = GiftCount();
+    auto countOn = [this](const std::string& id) {
+        int count = 0;
+        for (Core::Item* item : GetBoard().Items())
+            if (Core::ItemDataExtension::ID(item->ItemData()) == id) ++count;
+        return count;
+    };
+    int energy2Before = countOn("energy_2");
+    levelUp.AddExp(10);
+    ASSERT_TRUE(levelUp.CanClaimLevel());
+
+    Windows().OpenInCurrentLayer<UI::WindowLevelUp>();
+    RunSeconds(1);
+    auto* window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->CanClaim());
+    EXPECT_EQ(Engine::FromJson<Data::ProgressLevelUp>(store.GetString("ProgressLevelUp")).Level, 2);
+    EXPECT_GT(GetBoard().LevelIncludedCells().size(), includedBefore) << "the new area joins the board";
+    EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), GetBoard().LevelIncludedCells().size()) << "and the save";
+    EXPECT_EQ(GiftCount(), giftBefore);
+    EXPECT_GT(countOn("energy_2"), energy2Before) << "the reward stands on the board";
+    int hidden = 0;
+    for (Core::Item* item : GetBoard().Items())
+        if (item->GetTransform().LocalScale().x == 0) ++hidden;
+    EXPECT_GT(hidden, 0) << "the new items wait for the window to close";
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(2);
+    for (Core::Item* item : GetBoard().Items()) EXPECT_EQ(item->GetTransform().LocalScale().x, 1) << "shown after the window";
+}
+
+// Past the last area a level opens no cells: on a full board its rewards go to the gift box.
+TEST_F(LevelFlowSession, ClaimedPlayerLevelOnAFullBoardPutsItsRewardsInTheGift) {
+    Data::ProgressLevelUp level;
+    level.Level = 7;
+    level.Exp = 280;
+    store.SetString("ProgressLevelUp", Engine::ToJson(level));
+    Start();
+    for (Core::Cell* cell : GetBoard().EmptyLevelIncludedCells())
+        GetBoard().CreateItemAndSave(*cell, Core::ItemData(1, 1), Core::Board::ItemCreationReason::Default);
+    ASSERT_TRUE(GetBoard().EmptyLevelIncludedCells().empty());
+    std::string boardBefore = Engine::ToJson(SavedGameStateRecord().BoardState);
+    int giftBefore = GiftCount();
+
+    Windows().OpenInCurrentLayer<UI::WindowLevelUp>();
+    RunSeconds(1);
+    auto* window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->CanClaim());
+    EXPECT_EQ(Engine::FromJson<Data::ProgressLevelUp>(store.GetString("ProgressLevelUp")).Level, 8);
+    EXPECT_EQ(GiftCount(), giftBefore + 2) << "energy_3 and cloth_gd_1 wait in the gift box";
+    EXPECT_EQ(Engine::ToJson(SavedGameStateRecord().BoardState), boardBefore);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(2);
+    EXPECT_FALSE(Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+}
