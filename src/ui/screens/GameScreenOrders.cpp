@@ -28,6 +28,7 @@
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -166,6 +167,7 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
     Engine::GameObject& object = root.GetGameObject();
     Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
     auto& button = object.AddComponent<Engine::Button>();
+    PlayTapSoundOnClick::AddTo(button);
 
     Engine::RectTransform& barBack = Widgets::Box("Bar", object, {52, 26}, {110, 30});
     Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back");

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 namespace UI {
 
@@ -46,6 +47,7 @@ WindowFrame::Parts WindowFrame::Build(const std::string& name, Engine::GameObjec
                                                     {CloseButtonSize, CloseButtonSize});
         Widgets::AddImage(close.GetGameObject(), "UI/button_close", Engine::Color::White(), true);
         parts.CloseButton = &close.GetGameObject().AddComponent<Engine::Button>();
+        PlayTapSoundOnClick::AddTo(*parts.CloseButton);
     }
     return parts;
 }

@@ -26,6 +26,7 @@
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <cmath>
 
@@ -126,6 +127,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     lowerLabel.Stretch();
     Widgets::AddText(lowerLabel.GetGameObject(), "Continue", "Title", 64, Palette::TextLight);
     parts.CompleteLowerButton = &lower.GetGameObject().AddComponent<Engine::Button>();
+    PlayTapSoundOnClick::AddTo(*parts.CompleteLowerButton);
 
     auto& window = frame.Root->AddComponent<WindowOrdersCompleted>();
     window.SetParts(parts);
