@@ -53,11 +53,14 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     ASSERT_EQ(Mediator().CurrentGameLevel(), 1);
     std::size_t savedCells = SavedGameStateRecord().BoardState.CellsData().size();
     auto countOf = [this](const std::string& id) {
+        Data::GameStateProgress saved = SavedGameStateRecord();
         int count = 0;
-        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+        for (const auto& cell : saved.BoardState.CellsData())
             if (Core::ItemDataExtension::ID(cell.ItemData()) == id) ++count;
-        return count + static_cast<int>(std::count_if(SavedGameStateRecord().Gift.Items().begin(), SavedGameStateRecord().Gift.Items().end(),
-                                                      [&id](const Core::ItemData& item) { return Core::ItemDataExtension::ID(item) == id; }));
+        const auto& gift = saved.Gift.Items();
+        return count + static_cast<int>(std::count_if(gift.begin(), gift.end(), [&id](const Core::ItemData& item) {
+                   return Core::ItemDataExtension::ID(item) == id;
+               }));
     };
     int rewardsBefore = countOf("food_g_1");
 

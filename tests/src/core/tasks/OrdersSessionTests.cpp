@@ -109,8 +109,9 @@ TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
 
     int freeCellsBefore = static_cast<int>(GetBoard().EmptyLevelIncludedCells().size());
     auto countOnSavedBoard = [&](const std::string& id) {
+        Data::GameStateProgress saved = SavedGameStateRecord();
         int count = 0;
-        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+        for (const auto& cell : saved.BoardState.CellsData())
             if (Core::ItemDataExtension::ID(cell.ItemData()) == id) ++count;
         return count;
     };
