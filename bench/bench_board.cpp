@@ -22,6 +22,8 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/screens/GameScreenBuilder.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -34,23 +36,10 @@
 #include <string>
 #include <vector>
 
+using BenchSupport::TempDatabase;
+
 namespace {
 
-class TempDatabase {
-public:
-    explicit TempDatabase(const std::string& name) {
-        _path = std::filesystem::temp_directory_path() / ("dustlantern_bench_" + name + "_" + std::to_string(::getpid()) + ".db");
-        Remove();
-    }
-    ~TempDatabase() { Remove(); }
-    std::string Path() const { return _path.string(); }
-
-private:
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(_path.string() + suffix);
-    }
-    std::filesystem::path _path;
-};
 
 const Core::ItemData Pair = Core::ItemDataExtension::ToItemData("weapon_1");
 const Core::Vector2Int From{0, 0};
@@ -158,65 +147,13 @@ BENCHMARK(BM_GameScreenFrameFullBoard)->Unit(benchmark::kMicrosecond);
 
 // The floor: one upsert of a full board's record into the same table, WAL, synchronous=NORMAL.
 void BM_BareSqliteUpsert(benchmark::State& state) {
-    TempDatabase database("board_floor");
-    sqlite3* db = nullptr;
-    if (sqlite3_open(database.Path().c_str(), &db) != SQLITE_OK) {
-        state.SkipWithError("cannot open sqlite");
-        sqlite3_close(db);
-        return;
-    }
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       -1, &upsert, nullptr);
-    std::string text = Engine::ToJson(FullBoard());
-    const std::string key = "GameStateProgress";
-    for (auto _ : state) {
-        sqlite3_reset(upsert);
-        sqlite3_bind_text(upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
-        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-    }
-    state.counters["record_bytes"] = static_cast<double>(text.size());
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+    BenchSupport::BareSqliteUpsert(state, "board_floor", Engine::ToJson(FullBoard()));
 }
 BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
 
-// Remembers each benchmark's time per iteration so the ratio can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                _perIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& floor) const {
-        auto a = _perIteration.find(measured);
-        auto b = _perIteration.find(floor);
-        if (a == _perIteration.end() || b == _perIteration.end() || b->second <= 0) return;
-        std::printf("%s / %s = %.2fx\n", measured.c_str(), floor.c_str(), a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> _perIteration;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_MoveOnFullBoard", "BM_BareSqliteUpsert");
-    reporter.PrintRatio("BM_GameScreenFrameFullBoard", "BM_BareSqliteUpsert");
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::RunWithRatios(argc, argv, {{"BM_MoveOnFullBoard", "BM_BareSqliteUpsert"}, {"BM_GameScreenFrameFullBoard", "BM_BareSqliteUpsert"}});
 }
