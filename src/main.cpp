@@ -56,7 +56,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
 
     Engine::SqliteKeyValueStore store(savePath);
     Engine::SystemClock clock;
-    Engine::StdRandom random;
+    Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
     Infrastructure::Platform platform{store, clock, random, device};
 

@@ -12,6 +12,7 @@ std::string CommandLine::Usage() {
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG picture\n"
            "  --script FILE       play input from a script (see the README)\n"
+           "  --seed N            seed the random numbers, so that a scripted run repeats exactly\n"
            "  --verbose           print diagnostic messages\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
@@ -49,6 +50,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (error != std::errc() || end != text.data() + text.size() || frames < 0)
                 return fail("--frames needs a whole number of frames, found \"" + text + "\"");
             options.Frames = frames;
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!value(text)) return fail("--seed needs a number");
+            std::uint32_t seed = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size() || text.empty())
+                return fail("--seed needs a whole number from 0 to 4294967295, found \"" + text + "\"");
+            options.Seed = seed;
         } else {
             return fail("unknown option \"" + arg + "\"");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@ struct LaunchOptions {
     std::string ScreenshotFile;
     std::string ScriptFile;
     bool Verbose = false;
+    std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to

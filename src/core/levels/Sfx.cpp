@@ -1,10 +1,8 @@
 #include "core/levels/Sfx.h"
 
 #include "data/progress/LocalDeviceSettings.h"
-#include "engine/app/Application.h"
-#include "engine/audio/AudioPlayer.h"
-#include "engine/backend/IBackend.h"
 #include "infrastructure/AllServices.h"
+#include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 
 namespace Core {
@@ -17,12 +15,14 @@ std::vector<std::string>& Journal() {
 } // namespace
 
 void Sfx::Play(const std::string& name) {
-    if (auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>())
+    auto& services = Infrastructure::AllServices::Container();
+    // The journal keeps what the player hears; the audio service checks the setting again itself.
+    if (auto* progress = services.Single<Services::IPersistantProgressService>())
         if (!progress->GetProgress<Data::LocalDeviceSettings>().IsSoundOn()) return;
     // Kept short: a long run should not grow it without bound.
     if (Journal().size() > 1000) Journal().erase(Journal().begin(), Journal().begin() + 500);
     Journal().push_back(name);
-    if (Engine::Application* app = Engine::Application::Current()) app->Backend().Audio().PlayOneShot("Sounds/" + name);
+    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(name);
 }
 
 const std::vector<std::string>& Sfx::Played() { return Journal(); }

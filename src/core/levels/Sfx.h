@@ -5,8 +5,8 @@
 
 namespace Core {
 
-// One-shot sounds of the sound database by name ("death" plays "Sounds/death"), while the
-// player has sound on. Silent when no application runs (tools, plain unit tests).
+// One-shot sounds of the sound database by name ("death"), played by the audio service while the
+// player has sound on. Silent without the audio service (tools, plain unit tests).
 class Sfx {
 public:
     Sfx() = delete;

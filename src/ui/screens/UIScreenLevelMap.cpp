@@ -147,18 +147,6 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     animator.Play(LevelButtonAnimator::LockedState);
 }
 
-void BuildPath(Engine::GameObject& content, int count) {
-    // Stepping stones between the levels.
-    for (int level = 1; level < count; ++level) {
-        Engine::Vector2 from = NodeCentre(level, count), to = NodeCentre(level + 1, count);
-        for (int step = 1; step <= 3; ++step) {
-            Engine::Vector2 at = Engine::Vector2::Lerp(from, to, step / 4.0f);
-            Engine::RectTransform& stone = Widgets::Box("Stone", content, {at.x - 16, at.y - 16}, {32, 32});
-            Widgets::AddImage(stone.GetGameObject(), "UI/cell_light", Engine::Color(0.95f, 0.85f, 0.62f, 0.55f));
-        }
-    }
-}
-
 void BuildZombies(Engine::GameObject& content, int count) {
     const Services::GameLevelsDB* levels = Levels();
     if (!levels) return;
@@ -197,7 +185,6 @@ void BuildLevelList(Engine::GameObject& root) {
     auto& scroll = list.GetGameObject().AddComponent<Engine::ScrollRect>();
     Engine::RectTransform& content = Widgets::Box("Content", list.GetGameObject(), {0, 0}, {1080, ContentHeight(count)});
     scroll.SetContent(&content);
-    BuildPath(content.GetGameObject(), count);
     Engine::RectTransform& buttons = Engine::RectTransform::Create("Levels", &content.GetGameObject());
     buttons.Stretch();
     for (int level = 1; level <= count; ++level) BuildLevelButton(buttons.GetGameObject(), level, count);

@@ -80,7 +80,9 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
 
     // The beaten zombie in the lantern glow.
     Engine::RectTransform& glow = Widgets::Box("Effect", content, {width / 2 - 170, 0}, {340, 340});
+    // Pulses about its centre, which sits behind the zombie's.
     glow.SetPivot({0.5f, 0.5f});
+    glow.SetAnchoredPosition({width / 2, 180});
     glow.GetGameObject().AddComponent<Engine::CanvasGroup>();
     Widgets::AddImage(glow.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.9f)).PreserveAspect = true;
     parts.Effect = &glow.GetGameObject().AddComponent<Engine::Animator>();
