@@ -2,7 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "data/progress/ProgressLevelUp.h"
 #include "infrastructure/AllServices.h"
+#include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+
+#include <string>
 
 namespace UI {
 
@@ -54,6 +58,12 @@ void HudBar::BindBalances(Engine::GameObject& bar) {
     BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", *resources);
     BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", *resources);
     BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", *resources);
+
+    // The game screen's level view takes this counter's place; elsewhere it shows the level.
+    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+    Engine::GameObject* level = bar.Find("LevelCounter/Value");
+    if (auto* text = level ? level->GetComponent<Engine::Text>() : nullptr; text && progress)
+        text->SetText(std::to_string(progress->GetProgress<Data::ProgressLevelUp>().Level));
 }
 
 } // namespace UI
