@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/AllServices.h"
+#include "ui/hud/InfoPanelBuilder.h"
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/UIScreenGame.h"
@@ -24,6 +25,7 @@ EnterGameSceneState::~EnterGameSceneState() {
     TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>("Board");
     TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenOrders::PartName);
     TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenLevel::PartName);
+    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::InfoPanelBuilder::PartName);
 }
 
 void EnterGameSceneState::Enter() {
@@ -51,6 +53,10 @@ void EnterGameSceneState::OpenFirstScreen() {
     TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenLevel::PartName, [this](UI::UIScreenGame& screen) {
         if (_gameScreen.Board && _orders.Tasks)
             _level = UI::GameScreenLevel::Build(screen, *_gameScreen.Board, _orders, _platform.Random);
+    });
+    // The item info panel under the board follows the board's selection.
+    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::InfoPanelBuilder::PartName, [this](UI::UIScreenGame& screen) {
+        if (_gameScreen.Board) UI::InfoPanelBuilder::Build(screen, *_gameScreen.Board);
     });
     auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
     if (_progress.IsFirstGameLaunch())

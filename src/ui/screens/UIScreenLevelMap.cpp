@@ -18,6 +18,7 @@
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/levelmap/LevelMapRoad.h"
 #include "ui/levelmap/LevelMapZombie.h"
 #include "ui/levelmap/LevelMapZombies.h"
 #include "ui/screens/HudBar.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace UI {
 
@@ -45,11 +47,24 @@ const Services::GameLevelsDB* Levels() {
 
 float ContentHeight(int count) { return UIScreenLevelMap::PathPadding * 2 + (count - 1) * UIScreenLevelMap::NodeSpacing; }
 
-// The path winds left and right as it climbs; level 1 at the bottom.
-Engine::Vector2 NodeCentre(int level, int count) {
+// The path winds left and right as it climbs; level 1 at the bottom. Fractional levels
+// lie on the same curve between the buttons.
+Engine::Vector2 NodeCentre(float level, int count) {
     float x = 540 + 250 * std::sin((level - 1) * 0.85f);
     float y = ContentHeight(count) - UIScreenLevelMap::PathPadding - (level - 1) * UIScreenLevelMap::NodeSpacing;
     return {x, y};
+}
+
+// The road follows the curve from the bottom edge of the list to its top edge, through
+// every button in order.
+std::vector<Engine::Vector2> RoadPoints(int count) {
+    constexpr int StepsPerLevel = 3;
+    const float overhang = UIScreenLevelMap::PathPadding / UIScreenLevelMap::NodeSpacing;
+    std::vector<Engine::Vector2> points{NodeCentre(1 - overhang, count)};
+    for (int step = 0; step <= (count - 1) * StepsPerLevel; ++step)
+        points.push_back(NodeCentre(1 + static_cast<float>(step) / StepsPerLevel, count));
+    points.push_back(NodeCentre(static_cast<float>(count) + overhang, count));
+    return points;
 }
 
 std::shared_ptr<const Engine::AnimatorController> MarkerController() {
@@ -185,6 +200,7 @@ void BuildLevelList(Engine::GameObject& root) {
     auto& scroll = list.GetGameObject().AddComponent<Engine::ScrollRect>();
     Engine::RectTransform& content = Widgets::Box("Content", list.GetGameObject(), {0, 0}, {1080, ContentHeight(count)});
     scroll.SetContent(&content);
+    LevelMapRoad::Build(content.GetGameObject(), RoadPoints(count));
     Engine::RectTransform& buttons = Engine::RectTransform::Create("Levels", &content.GetGameObject());
     buttons.Stretch();
     for (int level = 1; level <= count; ++level) BuildLevelButton(buttons.GetGameObject(), level, count);
@@ -217,6 +233,7 @@ void UIScreenLevelMap::OnConstruct() {
             if (Engine::GameObject* label = start->Find("Label"))
                 if (auto* text = label->GetComponent<Engine::Text>()) start->AddComponent<ButtonStartGame>().Construct(*button, *text);
         }
+    if (Engine::GameObject* road = GetGameObject().Find("LevelList/Content/Road")) _road = road->GetComponent<LevelMapRoad>();
     if (Engine::GameObject* buttons = GetGameObject().Find("LevelList/Content/Levels"))
         _levelMapLevelButtons = buttons->GetComponent<LevelMapLevelButtons>();
     if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies"))
@@ -251,7 +268,7 @@ void UIScreenLevelMap::ScrollToLevel(int level) {
     float height = ContentHeight(count);
     float viewport = ListBottom - ListTop;
     if (height <= viewport) return;
-    float fromTop = NodeCentre(std::clamp(level, 1, count), count).y;
+    float fromTop = NodeCentre(static_cast<float>(std::clamp(level, 1, count)), count).y;
     scroll->SetNormalizedPosition({0, std::clamp((fromTop - viewport / 2) / (height - viewport), 0.0f, 1.0f)});
 }
 

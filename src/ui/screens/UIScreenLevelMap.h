@@ -11,12 +11,13 @@ class GameObject;
 namespace UI {
 
 class LevelMapLevelButtons;
+class LevelMapRoad;
 class LevelMapZombies;
 
-// The level map: a dusk landscape, the heads-up bar, a scrolling winding path of level
-// buttons ("LevelList", its content "LevelList/Content") with the zombies beside the
-// levels that defeat them, and the big start button. The payload true means a level was
-// just completed.
+// The level map: a dusk landscape, the heads-up bar, a scrolling winding road of level
+// buttons ("LevelList", its content "LevelList/Content": "Road" under "Levels" and
+// "Zombies") with the zombies beside the levels that defeat them, and the big start
+// button. The payload true means a level was just completed.
 class UIScreenLevelMap : public TovaneUIManagement::UIScreen {
 public:
     static constexpr const char* TemplatePath = "Screens/UIScreenLevelMap";
@@ -35,6 +36,7 @@ public:
     Engine::GameObject& LevelListContent() const;
     LevelMapLevelButtons* LevelButtons() const { return _levelMapLevelButtons.Get(); }
     LevelMapZombies* Zombies() const { return _zombies.Get(); }
+    LevelMapRoad* Road() const { return _road.Get(); }
     // The scroll position that shows the level in the middle of the list.
     void ScrollToLevel(int level);
 
@@ -45,6 +47,7 @@ private:
     Engine::Ref<Engine::Button> _startButton;
     Engine::Ref<LevelMapLevelButtons> _levelMapLevelButtons;
     Engine::Ref<LevelMapZombies> _zombies;
+    Engine::Ref<LevelMapRoad> _road;
     bool _levelJustCompleted = false;
 };
 

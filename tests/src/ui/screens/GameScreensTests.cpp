@@ -13,12 +13,17 @@
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/AllServices.h"
 #include "infrastructure/GameSession.h"
+#include "ui/levelmap/LevelButton.h"
+#include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/levelmap/LevelMapRoad.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/screens/IScreensService.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Infrastructure;
 
@@ -107,4 +112,39 @@ TEST_F(GameScreens, BackLeavesTheGameScreenForTheMapAndStartComesBackToANewGameS
     session->RunFrames(1);
     EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
     EXPECT_FALSE(AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+}
+
+TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {
+    StartReturning();
+    auto* map = Current<UI::UIScreenLevelMap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->Road(), nullptr);
+    ASSERT_NE(map->LevelButtons(), nullptr);
+    Engine::GameObject& content = map->LevelListContent();
+    Engine::GameObject& road = map->Road()->GetGameObject();
+    ASSERT_EQ(road.Parent(), &content) << "the road must scroll with the buttons";
+    for (const char* above : {"Levels", "Zombies"}) {
+        Engine::GameObject* layer = content.Find(above);
+        ASSERT_NE(layer, nullptr) << above;
+        EXPECT_LT(road.SiblingIndex(), layer->SiblingIndex()) << above << " is drawn under the road";
+    }
+    Engine::GameObject* sand = road.Find("Sand");
+    ASSERT_NE(sand, nullptr);
+
+    // Scroll somewhere else first: the road has to move with the list.
+    map->ScrollToLevel(20);
+    Engine::RectTransform::ApplyLayoutRecursive(content);
+    Engine::Rect contentRect = Engine::RectTransform::Of(content).WorldRect();
+    const auto& buttons = map->LevelButtons()->Buttons();
+    ASSERT_GT(buttons.size(), 3u);
+    for (UI::LevelButton* button : buttons) {
+        Engine::Rect rect = Engine::RectTransform::Of(button->GetGameObject()).WorldRect();
+        Engine::Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        EXPECT_LT(map->Road()->DistanceTo(centre - Engine::Vector2{contentRect.x, contentRect.y}), 1.0f)
+            << "level " << button->LevelNumber;
+        bool onSand = std::any_of(sand->Children().begin(), sand->Children().end(), [&](const auto& piece) {
+            return Engine::RectTransform::Of(*piece).ContainsWorldPoint(centre);
+        });
+        EXPECT_TRUE(onSand) << "level " << button->LevelNumber << " floats beside the road";
+    }
 }

@@ -1,0 +1,50 @@
+#include "core/info/InfoPanelItem.h"
+
+#include "core/info/ItemInfoImage.h"
+#include "core/info/ItemTexts.h"
+#include "core/info/SellItemForBulletsButton.h"
+#include "core/items/Item.h"
+#include "core/items/ItemDataExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/AllServices.h"
+#include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
+
+#include <stdexcept>
+
+namespace Core {
+
+void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
+                              Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
+    _itemInfoImage = &itemInfoImage;
+    _name = &name;
+    _description = &description;
+    _sellButtonContainer = &sellButtonContainer;
+    _sellButton = &sellButton;
+}
+
+bool InfoPanelItem::IsSellable(const Item& item) {
+    const ItemData& data = item.ItemData();
+    return data.ItemType() == ItemType::Standard && !data.IsLocked() && !ItemDataExtension::IsResource(data);
+}
+
+void InfoPanelItem::Show(Item& item, Board& board) {
+    if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
+    const ItemData& data = item.ItemData();
+    _itemInfoImage->Show(data, false);
+    _name->SetText(ItemTexts::Name(data));
+    _description->SetText(ItemTexts::Description(data));
+
+    auto& services = Infrastructure::AllServices::Container();
+    const auto* staticData = services.Single<Services::IStaticDataProvider>();
+    auto* storage = services.Single<Services::IResourcesStorageService>();
+    // An item without a row in the item table has no price and is not offered for sale.
+    const Services::ItemConfig* config = staticData ? staticData->ItemConfigsDB().FindConfig(data) : nullptr;
+    bool sellable = IsSellable(item) && config && storage;
+    _sellButtonContainer->SetActive(sellable);
+    if (sellable) _sellButton->Setup(board, item, *storage, config->CostSellBullets());
+}
+
+} // namespace Core

@@ -1,0 +1,61 @@
+#include "core/info/InfoPanelRechargeGenerator.h"
+
+#include "core/generators/Generator.h"
+#include "core/info/ItemInfoImage.h"
+#include "core/info/ItemTexts.h"
+#include "core/info/RechargeGeneratorButton.h"
+#include "core/items/Item.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/AllServices.h"
+#include "services/resources/IResourcesStorageService.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Core {
+
+void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
+                                           RechargeGeneratorButton& rechargeGeneratorForCrystalsButton) {
+    _itemInfoImage = &itemInfoImage;
+    _name = &name;
+    _timeLeft = &timeLeft;
+    _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
+}
+
+void InfoPanelRechargeGenerator::Show(Generator& generator) {
+    if (!_itemInfoImage) throw std::logic_error("InfoPanelRechargeGenerator is not constructed");
+    auto* storage = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    if (!storage) throw std::logic_error("IResourcesStorageService");
+    auto* item = generator.GetGameObject().GetComponent<Item>();
+    if (!item) throw std::logic_error("Item");
+    _generator = &generator;
+    const ItemData& data = item->ItemData();
+    _itemInfoImage->Show(data, false);
+    _name->SetText(ItemTexts::Name(data));
+    _rechargeGeneratorForCrystalsButton->Setup(generator, *storage);
+    RefreshTimeLeft();
+}
+
+std::string InfoPanelRechargeGenerator::TimeLeftText(float seconds) {
+    long long total = seconds > 0 ? static_cast<long long>(std::ceil(seconds)) : 0;
+    long long hours = total / 3600, minutes = total / 60 % 60, rest = total % 60;
+    char buffer[48];
+    if (hours > 0)
+        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld:%02lld", hours, minutes, rest);
+    else
+        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld", minutes, rest);
+    return buffer;
+}
+
+void InfoPanelRechargeGenerator::Update() {
+    RefreshTimeLeft();
+    _rechargeGeneratorForCrystalsButton->Refresh();
+}
+
+void InfoPanelRechargeGenerator::RefreshTimeLeft() {
+    if (Generator* generator = _generator.Get()) _timeLeft->SetText(TimeLeftText(generator->LeftSecondsToAutoRecharge()));
+}
+
+} // namespace Core

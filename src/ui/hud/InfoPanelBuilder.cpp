@@ -1,0 +1,107 @@
+#include "ui/hud/InfoPanelBuilder.h"
+
+#include "core/info/InfoPanelController.h"
+#include "core/info/InfoPanelItem.h"
+#include "core/info/InfoPanelRechargeGenerator.h"
+#include "core/info/ItemInfoImage.h"
+#include "core/info/RechargeGeneratorButton.h"
+#include "core/info/SellItemForBulletsButton.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui/widgets/Palette.h"
+#include "ui/widgets/Widgets.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace UI {
+
+namespace {
+
+// Inside the parchment plate (1040 x 134).
+constexpr Engine::Vector2 PicturePosition{24, 7};
+constexpr Engine::Vector2 PictureSize{120, 120};
+constexpr float TextLeft = 168;
+constexpr float TextWidth = 520;
+constexpr Engine::Vector2 ButtonPosition{710, 7};
+constexpr Engine::Vector2 ButtonSize{310, 120};
+
+Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
+    rect.Stretch();
+    return rect.GetGameObject();
+}
+
+Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
+    Engine::RectTransform& box = Widgets::Box("Picture", panel, PicturePosition, PictureSize);
+    Engine::Image& image = Widgets::AddImage(box.GetGameObject(), "");
+    image.PreserveAspect = true;
+    auto& picture = box.GetGameObject().AddComponent<Core::ItemInfoImage>();
+    picture.Construct(image);
+    return picture;
+}
+
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size) {
+    Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
+    Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
+    text.Alignment = Engine::TextAnchor::MiddleLeft;
+    return text;
+}
+
+Engine::Text& ButtonLabel(Engine::Button& button) {
+    Engine::GameObject* label = button.GetGameObject().Find("Label");
+    auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
+    if (!text) throw std::logic_error("Label");
+    return *text;
+}
+
+Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
+    Engine::GameObject& panel = Stretched("ItemPanel", plate);
+    Core::ItemInfoImage& picture = Picture(panel);
+    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
+    Engine::Text& description = Line("Description", panel, 72, 52, "Body", 30);
+    Engine::RectTransform& container = Widgets::Box("SellButtonContainer", panel, ButtonPosition, ButtonSize);
+    Engine::Button& button = Widgets::OrangeButton("SellButton", container.GetGameObject(), {0, 0}, ButtonSize, "Sell");
+    auto& sell = button.GetGameObject().AddComponent<Core::SellItemForBulletsButton>();
+    sell.Construct(button, ButtonLabel(button));
+    auto& itemPanel = panel.AddComponent<Core::InfoPanelItem>();
+    itemPanel.Construct(picture, name, description, container.GetGameObject(), sell);
+    return itemPanel;
+}
+
+Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) {
+    Engine::GameObject& panel = Stretched("RechargePanel", plate);
+    Core::ItemInfoImage& picture = Picture(panel);
+    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
+    Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32);
+    Engine::Button& button = Widgets::OrangeButton("RechargeButton", panel, ButtonPosition, ButtonSize, "Recharge");
+    auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
+    recharge.Construct(button, ButtonLabel(button));
+    auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
+    rechargePanel.Construct(picture, name, timeLeft, recharge);
+    return rechargePanel;
+}
+
+} // namespace
+
+Core::InfoPanelController& InfoPanelBuilder::Build(UIScreenGame& screen, Core::Board& board) {
+    Engine::GameObject& band = screen.InfoPanel();
+    Engine::GameObject* plate = band.Find("Panel");
+    if (!plate) plate = &band;
+
+    Engine::GameObject& empty = Stretched("EmptyPanel", *plate);
+    Engine::Text& hint = Widgets::AddText(empty, HintText, "Body", 40, Palette::TextDark);
+    hint.Alignment = Engine::TextAnchor::MiddleCenter;
+
+    Core::InfoPanelItem& itemPanel = BuildItemPanel(*plate);
+    Core::InfoPanelRechargeGenerator& rechargePanel = BuildRechargePanel(*plate);
+    auto& controller = band.AddComponent<Core::InfoPanelController>();
+    controller.Construct(board, empty, itemPanel, rechargePanel);
+    return controller;
+}
+
+} // namespace UI

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Core {
+class Board;
+class InfoPanelController;
+} // namespace Core
+
+namespace UI {
+
+class UIScreenGame;
+
+// Fills the game screen's info band with the item info panel for the board's selection.
+class InfoPanelBuilder {
+public:
+    static constexpr const char* PartName = "Info";
+    static constexpr const char* HintText = "Tap an item to see what it is";
+
+    InfoPanelBuilder() = delete;
+    static Core::InfoPanelController& Build(UIScreenGame& screen, Core::Board& board);
+};
+
+} // namespace UI
