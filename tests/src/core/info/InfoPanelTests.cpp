@@ -91,7 +91,8 @@ protected:
         session->RunFrames(1);
     }
     bool CellSavedEmpty(int x, int y) {
-        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+        Data::GameStateProgress saved = SavedGameStateRecord();
+        for (const auto& cell : saved.BoardState.CellsData())
             if (cell.Coord() == Core::Vector2Int{x, y}) return cell.ItemData().Number() == 0;
         return false;
     }
