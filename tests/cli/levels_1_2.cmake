@@ -20,11 +20,8 @@ foreach(shot levels_battle.png levels_orders_completed.png levels_map_after_leve
 endforeach()
 # The store commits on quit, into the database or its write-ahead log. The game level
 # only rises, so a saved game state at level 3 and none at 4 is where the run ended.
-file(READ ${WORK}/progress.db db HEX)
-if(EXISTS ${WORK}/progress.db-wal)
-  file(READ ${WORK}/progress.db-wal wal HEX)
-  string(APPEND db "${wal}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SavedBytes.cmake)
+read_saved_bytes(${WORK} db)
 string(HEX "{\"Level\":3,\"BoardState\"" level3)
 string(HEX "{\"Level\":4,\"BoardState\"" level4)
 string(FIND "${db}" "${level3}" at3)

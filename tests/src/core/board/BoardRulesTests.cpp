@@ -16,39 +16,9 @@ namespace {
 
 using Coord = Core::Vector2Int;
 
-// "weapon_2" or, locked, "weapon_2*".
-Core::ItemData Id(const std::string& text) {
-    bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
-}
-
 class BoardRules : public BoardSession {
 protected:
-    static std::vector<Core::CellData> Level1Cells() {
-        static const std::vector<Core::CellData> cells = [] {
-            Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
-            auto provider = Services::StaticDataProvider::FromResources();
-            return provider.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
-        }();
-        return cells;
-    }
-
-    // Every level-1 cell in table order: the given items, `filler` everywhere else.
-    static Data::GameStateProgress Level1(const std::map<std::pair<int, int>, std::string>& items, const std::string& filler = "",
-                                          std::vector<Core::CellGeneratorData> generators = {}) {
-        std::vector<Core::CellData> cells;
-        for (const auto& cell : Level1Cells()) {
-            auto found = items.find({cell.Coord().x, cell.Coord().y});
-            std::string id = found != items.end() ? found->second : filler;
-            cells.push_back(id.empty() ? Core::CellData(cell.Coord()) : Core::CellData(cell.Coord(), Id(id)));
-        }
-        Data::GameStateProgress state;
-        state.BoardState = Data::BoardState({7, 7}, cells, generators);
-        return state;
-    }
-
     bool Selected(int x, int y) { return ItemAt(x, y)->GetGameObject().GetComponent<Core::ItemSelection>()->IsSelected(); }
-    Core::Generator& GeneratorAt(int x, int y) { return *ItemAt(x, y)->GetGameObject().GetComponent<Core::Generator>(); }
     bool AtItsCell(int x, int y) {
         Engine::Vector2 item = ItemAt(x, y)->GetTransform().Position();
         Engine::Vector2 cell = CellAt(x, y).GetTransform().Position();

@@ -22,20 +22,54 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/staticdata/StaticDataProvider.h"
+#include "services/staticdata/tables/InitialCellsData.h"
 #include "ui/screens/GameScreenBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tests {
+
+// "weapon_2" or, locked, "weapon_2*".
+inline Core::ItemData Id(const std::string& text) {
+    bool locked = !text.empty() && text.back() == '*';
+    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
+}
 
 // The real start-up over a store in memory and a clock set by hand, with the board on
 // screen driven by pointer input through the headless backend.
 class BoardSession : public ::testing::Test {
 protected:
     static constexpr double StartTime = 1'800'000'000.0;
+
+    static std::vector<Core::CellData> Level1Cells() {
+        static const std::vector<Core::CellData> cells = [] {
+            Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
+            auto provider = Services::StaticDataProvider::FromResources();
+            return provider.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
+        }();
+        return cells;
+    }
+
+    // Every level-1 cell in table order: the given items, `filler` everywhere else.
+    static Data::GameStateProgress Level1(const std::map<std::pair<int, int>, std::string>& items, const std::string& filler = "",
+                                          std::vector<Core::CellGeneratorData> generators = {}) {
+        std::vector<Core::CellData> cells;
+        for (const auto& cell : Level1Cells()) {
+            auto found = items.find({cell.Coord().x, cell.Coord().y});
+            std::string id = found != items.end() ? found->second : filler;
+            cells.push_back(id.empty() ? Core::CellData(cell.Coord()) : Core::CellData(cell.Coord(), Id(id)));
+        }
+        Data::GameStateProgress state;
+        state.BoardState = Data::BoardState({7, 7}, cells, generators);
+        return state;
+    }
 
     Engine::MemoryKeyValueStore store;
     Engine::ManualClock clock{StartTime};
@@ -68,6 +102,7 @@ protected:
     }
     Core::Cell& CellAt(int x, int y) { return *GetBoard().CellAt({x, y}); }
     Core::Item* ItemAt(int x, int y) { return GetBoard().ItemAt(Core::Vector2Int{x, y}); }
+    Core::Generator& GeneratorAt(int x, int y) { return *ItemAt(x, y)->GetGameObject().GetComponent<Core::Generator>(); }
     std::string IdAt(int x, int y) {
         Core::Item* item = ItemAt(x, y);
         return item ? Core::ItemDataExtension::ID(item->ItemData()) : "";

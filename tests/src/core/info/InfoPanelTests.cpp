@@ -21,34 +21,12 @@ using namespace Tests;
 
 namespace {
 
-Core::ItemData Id(const std::string& text) {
-    bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
-}
-
 class InfoPanel : public BoardSession {
 protected:
-    static std::vector<Core::CellData> Level1Cells() {
-        static const std::vector<Core::CellData> cells = [] {
-            Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
-            auto provider = Services::StaticDataProvider::FromResources();
-            return provider.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
-        }();
-        return cells;
-    }
-
     // Every level-1 cell in table order: the given items, locked cloth everywhere else.
     static Data::GameStateProgress Level1(const std::map<std::pair<int, int>, std::string>& items,
                                           std::vector<Core::CellGeneratorData> generators = {}) {
-        std::vector<Core::CellData> cells;
-        for (const auto& cell : Level1Cells()) {
-            auto found = items.find({cell.Coord().x, cell.Coord().y});
-            std::string id = found != items.end() ? found->second : "cloth_1*";
-            cells.push_back(id.empty() ? Core::CellData(cell.Coord()) : Core::CellData(cell.Coord(), Id(id)));
-        }
-        Data::GameStateProgress state;
-        state.BoardState = Data::BoardState({7, 7}, cells, generators);
-        return state;
+        return BoardSession::Level1(items, "cloth_1*", std::move(generators));
     }
 
     void SetBalances(int bullets, int crystals) {
@@ -96,7 +74,6 @@ protected:
             if (cell.Coord() == Core::Vector2Int{x, y}) return cell.ItemData().Number() == 0;
         return false;
     }
-    Core::Generator& GeneratorAt(int x, int y) { return *ItemAt(x, y)->GetGameObject().GetComponent<Core::Generator>(); }
 };
 
 } // namespace
