@@ -5,7 +5,7 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/items/Item.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/progress/GameStateProgress.h"
 #include "data/progress/ProgressLevelUp.h"
 #include "engine/backend/HeadlessBackend.h"

@@ -1,7 +1,7 @@
 #include "infrastructure/GameBootstrapper.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/SceneLoader.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"

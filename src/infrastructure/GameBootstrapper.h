@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "infrastructure/IApplicationFocus.h"
-#include "infrastructure/ICoroutineRunner.h"
+#include "infrastructure/registry/IApplicationFocus.h"
+#include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/Platform.h"
 
 #include <memory>

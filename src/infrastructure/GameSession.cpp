@@ -1,7 +1,7 @@
 #include "infrastructure/GameSession.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/ICoroutineRunner.h"
+#include "infrastructure/registry/ICoroutineRunner.h"
 
 #include <functional>
 #include <string>

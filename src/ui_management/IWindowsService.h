@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IService.h"
 
 #include <functional>
 #include <memory>

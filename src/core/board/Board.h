@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/items/CellData.h"
-#include "core/items/CellsData.h"
-#include "core/items/FacadeItemData.h"
-#include "core/items/ItemAmount.h"
-#include "core/items/ItemData.h"
-#include "core/items/Vector2Int.h"
+#include "data/items/CellData.h"
+#include "data/items/CellsData.h"
+#include "data/items/FacadeItemData.h"
+#include "data/items/ItemAmount.h"
+#include "data/items/ItemData.h"
+#include "data/items/Vector2Int.h"
 #include "data/progress/BoardState.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/Vector2Int.h"
+#include "data/items/Vector2Int.h"
 #include "engine/scene/Component.h"
 
 namespace Core {

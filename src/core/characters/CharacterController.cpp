@@ -8,7 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"

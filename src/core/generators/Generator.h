@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/generators/IGeneratorEnergyPolicy.h"
-#include "core/items/GeneratorProgress.h"
+#include "data/items/GeneratorProgress.h"
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"

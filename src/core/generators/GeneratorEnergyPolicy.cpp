@@ -1,6 +1,6 @@
 #include "core/generators/GeneratorEnergyPolicy.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/tables/CategoriesNames.h"

@@ -1,7 +1,7 @@
 #include "core/hints/PairFinder.h"
 
 #include "core/tasks/AllTasksProgressFactory.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/merge/IMergePolicy.h"
 #include "services/progress/IPersistantProgressService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemData.h"
+#include "data/items/ItemData.h"
 #include "engine/scene/Component.h"
 
 #include <span>

@@ -7,7 +7,7 @@
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/resources/IResourcesStorageService.h"
 
 #include <cmath>

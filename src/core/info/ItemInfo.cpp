@@ -1,7 +1,7 @@
 #include "core/info/ItemInfo.h"
 
 #include "core/info/ItemInfoImage.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,10 +1,10 @@
 #include "core/info/ItemInfoImage.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/factory/IAssetsProvider.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "core/info/ItemTexts.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 
 #include <exception>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/board/Board.h"
 #include "core/items/Item.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,13 +3,13 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemForceMovement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/merge/IMergePolicy.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/items/FacadeItemData.h"
-#include "core/items/ItemData.h"
+#include "data/items/FacadeItemData.h"
+#include "data/items/ItemData.h"
 #include "engine/scene/Component.h"
 
 #include <string>

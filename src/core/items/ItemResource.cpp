@@ -2,11 +2,11 @@
 
 #include "core/board/Board.h"
 #include "core/items/Item.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemSelection.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/rewards/ResourceCollectorFactory.h"

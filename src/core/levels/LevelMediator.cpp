@@ -8,7 +8,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/CellData.h"
+#include "data/items/CellData.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"

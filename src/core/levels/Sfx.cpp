@@ -1,7 +1,7 @@
 #include "core/levels/Sfx.h"
 
 #include "data/progress/LocalDeviceSettings.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 

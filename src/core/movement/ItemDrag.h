@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/Vector2Int.h"
+#include "data/items/Vector2Int.h"
 #include "engine/events/Event.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/math/Vector2.h"

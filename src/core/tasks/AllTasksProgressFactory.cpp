@@ -1,6 +1,6 @@
 #include "core/tasks/AllTasksProgressFactory.h"
 
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/TasksDB.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/FacadeItemData.h"
+#include "data/items/FacadeItemData.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/items/CellData.h"
-#include "core/items/CellGeneratorData.h"
-#include "core/items/Vector2Int.h"
+#include "data/items/CellData.h"
+#include "data/items/CellGeneratorData.h"
+#include "data/items/Vector2Int.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemAmount.h"
+#include "data/items/ItemAmount.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "ui/hud/InfoPanelBuilder.h"
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"

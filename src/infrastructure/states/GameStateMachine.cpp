@@ -1,6 +1,6 @@
 #include "infrastructure/states/GameStateMachine.h"
 
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/LoadGameSceneState.h"

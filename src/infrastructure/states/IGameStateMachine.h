@@ -1,7 +1,7 @@
 #pragma once
 
-#include "infrastructure/IDisposable.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IDisposable.h"
+#include "infrastructure/registry/IService.h"
 #include "infrastructure/states/IState.h"
 
 #include <map>

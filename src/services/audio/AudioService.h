@@ -2,7 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/scene/Ref.h"
-#include "infrastructure/IDisposable.h"
+#include "infrastructure/registry/IDisposable.h"
 #include "services/audio/AudioFilesDatabase.h"
 #include "services/audio/IAudioService.h"
 

@@ -1,6 +1,6 @@
 #include "services/factory/AssetsProvider.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 

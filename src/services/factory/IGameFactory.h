@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/items/FacadeItemData.h"
-#include "core/items/ItemData.h"
-#include "infrastructure/IService.h"
+#include "data/items/FacadeItemData.h"
+#include "data/items/ItemData.h"
+#include "infrastructure/registry/IService.h"
 
 namespace Core {
 class Board;

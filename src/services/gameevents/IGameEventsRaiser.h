@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IService.h"
 #include "services/gameevents/ClaimStatus.h"
 #include "services/gameevents/TutorialStep.h"
 

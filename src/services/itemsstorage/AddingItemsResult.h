@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/items/CellData.h"
-#include "core/items/ItemData.h"
+#include "data/items/CellData.h"
+#include "data/items/ItemData.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/items/CellsData.h"
-#include "core/items/ItemData.h"
+#include "data/items/CellsData.h"
+#include "data/items/ItemData.h"
 #include "engine/events/Event.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IService.h"
 #include "services/itemsstorage/AddingItemsResult.h"
 #include "services/itemsstorage/IBoardSaver.h"
 

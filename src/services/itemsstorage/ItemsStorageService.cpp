@@ -1,6 +1,6 @@
 #include "services/itemsstorage/ItemsStorageService.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/IRandom.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/items/CellData.h"
+#include "data/items/CellData.h"
 #include "engine/events/Event.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IService.h"
 #include "services/itemsstorage/AddingItemsResult.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "data/progress/ProgressLevelUp.h"
 #include "data/progress/ProgressResources.h"
 #include "data/progress/ShopProgress.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/IService.h"
 
 #include <memory>
 #include <typeindex>

@@ -1,6 +1,6 @@
 #include "services/staticdata/TableReader.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
 #include "services/staticdata/TableLoadError.h"
 

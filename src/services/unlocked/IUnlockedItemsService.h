@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/items/ItemData.h"
-#include "infrastructure/IService.h"
+#include "data/items/ItemData.h"
+#include "infrastructure/registry/IService.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelsDB.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui_management/screens/IScreensService.h"

@@ -4,7 +4,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"

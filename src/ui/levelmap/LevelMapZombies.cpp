@@ -2,7 +2,7 @@
 
 #include "data/progress/GameStateProgress.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "ui/levelmap/LevelMapZombie.h"

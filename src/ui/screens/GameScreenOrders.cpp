@@ -17,7 +17,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/rewards/ResourceCounterIcon.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "data/progress/ProgressLevelUp.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"

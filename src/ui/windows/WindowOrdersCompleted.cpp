@@ -13,7 +13,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"

@@ -1,5 +1,5 @@
-#include "infrastructure/AllServices.h"
-#include "infrastructure/IService.h"
+#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/IService.h"
 
 #include <gtest/gtest.h>
 

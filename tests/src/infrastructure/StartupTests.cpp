@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/time/Time.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
 #include "infrastructure/states/EnterGameSceneState.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "services/audio/IAudioService.h"
 #include "services/factory/IAssetsProvider.h"
 #include "services/vibration/IVibrationService.h"

@@ -1,6 +1,6 @@
 #include "services/staticdata/checks/ItemReachability.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/CellsData.h"
+#include "data/items/CellsData.h"
 
 #include <map>
 

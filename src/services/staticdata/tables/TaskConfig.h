@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemAmount.h"
+#include "data/items/ItemAmount.h"
 #include "data/rewards/RewardItemsList.h"
 
 #include <string>

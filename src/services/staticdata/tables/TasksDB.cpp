@@ -1,6 +1,6 @@
 #include "services/staticdata/tables/TasksDB.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
 #include "services/staticdata/TableReader.h"
 

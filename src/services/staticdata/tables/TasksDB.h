@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemAmount.h"
+#include "data/items/ItemAmount.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "src/services/levelup/ServicesFixture.h"
 
 #include "core/hints/PairFinder.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/merge/MergePolicy.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 

@@ -1,4 +1,4 @@
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/progress/BackpackProgress.h"
 #include "data/progress/BoardState.h"
 #include "data/progress/FirstItemAppearRewardsGiven.h"

@@ -1,6 +1,6 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
-#include "core/items/ItemData.h"
+#include "data/items/ItemData.h"
 #include "data/progress/LocalDeviceSettings.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backend/IBackend.h"

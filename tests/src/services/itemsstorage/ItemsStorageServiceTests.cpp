@@ -1,4 +1,4 @@
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/StdRandom.h"
 #include "engine/json/Json.h"
 #include "engine/storage/MemoryKeyValueStore.h"

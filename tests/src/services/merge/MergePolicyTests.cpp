@@ -1,4 +1,4 @@
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/resources/Resources.h"
 #include "services/merge/MergePolicy.h"
 #include "services/staticdata/StaticDataProvider.h"

@@ -1,6 +1,6 @@
 #include "TableTestSupport.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/tables/CategoriesConfig.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"

@@ -3,7 +3,7 @@
 
 #include "TableTestSupport.h"
 
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/BackpackDB.h"
 #include "services/staticdata/tables/BuyBulletsDB.h"

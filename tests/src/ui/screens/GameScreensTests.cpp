@@ -11,7 +11,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameSession.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"

@@ -1,5 +1,5 @@
-#include "core/items/ItemData.h"
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/progress/GameStateProgress.h"
 #include "engine/app/Application.h"
 #include "engine/backend/HeadlessBackend.h"

@@ -1,4 +1,4 @@
-#include "core/items/ItemData.h"
+#include "data/items/ItemData.h"
 
 #include "data/JsonMembers.h"
 

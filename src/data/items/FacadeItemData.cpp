@@ -1,4 +1,4 @@
-#include "core/items/FacadeItemData.h"
+#include "data/items/FacadeItemData.h"
 
 #include "data/JsonMembers.h"
 

@@ -1,4 +1,4 @@
-#include "core/items/CellGeneratorData.h"
+#include "data/items/CellGeneratorData.h"
 
 #include "data/JsonMembers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/IDisposable.h"
+#include "infrastructure/registry/IDisposable.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/items/ItemAmount.h"
+#include "data/items/ItemAmount.h"
 
 #include "data/JsonMembers.h"
 

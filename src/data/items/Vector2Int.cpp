@@ -1,4 +1,4 @@
-#include "core/items/Vector2Int.h"
+#include "data/items/Vector2Int.h"
 
 #include "data/JsonMembers.h"
 

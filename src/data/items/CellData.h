@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/items/ItemData.h"
-#include "core/items/Vector2Int.h"
+#include "data/items/ItemData.h"
+#include "data/items/Vector2Int.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,4 +1,4 @@
-#include "infrastructure/AllServices.h"
+#include "infrastructure/registry/AllServices.h"
 
 namespace Infrastructure {
 

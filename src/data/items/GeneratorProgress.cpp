@@ -1,4 +1,4 @@
-#include "core/items/GeneratorProgress.h"
+#include "data/items/GeneratorProgress.h"
 
 #include "data/JsonMembers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemType.h"
+#include "data/items/ItemType.h"
 
 #include <nlohmann/json_fwd.hpp>
 

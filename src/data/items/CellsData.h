@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/CellData.h"
+#include "data/items/CellData.h"
 
 #include <span>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/items/CellData.h"
+#include "data/items/CellData.h"
 
 #include "data/JsonMembers.h"
 

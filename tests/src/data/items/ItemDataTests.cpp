@@ -1,9 +1,9 @@
-#include "core/items/CellData.h"
-#include "core/items/CellGeneratorData.h"
-#include "core/items/CellsData.h"
-#include "core/items/FacadeItemData.h"
-#include "core/items/ItemAmount.h"
-#include "core/items/ItemData.h"
+#include "data/items/CellData.h"
+#include "data/items/CellGeneratorData.h"
+#include "data/items/CellsData.h"
+#include "data/items/FacadeItemData.h"
+#include "data/items/ItemAmount.h"
+#include "data/items/ItemData.h"
 
 #include "engine/json/Json.h"
 

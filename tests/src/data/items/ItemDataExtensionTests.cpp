@@ -1,4 +1,4 @@
-#include "core/items/ItemDataExtension.h"
+#include "data/items/ItemDataExtension.h"
 
 #include <gtest/gtest.h>
 

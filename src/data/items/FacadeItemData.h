@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/items/GeneratorProgress.h"
-#include "core/items/ItemData.h"
+#include "data/items/GeneratorProgress.h"
+#include "data/items/ItemData.h"
 
 #include <nlohmann/json_fwd.hpp>
 
