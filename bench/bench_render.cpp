@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
@@ -68,6 +69,7 @@ void BM_RenderGameScreenSoftware(benchmark::State& state) {
     // Built without the art, the pictures are placeholders: the same work per frame.
     Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
     Log::SetSink([](LogLevel, const std::string&) {});
+    EngineContext context;
     World world;
     BuildScreen(7, 7);
     OffscreenRenderer offscreen(1080, 1920);
@@ -78,6 +80,7 @@ void BM_RenderGameScreenSoftware(benchmark::State& state) {
 
 // The floor: clearing and filling the same frame with nothing on it.
 void BM_RenderEmptyFrameSoftware(benchmark::State& state) {
+    EngineContext context;
     World world;
     Canvas::Create("Screen");
     OffscreenRenderer offscreen(1080, 1920);

@@ -1,40 +1,35 @@
 #include "engine/app/Application.h"
 
-#include "engine/input/Input.h"
+#include "engine/app/EngineContext.h"
 #include "engine/storage/IKeyValueStore.h"
-#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Screen.h"
 
 namespace Engine {
 
-namespace {
-Application* g_application = nullptr;
-}
-
 Application::Application(std::unique_ptr<IBackend> backend, IKeyValueStore* store, const std::string& firstSceneName)
-    : _backend(std::move(backend)), _store(store), _world(firstSceneName) {
-    Time::Reset();
-    Input::Reset();
-    _previous = g_application;
-    g_application = this;
+    : _context(std::make_unique<EngineContext>()), _backend(std::move(backend)), _store(store), _world(firstSceneName) {
+    _context->SetCurrentApplication(this);
     if (_store) _store->SetBatching(true);
 }
 
 Application::~Application() {
+    EngineContext::Scope use(*_context);
     // The scene goes first: its objects may still save while going away.
     _world.ActiveScene().Unload();
     _world.PersistentScene().Unload();
-    // Tweens of this run must not play into the next one.
-    TweenManager::Instance().KillAll();
+    // Tweens of this run end here, with their kill callbacks, while what they animate still exists.
+    _context->GetTweens().KillAll();
     if (_store) _store->SetBatching(false);
-    g_application = _previous;
+    _context->SetCurrentApplication(nullptr);
 }
 
-Application* Application::Current() { return g_application; }
+Application* Application::Current() {
+    EngineContext* context = EngineContext::Find();
+    return context ? context->CurrentApplication() : nullptr;
+}
 
 void Application::HandleEvent(const InputEvent& event) {
-    Input::Feed(event);
+    _context->GetInput().Feed(event, _context->GetScreen());
     switch (event.type) {
     case InputEvent::Type::Quit: _quitRequested = true; break;
     case InputEvent::Type::FocusGained:
@@ -53,15 +48,17 @@ void Application::HandleEvent(const InputEvent& event) {
 }
 
 void Application::Step() {
+    EngineContext::Scope use(*_context);
     _events.clear();
-    Screen::SetWindowSize(_backend->Width(), _backend->Height());
-    Input::BeginFrame();
+    _context->GetScreen().SetWindowSize(_backend->Width(), _backend->Height());
+    _context->GetInput().BeginFrame();
     _backend->PollEvents(_events);
     for (const InputEvent& event : _events) HandleEvent(event);
 
     double delta = _backend->NextFrameDelta();
-    Time::Advance(delta, _backend->RealtimeSinceStartup());
-    TweenManager::Instance().Update(Time::DeltaTime(), delta);
+    TimeState& time = _context->GetTime();
+    time.Advance(delta, _backend->RealtimeSinceStartup());
+    _context->GetTweens().Update(time.DeltaTime(), delta);
     _world.Step();
     _backend->RenderFrame(_world);
     FrameEnded.Invoke();
@@ -70,6 +67,7 @@ void Application::Step() {
 }
 
 void Application::Run(long long maxFrames) {
+    EngineContext::Scope use(*_context);
     while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
     if (_store) _store->Commit();
 }

@@ -9,10 +9,13 @@
 
 namespace Engine {
 
+class EngineContext;
 class IKeyValueStore;
 
 // The frame loop: each frame reads input and focus from the backend, advances time,
 // steps the world, draws, and commits the store's writes of the frame together.
+// It owns the engine context of its run, current from construction to destruction (and
+// during each of its frames), so a second application starts from nothing of the first.
 class Application {
 public:
     Application(std::unique_ptr<IBackend> backend, IKeyValueStore* store, const std::string& firstSceneName = "Main");
@@ -20,8 +23,10 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
+    // The current engine context's application, or null.
     static Application* Current();
 
+    EngineContext& Context() { return *_context; }
     World& GetWorld() { return _world; }
     IBackend& Backend() { return *_backend; }
     bool HasFocus() const { return _hasFocus; }
@@ -42,6 +47,8 @@ public:
 private:
     void HandleEvent(const InputEvent& event);
 
+    // First: current before the world is built, gone after it.
+    std::unique_ptr<EngineContext> _context;
     std::unique_ptr<IBackend> _backend;
     IKeyValueStore* _store;
     World _world;
@@ -49,7 +56,6 @@ private:
     bool _quitRequested = false;
     bool _hasFocus = true;
     long long _framesRun = 0;
-    Application* _previous = nullptr;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -11,8 +12,6 @@
 namespace Engine {
 
 namespace {
-std::vector<EventSystem*> g_systems;
-
 template <typename Handler>
 bool HasHandler(const GameObject& object) {
     for (auto& component : object.Components())
@@ -48,13 +47,17 @@ GameObject* ExecuteHierarchy(GameObject* start, Call call) {
 } // namespace
 
 EventSystem* EventSystem::Current() {
-    for (auto it = g_systems.rbegin(); it != g_systems.rend(); ++it)
+    EngineContext* context = EngineContext::Find();
+    if (!context) return nullptr;
+    const auto& systems = context->EventSystems();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
         if ((*it)->IsActiveAndEnabled()) return *it;
-    return g_systems.empty() ? nullptr : g_systems.back();
+    return systems.empty() ? nullptr : systems.back();
 }
 
 void EventSystem::Awake() {
-    g_systems.push_back(this);
+    _context = &EngineContext::Current();
+    _context->EventSystems().push_back(this);
     if (Application* app = Application::Current())
         app->InputReceived.Add([this](const InputEvent& event) { ProcessEvent(event); }, Life());
 }
@@ -63,7 +66,11 @@ void EventSystem::OnEnable() {}
 
 void EventSystem::OnDisable() { CancelPress(); }
 
-void EventSystem::OnDestroy() { g_systems.erase(std::remove(g_systems.begin(), g_systems.end(), this), g_systems.end()); }
+void EventSystem::OnDestroy() {
+    if (!_context) return;
+    auto& systems = _context->EventSystems();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 canvasPoint) const {
     return Raycaster::RaycastAll(World::Current(), canvasPoint);

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class EngineContext;
+
 // Turns pointer input into pointer events for interface objects: down and up go to the
 // object pressed, click when the pointer is released over the object it pressed and no
 // drag began, begin-drag once the pointer has moved DragThreshold canvas units, then
@@ -18,7 +20,7 @@ namespace Engine {
 // ends the press and any drag without a click.
 class EventSystem : public Component {
 public:
-    // The event system that is enabled, or the latest one created.
+    // The event system of the current engine context that is enabled, or the latest one created.
     static EventSystem* Current();
 
     float DragThreshold = 12;
@@ -49,6 +51,8 @@ private:
 
     PointerEventData _pointer;
     bool _pressed = false;
+    // The context it was awoken in, which lists it until it is destroyed.
+    EngineContext* _context = nullptr;
 };
 
 } // namespace Engine

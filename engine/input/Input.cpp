@@ -1,40 +1,18 @@
 #include "engine/input/Input.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/app/EngineContext.h"
 
 namespace Engine {
 
-void Input::BeginFrame() {
-    _downThisFrame = false;
-    _upThisFrame = false;
-    _backThisFrame = false;
-    _letterThisFrame = 0;
-}
+namespace {
+const InputState& State() { return EngineContext::Current().GetInput(); }
+} // namespace
 
-void Input::Reset() {
-    BeginFrame();
-    _held = false;
-    _position = {};
-}
-
-void Input::Feed(const InputEvent& event) {
-    switch (event.type) {
-    case InputEvent::Type::PointerDown:
-        _held = true;
-        _downThisFrame = true;
-        _position = Screen::WindowToCanvas(event.position);
-        break;
-    case InputEvent::Type::PointerUp:
-        _held = false;
-        _upThisFrame = true;
-        _position = Screen::WindowToCanvas(event.position);
-        break;
-    case InputEvent::Type::PointerMove: _position = Screen::WindowToCanvas(event.position); break;
-    case InputEvent::Type::Back: _backThisFrame = true; break;
-    case InputEvent::Type::Letter: _letterThisFrame = event.letter; break;
-    case InputEvent::Type::FocusLost: _held = false; break;
-    default: break;
-    }
-}
+bool Input::PointerHeld() { return State().PointerHeld(); }
+bool Input::PointerDownThisFrame() { return State().PointerDownThisFrame(); }
+bool Input::PointerUpThisFrame() { return State().PointerUpThisFrame(); }
+Vector2 Input::PointerPosition() { return State().PointerPosition(); }
+bool Input::BackKeyDown() { return State().BackKeyDown(); }
+bool Input::LetterKeyDown(char letter) { return State().LetterKeyDown(letter); }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 namespace Engine {
 
 namespace {
+// Process-wide: the log is the process's output, used before, after and outside any engine context.
 bool g_diagnostics = false;
 Log::Sink g_sink;
 

@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 const char* const kFontExtensions[] = {".ttf", ".otf", "", nullptr};
 
+// Process-wide: where each face's file lives on disk, the same for every run (Register is
+// set-up, done before the game starts).
 std::map<std::string, std::vector<std::string>>& Faces() {
     static std::map<std::string, std::vector<std::string>> faces{
         {"Title",

@@ -21,6 +21,7 @@ std::optional<std::string> SpriteInfo::FindFile(const std::string& sprite) {
 }
 
 std::optional<Vector2> SpriteInfo::PixelSize(const std::string& sprite) {
+    // Process-wide: a picture's size is a fact of the file on disk, the same for every run.
     static std::map<std::string, std::optional<Vector2>> sizes;
     auto file = FindFile(sprite);
     if (!file) {
@@ -41,6 +42,7 @@ std::optional<Vector2> SpriteInfo::PixelSize(const std::string& sprite) {
 }
 
 void SpriteInfo::ReportMissing(const std::string& kind, const std::string& path) {
+    // Process-wide like the sizes: a file missing from disk is said once, not once per run.
     static std::set<std::string> reported;
     if (!reported.insert(kind + ":" + path).second) return;
     Log::Warning("missing " + kind + ": " + path);

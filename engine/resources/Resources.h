@@ -19,6 +19,7 @@ public:
     static bool Exists(const std::string& name) { return FindPath(name).has_value(); }
 
 private:
+    // Process-wide: where the game's files are on disk, set once by main before any run.
     static inline std::string _root = "assets/Resources";
 };
 

@@ -10,6 +10,9 @@ class GameObject;
 
 // Named factories that build an object tree in code, loaded by path like any other
 // resource ("Item", "ItemGenerator", "UI/UIRoot").
+// The registry is process-wide, not part of an engine context: a factory is code, the same
+// for every run, and the game registers each one once (guarded by Has) whenever it is
+// first needed, sometimes before any application exists.
 class Templates {
 public:
     using Factory = std::function<GameObject&(GameObject* parent)>;

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/app/EngineContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -8,8 +9,6 @@
 namespace Engine {
 
 namespace {
-World* g_current = nullptr;
-
 void Visit(GameObject& object, const std::function<void(GameObject&)>& visit) {
     visit(object);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), visit);
@@ -24,25 +23,32 @@ void CollectComponents(const GameObject& object, std::vector<std::pair<Component
 } // namespace
 
 World::World(const std::string& firstSceneName)
-    : _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")), _activeScene(std::make_unique<Scene>(firstSceneName)) {
-    _previous = g_current;
-    g_current = this;
+    : _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")), _activeScene(std::make_unique<Scene>(firstSceneName)),
+      _context(EngineContext::Current()) {
+    _previous = _context.CurrentWorld();
+    _context.SetCurrentWorld(this);
 }
 
 World::~World() {
-    World* keep = g_current;
-    g_current = this;
+    // Objects going away may still reach their context and world.
+    EngineContext::Scope use(_context);
+    World* keep = _context.CurrentWorld();
+    _context.SetCurrentWorld(this);
     _activeScene->Unload();
     _persistentScene->Unload();
-    g_current = keep == this ? _previous : keep;
+    _context.SetCurrentWorld(keep == this ? _previous : keep);
 }
 
 World& World::Current() {
-    if (!g_current) throw std::logic_error("no world");
-    return *g_current;
+    EngineContext* context = EngineContext::Find();
+    if (!context || !context->CurrentWorld()) throw std::logic_error("no world");
+    return *context->CurrentWorld();
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    EngineContext* context = EngineContext::Find();
+    return context && context->CurrentWorld();
+}
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
 

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Component;
+class EngineContext;
 class GameObject;
 
 // The progress of a scene being loaded.
@@ -22,16 +23,18 @@ struct SceneLoad {
 
 // Everything that lives in the scene graph: the active scene, the scene that survives
 // loads, the routines and the objects waiting for destruction. One world is current
-// at a time; scene objects are created in it.
+// in each engine context; scene objects are created in it.
 class World {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
 
+    // Becomes the current world of the current engine context (there must be one).
     explicit World(const std::string& firstSceneName = "Main");
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
 
+    // The current engine context's world; throws std::logic_error "no world" without one.
     static World& Current();
     static bool HasCurrent();
 
@@ -66,6 +69,7 @@ private:
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::shared_ptr<SceneLoad>> _pendingLoads;
     std::vector<std::pair<Component*, std::weak_ptr<void>>> _frameComponents;
+    EngineContext& _context;
     World* _previous = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptPlayer.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
 
@@ -12,6 +13,8 @@ ScriptPlayer::ScriptPlayer(Application& application, std::vector<ScriptCommand> 
     : _application(application), _commands(std::move(commands)), _quitAtEnd(quitAtEnd) {
     _connection = _application.FrameEnded.Subscribe([this] { OnFrameEnded(); });
 }
+
+ScriptPlayer::CellResolver& ScriptPlayer::CellResolverSlot() { return EngineContext::Current().ScriptCellResolver(); }
 
 void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
     _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});

@@ -30,10 +30,8 @@ public:
     std::size_t CommandsDone() const { return _done; }
 
 private:
-    static CellResolver& CellResolverSlot() {
-        static CellResolver resolver;
-        return resolver;
-    }
+    // Kept in the current engine context, so it goes with the application that showed the grid.
+    static CellResolver& CellResolverSlot();
     // Turns the command's named cells into points, when it starts.
     void ResolveCells(ScriptCommand& command);
     void OnFrameEnded();

@@ -1,20 +1,19 @@
 #include "engine/time/Time.h"
 
+#include "engine/app/EngineContext.h"
+
 namespace Engine {
 
-void Time::Reset() {
-    _deltaTime = 0;
-    _time = 0;
-    _realtime = 0;
-    _frameCount = 0;
-    _timeScale = 1;
-}
+namespace {
+TimeState& State() { return EngineContext::Current().GetTime(); }
+} // namespace
 
-void Time::Advance(double unscaledDelta, double realtime) {
-    _deltaTime = static_cast<float>(unscaledDelta * _timeScale);
-    _time += _deltaTime;
-    _realtime = realtime;
-    ++_frameCount;
-}
+float Time::DeltaTime() { return State().DeltaTime(); }
+double Time::TimeSinceStart() { return State().TimeSinceStart(); }
+double Time::RealtimeSinceStartup() { return State().RealtimeSinceStartup(); }
+std::int64_t Time::FrameCount() { return State().FrameCount(); }
+float Time::TimeScale() { return State().TimeScale(); }
+void Time::SetTimeScale(float scale) { State().SetTimeScale(scale); }
+void Time::Advance(double unscaledDelta, double realtime) { State().Advance(unscaledDelta, realtime); }
 
 } // namespace Engine

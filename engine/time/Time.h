@@ -4,28 +4,20 @@
 
 namespace Engine {
 
-// Frame timing, set by the application each frame.
+// Frame timing of the current engine context, set by its application each frame.
 class Time {
 public:
     // Game time: scaled, advances only with frames.
-    static float DeltaTime() { return _deltaTime; }
-    static double TimeSinceStart() { return _time; }
+    static float DeltaTime();
+    static double TimeSinceStart();
     // Time since the application started, unscaled (the headless backend simulates it).
-    static double RealtimeSinceStartup() { return _realtime; }
-    static std::int64_t FrameCount() { return _frameCount; }
-    static float TimeScale() { return _timeScale; }
-    static void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    static double RealtimeSinceStartup();
+    static std::int64_t FrameCount();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
 
-    // Application only.
-    static void Reset();
+    // Application only (and tests that step a world by hand).
     static void Advance(double unscaledDelta, double realtime);
-
-private:
-    static inline float _deltaTime = 0;
-    static inline double _time = 0;
-    static inline double _realtime = 0;
-    static inline std::int64_t _frameCount = 0;
-    static inline float _timeScale = 1;
 };
 
 } // namespace Engine

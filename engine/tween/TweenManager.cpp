@@ -1,13 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/app/EngineContext.h"
+
 #include <algorithm>
 
 namespace Engine {
 
-TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
-    return manager;
-}
+TweenManager& TweenManager::Instance() { return EngineContext::Current().GetTweens(); }
 
 void TweenManager::Add(const TweenPtr& tween) { _tweens.push_back(tween); }
 

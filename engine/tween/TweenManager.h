@@ -6,10 +6,11 @@
 
 namespace Engine {
 
-// Plays every tween that is not inside a sequence. The application advances it once
-// per frame, after time moves and before the scene's updates.
+// Plays every tween that is not inside a sequence. Each engine context has one; its
+// application advances it once per frame, after time moves and before the scene's updates.
 class TweenManager {
 public:
+    // The current engine context's.
     static TweenManager& Instance();
 
     void Add(const TweenPtr& tween);

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/app/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
@@ -33,6 +34,10 @@ protected:
     void Apply(float) override {}
 };
 } // namespace
+
+void Tweens::SetDefaultEase(Ease ease) { EngineContext::Current().SetDefaultEase(ease); }
+
+Ease Tweens::DefaultEase() { return EngineContext::Current().DefaultEase(); }
 
 TweenPtr Tweens::Register(TweenPtr tween, const GameObject* target) {
     if (target) tween->SetTarget(target, target->Life());

@@ -22,9 +22,9 @@ class Transform;
 // Tweens of an object are killed together with Tweens::Kill(object).
 class Tweens {
 public:
-    // The ease of new tweens (sequences always default to linear).
-    static void SetDefaultEase(Ease ease) { _defaultEase = ease; }
-    static Ease DefaultEase() { return _defaultEase; }
+    // The ease of new tweens in the current engine context (sequences always default to linear).
+    static void SetDefaultEase(Ease ease);
+    static Ease DefaultEase();
 
     static TweenPtr Move(Transform& transform, Vector2 worldPosition, float duration);
     static TweenPtr MoveLocal(Transform& transform, Vector2 localPosition, float duration);
@@ -52,7 +52,6 @@ public:
 
 private:
     static TweenPtr Register(TweenPtr tween, const GameObject* target);
-    static inline Ease _defaultEase = Ease::OutQuad;
 };
 
 } // namespace Engine

@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-// Maps the portrait reference canvas onto the window. The canvas keeps a width of
-// 1080 on tall windows and a height of 1920 on wide ones; aspects outside 9:21..3:4
-// are letterboxed. Canvas units: origin top-left, y down.
+// Maps the portrait reference canvas onto the window of the current engine context.
+// The canvas keeps a width of 1080 on tall windows and a height of 1920 on wide ones;
+// aspects outside 9:21..3:4 are letterboxed. Canvas units: origin top-left, y down.
 class Screen {
 public:
     static constexpr float ReferenceWidth = 1080;
@@ -16,27 +16,20 @@ public:
     static constexpr float MaxAspect = 3.0f / 4.0f;
 
     static void SetWindowSize(int width, int height);
-    static int WindowWidth() { return _windowWidth; }
-    static int WindowHeight() { return _windowHeight; }
+    static int WindowWidth();
+    static int WindowHeight();
 
     // Size of the canvas in canvas units.
-    static Vector2 CanvasSize() { return _canvasSize; }
+    static Vector2 CanvasSize();
     // Window pixels per canvas unit.
-    static float Scale() { return _scale; }
+    static float Scale();
     // The part of the window the canvas covers, in window pixels.
-    static Rect Viewport() { return _viewport; }
+    static Rect Viewport();
 
     static Vector2 CanvasToWindow(Vector2 canvas);
     static Vector2 WindowToCanvas(Vector2 window);
     // A point on the 1080 x 1920 reference frame stretched over the canvas, in window pixels.
     static Vector2 ReferenceToWindow(Vector2 reference);
-
-private:
-    static inline int _windowWidth = 1080;
-    static inline int _windowHeight = 1920;
-    static inline Vector2 _canvasSize{ReferenceWidth, ReferenceHeight};
-    static inline float _scale = 1;
-    static inline Rect _viewport{0, 0, ReferenceWidth, ReferenceHeight};
 };
 
 } // namespace Engine

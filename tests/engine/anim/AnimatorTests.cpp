@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/app/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -31,6 +32,7 @@ std::shared_ptr<AnimatorController> ZombieController() {
 } // namespace
 
 TEST(Animator, StatesPoseByNormalisedTimeAndTriggersMoveBetweenThem) {
+    EngineContext context;
     World world;
     GameObject& zombie = GameObject::Create("zombie");
     Receiver& receiver = zombie.AddComponent<Receiver>();
@@ -58,6 +60,7 @@ TEST(Animator, StatesPoseByNormalisedTimeAndTriggersMoveBetweenThem) {
 }
 
 TEST(Animator, PlayFromANormalisedTimeSpeedAndReturnToTheNextState) {
+    EngineContext context;
     World world;
     GameObject& zombie = GameObject::Create("zombie");
     Animator& animator = zombie.AddComponent<Animator>();

@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/events/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,7 @@ TEST(Event, CallsHandlersInOrderAndSkipsRemovedOnes) {
 }
 
 TEST(Event, ConnectionsAndOwnersDetachHandlers) {
+    EngineContext context;
     World world;
     Event<> event;
     int calls = 0;

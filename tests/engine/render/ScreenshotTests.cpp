@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -83,6 +84,7 @@ TEST(Screenshot, HeadlessFrameIsWrittenAsAPngThatShowsTheInterface) {
 
 TEST(Screenshot, MissingPictureAndFontDrawAPlaceholderAndAreLoggedOnce) {
     LogCapture capture;
+    EngineContext context;
     World world;
     Canvas& canvas = Canvas::Create("Canvas");
     RectTransform& rect = RectTransform::Create("missing", &canvas.GetGameObject());

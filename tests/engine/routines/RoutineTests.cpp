@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -14,10 +15,10 @@ namespace {
 
 struct Host : Component {};
 
-// Steps the world like the application does, one 1/60 s frame at a time.
+// Steps the world like the application does, one 1/60 s frame at a time, in a context of its own.
 struct Frames {
+    EngineContext context;
     World world;
-    Frames() { Time::Reset(); }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             Time::Advance(1.0 / 60.0, Time::RealtimeSinceStartup() + 1.0 / 60.0);
@@ -160,7 +161,6 @@ TEST(Routine, GameTimeFollowsTimeScaleButRealtimeWaitsDoNot) {
     frames.Run(10);
     EXPECT_FALSE(gameDone);
     EXPECT_TRUE(realDone);
-    Time::SetTimeScale(1);
 }
 
 TEST(Routine, ConditionsOwningCapturedStateReleaseItExactlyOnce) {

@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@ using Log = std::vector<std::string>;
 
 TEST(GameObject, LifecycleRunsInEngineOrder) {
     Log log; // outlives the world: components log while it tears down
+    EngineContext context;
     World world;
     GameObject& object = GameObject::Create("a");
     object.AddComponent<Recorder>(&log, "r");
@@ -44,6 +46,7 @@ TEST(GameObject, LifecycleRunsInEngineOrder) {
 
 TEST(GameObject, InactiveObjectsAwakeOnFirstActivationAndSkipUpdates) {
     Log log; // outlives the world: components log while it tears down
+    EngineContext context;
     World world;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent);
@@ -63,6 +66,7 @@ TEST(GameObject, InactiveObjectsAwakeOnFirstActivationAndSkipUpdates) {
 
 TEST(GameObject, ChildInactiveSelfStaysInactiveWhenParentActivates) {
     Log log; // outlives the world: components log while it tears down
+    EngineContext context;
     World world;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent);
@@ -76,6 +80,7 @@ TEST(GameObject, ChildInactiveSelfStaysInactiveWhenParentActivates) {
 
 TEST(GameObject, RefsTurnEmptyOnceTheTargetIsDestroyed) {
     Log log; // outlives the world: components log while it tears down
+    EngineContext context;
     World world;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent);
@@ -104,6 +109,7 @@ TEST(GameObject, AnObjectDestroyedDuringAnUpdateGetsNoUpdateOfItsOwn) {
         }
     };
     Log log;
+    EngineContext context;
     World world;
     GameObject& killer = GameObject::Create("killer");
     GameObject& victim = GameObject::Create("victim", &killer); // updated after its parent
@@ -115,6 +121,7 @@ TEST(GameObject, AnObjectDestroyedDuringAnUpdateGetsNoUpdateOfItsOwn) {
 }
 
 TEST(Transform, WorldPositionComposesParentScaleRotationAndPosition) {
+    EngineContext context;
     World world;
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent);
@@ -135,6 +142,7 @@ TEST(Transform, WorldPositionComposesParentScaleRotationAndPosition) {
 }
 
 TEST(GameObject, ReparentingKeepsWorldPositionWhenAskedAndOrdersSiblings) {
+    EngineContext context;
     World world;
     GameObject& a = GameObject::Create("a");
     GameObject& b = GameObject::Create("b");
@@ -157,6 +165,7 @@ TEST(GameObject, ReparentingKeepsWorldPositionWhenAskedAndOrdersSiblings) {
 
 TEST(World, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     Log log;
+    EngineContext context;
     World world("Boot");
     world.RegisterScene("Game", [](Scene& scene) { scene.CreateRoot("board"); });
     GameObject& keeper = GameObject::Create("keeper");

@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
@@ -16,14 +17,11 @@ using namespace Engine;
 namespace {
 constexpr double kFrame = 0.1;
 
-// Each test starts with no tweens and the default ease linear, as the game sets it.
+// Each test starts in a context of its own (no tweens) with the default ease linear, as the game sets it.
 struct Tweening : ::testing::Test {
+    EngineContext context;
     World world;
-    void SetUp() override {
-        TweenManager::Instance().KillAll();
-        Tweens::SetDefaultEase(Ease::Linear);
-    }
-    void TearDown() override { TweenManager::Instance().KillAll(); }
+    void SetUp() override { Tweens::SetDefaultEase(Ease::Linear); }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) TweenManager::Instance().Update(kFrame, kFrame);
     }

@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +12,6 @@
 using namespace Engine;
 
 namespace {
-struct ScreenReset {
-    ~ScreenReset() { Screen::SetWindowSize(1080, 1920); }
-};
-
 void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.01) << what;
@@ -24,7 +21,7 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
 } // namespace
 
 TEST(Screen, CanvasFollowsTheWindowAspectWithinItsRangeAndLetterboxesOutside) {
-    ScreenReset reset;
+    EngineContext context;
     struct Case {
         int w, h;
         Vector2 canvas;
@@ -52,6 +49,7 @@ TEST(Screen, CanvasFollowsTheWindowAspectWithinItsRangeAndLetterboxesOutside) {
 }
 
 TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+    EngineContext context;
     World world;
     Canvas& canvas = Canvas::Create("Canvas");
     RectTransform& panel = RectTransform::Create("panel", &canvas.GetGameObject());
@@ -87,6 +85,7 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
 }
 
 TEST(LayoutGroup, RowsColumnsAndGridsPlaceActiveChildren) {
+    EngineContext context;
     World world;
     Canvas& canvas = Canvas::Create("Canvas");
     auto makeGroup = [&](const char* name) -> RectTransform& {

@@ -1,4 +1,5 @@
 #include "data/progress/LocalDeviceSettings.h"
+#include "engine/app/EngineContext.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +30,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 struct AudioFixture : ::testing::Test {
+    Engine::EngineContext context;
     Engine::World world;
     Tests::FakeStaticDataProvider staticData;
     PersistantProgressService progress{staticData};
@@ -55,6 +57,7 @@ struct AudioFixture : ::testing::Test {
 };
 
 std::string ConstructionError(const std::string& csv) {
+    Engine::EngineContext context;
     Engine::World world;
     Tests::FakeStaticDataProvider staticData;
     PersistantProgressService progress{staticData};
@@ -129,6 +132,7 @@ TEST(AudioServiceConstruction, RowsThatAreNoSoundOrRepeatOneStopIt) {
 
 TEST(AudioServiceConstruction, TheShippedDatabaseGivesEverySoundAClip) {
     Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
+    Engine::EngineContext context;
     Engine::World world;
     Tests::FakeStaticDataProvider staticData;
     PersistantProgressService progress{staticData};

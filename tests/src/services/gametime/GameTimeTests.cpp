@@ -1,4 +1,5 @@
 #include "data/progress/GameStateProgress.h"
+#include "engine/app/EngineContext.h"
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -16,13 +17,13 @@ namespace {
 
 struct GameTimeFixture : ::testing::Test {
     Engine::MemoryKeyValueStore store;
+    Engine::EngineContext context;
     Engine::World world;
     std::unique_ptr<PersistantProgressService> progress;
     std::unique_ptr<SaveLoadService> saveLoad;
     std::unique_ptr<GameTimeService> service;
 
     void Start(int savedSeconds) {
-        Engine::Time::Reset();
         progress = std::make_unique<PersistantProgressService>(StaticDataStub());
         progress->GetProgress<Data::GameStateProgress>().SecondsInGame = savedSeconds;
         saveLoad = std::make_unique<SaveLoadService>(*progress, store);

@@ -1,6 +1,7 @@
 #include "src/services/levelup/ServicesFixture.h"
 
 #include "data/rewards/ResourceReward.h"
+#include "engine/app/EngineContext.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -50,6 +51,7 @@ TEST(ResourceCollectorFactory, EachNameCreditsItsResource) {
 }
 
 TEST(ResourceCollectProcessor, EffectDropsThenFliesToItsCounterAndGoes) {
+    Engine::EngineContext context;
     ProgressionServices services;
     Engine::World world;
     Services::ResourceEffectTemplates::RegisterAll();

@@ -2,6 +2,7 @@
 #include "data/items/ItemDataExtension.h"
 #include "data/progress/GameStateProgress.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
@@ -163,6 +164,7 @@ TEST_F(Screenshots, EveryItemPictureLoadsAndDiffersFromItsNeighbourInItsChain) {
     ASSERT_LE(longest * Cell, 1080u);
     ASSERT_LE(chains.size() * (Cell + Label), 1920u);
 
+    Engine::EngineContext context;
     Engine::World world;
     Engine::Canvas& canvas = Engine::Canvas::Create("Atlas");
     struct Placed {
