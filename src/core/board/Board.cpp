@@ -153,17 +153,22 @@ Item& Board::CreateFromFacade(Cell& cell, const FacadeItemData& facade) {
     return _factory->CreateItem(facade.ItemData(), cell, *this);
 }
 
-Data::BoardState Board::GetState() const {
-    // A generator's charge changes inside its behaviour; the state takes it as it is now.
-    BoardGrid grid = _grid;
+// A generator's charge changes inside its behaviour, which saves the board after each change.
+void Board::ReadGeneratorCharges(BoardGrid& grid) const {
     for (Vector2Int coord : grid.OccupiedCells())
         if (Item* item = ItemAt(coord); item && grid.At(coord)->IsGenerator()) grid.Place(coord, item->FacadeItemData());
+}
+
+Data::BoardState Board::GetState() const {
+    BoardGrid grid = _grid;
+    ReadGeneratorCharges(grid);
     return grid.ToBoardState();
 }
 
 void Board::Save() {
+    ReadGeneratorCharges(_grid);
     if (_levelCompleted || !_boardSaver) return;
-    _boardSaver->SaveBoard(GetState());
+    _boardSaver->SaveBoard(_grid.ToBoardState());
 }
 
 std::vector<Item*> Board::Items() const {

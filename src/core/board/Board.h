@@ -99,8 +99,8 @@ public:
     bool LevelCompleted() const { return _levelCompleted; }
     void RaiseGeneratorNeedsRecharge() { GeneratorNeedsRecharge.Invoke(); }
 
-    // What stands where; generator charges in it are as of the last placement (GetState
-    // reads the live ones).
+    // What stands where. A generator's charge in it is the one of the last save; generators
+    // save after every change of charge.
     const BoardGrid& Grid() const { return _grid; }
 
     Core::Merger& Merger() const;
@@ -123,6 +123,7 @@ private:
     bool CanWaitInGift(const ItemData& item) const;
     int PlayerLevel() const;
     std::vector<Cell*> CellsAt(const std::vector<Vector2Int>& coords) const;
+    void ReadGeneratorCharges(BoardGrid& grid) const;
 
     BoardGrid _grid;
     std::vector<Engine::Ref<Cell>> _cells;
