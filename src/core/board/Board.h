@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/board/BoardGrid.h"
 #include "data/items/CellData.h"
 #include "data/items/CellsData.h"
 #include "data/items/FacadeItemData.h"
@@ -38,8 +39,9 @@ class ItemsMovement;
 class ItemsSelectionController;
 class Merger;
 
-// The grid of cells and the items standing in them. Every change of the grid is saved
-// at once through the board saver, until the level is completed.
+// The grid of cells and the items standing in them. What stands where is kept in a
+// BoardGrid; the board adds the scene objects of the cells and items on top of it. Every
+// change of the grid is saved at once through the board saver, until the level is completed.
 class Board final : public Engine::Component {
 public:
     enum class ItemCreationReason { Default = 0, Merge = 1 };
@@ -68,7 +70,8 @@ public:
     Cell* CellAt(Vector2Int coord) const;
     bool CellIsEmpty(int x, int y) const;
     bool CellIsIncludeInLevel(const Cell& cell) const;
-    const std::vector<Cell*>& LevelIncludedCells() const { return _levelIncludedCells; }
+    // The open cells, in the order they opened.
+    std::vector<Cell*> LevelIncludedCells() const;
     std::vector<Cell*> EmptyLevelIncludedCells() const;
     bool RandomEmptyCell(Cell*& cell) const;
     bool NearestCellFor(const Cell& processingCell, Cell*& cell) const;
@@ -96,6 +99,10 @@ public:
     bool LevelCompleted() const { return _levelCompleted; }
     void RaiseGeneratorNeedsRecharge() { GeneratorNeedsRecharge.Invoke(); }
 
+    // What stands where. A generator's charge in it is the one of the last save; generators
+    // save after every change of charge.
+    const BoardGrid& Grid() const { return _grid; }
+
     Core::Merger& Merger() const;
     Core::ItemsMovement& Movement() const;
     ItemsSelectionController& SelectionController() const;
@@ -104,21 +111,24 @@ private:
     void FetchServices();
     void SetupAllCells();
     void CheckLevelIncludedCells(int level);
-    void IncludeCell(Cell& cell) { _levelIncludedCells.push_back(&cell); }
-    bool IsIncluded(Vector2Int coord) const;
     Item& CreateFromFacade(Cell& cell, const FacadeItemData& facade);
+    // Puts the item into the grid and shows its object there.
     void SetItemAt(Item& item, Cell& cell);
+    // Shows the object of the grid's entry at the cell.
+    void AttachObject(Item& item, Cell& cell);
     void ClearCell(Vector2Int coord);
-    int Index(Vector2Int coord) const { return coord.y * Size.x + coord.x; }
-    bool OnGrid(Vector2Int coord) const { return coord.x >= 0 && coord.y >= 0 && coord.x < Size.x && coord.y < Size.y; }
-    // Why a saved entry cannot stand on the board; empty when it can.
-    std::string SavedEntryProblem(const CellData& cell, const FacadeItemData& facade) const;
+    std::size_t Index(Vector2Int coord) const { return static_cast<std::size_t>(coord.y * Size.x + coord.x); }
+    // Why a known item from the save cannot stand (no table row, impossible charge); empty when it can.
+    std::string SavedItemProblem(const FacadeItemData& facade) const;
     bool CanWaitInGift(const ItemData& item) const;
     int PlayerLevel() const;
+    std::vector<Cell*> CellsAt(const std::vector<Vector2Int>& coords) const;
+    void ReadGeneratorCharges(BoardGrid& grid) const;
 
+    BoardGrid _grid;
     std::vector<Engine::Ref<Cell>> _cells;
-    std::vector<Engine::Ref<Item>> _items;
-    std::vector<Cell*> _levelIncludedCells;
+    // The scene object of each grid entry, by cell index; empty where the grid is.
+    std::vector<Engine::Ref<Item>> _objects;
     Services::IGameFactory* _factory = nullptr;
     Services::IBoardSaver* _boardSaver = nullptr;
     Services::IItemsStorageService* _itemsStorage = nullptr;

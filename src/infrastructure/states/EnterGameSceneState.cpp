@@ -1,32 +1,21 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 
 #include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "infrastructure/registry/AllServices.h"
-#include "ui/hud/InfoPanelBuilder.h"
-#include "ui/screens/GameScreenLevel.h"
-#include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
 #include "ui_management/screens/IScreensService.h"
-#include "ui_management/screens/ScreenParts.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
 
+#include <stdexcept>
+
 namespace Infrastructure {
 
-EnterGameSceneState::~EnterGameSceneState() {
-    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>("Board");
-    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenOrders::PartName);
-    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::GameScreenLevel::PartName);
-    TovaneUIManagement::ScreenParts::Unregister<UI::UIScreenGame>(UI::InfoPanelBuilder::PartName);
-}
+EnterGameSceneState::~EnterGameSceneState() = default;
 
 void EnterGameSceneState::Enter() {
     auto& services = AllServices::Container();
@@ -43,21 +32,8 @@ void EnterGameSceneState::Enter() {
 
 void EnterGameSceneState::OpenFirstScreen() {
     auto& services = AllServices::Container();
-    // The board fills the board area each time the game screen is created.
-    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>("Board", [this](UI::UIScreenGame& screen) { BuildBoard(screen); });
-    // The orders, the player level and the clouds need the board standing.
-    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenOrders::PartName, [this](UI::UIScreenGame& screen) {
-        if (_gameScreen.Board) _orders = UI::GameScreenOrders::Build(screen, *_gameScreen.Board);
-    });
-    // The battle scene and the level flow, which starts the level.
-    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenLevel::PartName, [this](UI::UIScreenGame& screen) {
-        if (_gameScreen.Board && _orders.Tasks)
-            _level = UI::GameScreenLevel::Build(screen, *_gameScreen.Board, _orders, _platform.Random);
-    });
-    // The item info panel under the board follows the board's selection.
-    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::InfoPanelBuilder::PartName, [this](UI::UIScreenGame& screen) {
-        if (_gameScreen.Board) UI::InfoPanelBuilder::Build(screen, *_gameScreen.Board);
-    });
+    _gameScreen.reset();
+    _gameScreen = std::make_unique<UI::GameScreenComposer>(_platform.Clock, _platform.Random, _progress);
     auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
     if (_progress.IsFirstGameLaunch())
         screens.Open<UI::UIScreenGame>();
@@ -65,29 +41,11 @@ void EnterGameSceneState::OpenFirstScreen() {
         screens.Open<UI::UIScreenLevelMap>();
 }
 
-// The board's builder makes a canvas of its own; it is kept inside the game screen so it
-// goes with it, drawn just above the board area's bed, and its energy bar takes the
-// energy counter's place in the heads-up bar.
-void EnterGameSceneState::BuildBoard(UI::UIScreenGame& screen) {
-    _gameScreen = UI::GameScreenBuilder::Build(_platform.Clock, _platform.Random);
-    Engine::GameObject& board = _gameScreen.Canvas->GetGameObject();
-    board.SetParent(&screen.GetGameObject());
-    board.SetSiblingIndex(screen.BoardArea().SiblingIndex() + 1);
-    if (auto* background = board.GetComponent<Engine::Image>()) background->SetEnabled(false);
-    // Moved into the heads-up bar itself so the bar's shade does not fall over it.
-    if (Engine::GameObject* placeholder = screen.HudBar().Find("EnergyCounter")) {
-        if (Engine::GameObject* energy = board.Find("Energy")) {
-            energy->SetParent(&screen.HudBar());
-            Engine::RectTransform::Of(*energy).SetAnchoredPosition(Engine::RectTransform::Of(*placeholder).AnchoredPosition());
-        }
-        placeholder->SetActive(false);
-    }
-}
-
-const UI::GameScreenBuilder::Screen& EnterGameSceneState::GameScreen() {
+const UI::GameScreenComposer::Screen& EnterGameSceneState::GameScreen() {
+    if (!_gameScreen) throw std::logic_error("the game scene is not entered yet");
     auto* screens = AllServices::Container().Single<TovaneUIManagement::IScreensService>();
     if (screens && !dynamic_cast<UI::UIScreenGame*>(screens->CurrentScreen())) screens->Open<UI::UIScreenGame>();
-    return _gameScreen;
+    return _gameScreen->Last();
 }
 
 } // namespace Infrastructure

@@ -2,20 +2,15 @@
 
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
-#include "ui/screens/GameScreenBuilder.h"
-#include "ui/screens/GameScreenLevel.h"
-#include "ui/screens/GameScreenOrders.h"
+#include "ui/screens/GameScreenComposer.h"
 
+#include <memory>
 #include <string>
 
 namespace Services {
 class IAudioService;
 class IPersistantProgressService;
 class IGameTimeService;
-}
-
-namespace UI {
-class UIScreenGame;
 }
 
 namespace Infrastructure {
@@ -38,23 +33,12 @@ public:
     static void ResetForNewRun() { _enteredGameScene = false; }
     // Which screen the start-up opened ("UIScreenGame" or "UIScreenLevelMap").
     const std::string& FirstScreen() const { return _firstScreen; }
-    // The board of the game screen; opens the game screen when another one is shown
-    // (tools and tests that drive the board directly).
-    const UI::GameScreenBuilder::Screen& GameScreen();
-    // The orders strip, level view and clouds of the game screen last opened.
-    const UI::GameScreenOrders::Parts& Orders() {
-        GameScreen();
-        return _orders;
-    }
-    // The battle scene and the level flow of the game screen last opened.
-    const UI::GameScreenLevel::Parts& Level() {
-        GameScreen();
-        return _level;
-    }
+    // The board and the parts around it on the game screen; opens the game screen when
+    // another one is shown (tools and tests that drive the board directly).
+    const UI::GameScreenComposer::Screen& GameScreen();
 
 private:
     void OpenFirstScreen();
-    void BuildBoard(UI::UIScreenGame& screen);
 
     static inline bool _enteredGameScene = false;
 
@@ -64,9 +48,8 @@ private:
     Services::IAudioService& _audio;
     Platform _platform;
     std::string _firstScreen;
-    UI::GameScreenBuilder::Screen _gameScreen;
-    UI::GameScreenOrders::Parts _orders;
-    UI::GameScreenLevel::Parts _level;
+    // Fills each game screen as it opens, from the first screen on.
+    std::unique_ptr<UI::GameScreenComposer> _gameScreen;
 };
 
 } // namespace Infrastructure

@@ -49,7 +49,8 @@ Engine::Vector2 GameScreenBuilder::CellCenter(Core::Vector2Int coord) {
     return {BoardLeft + CellSize * (coord.x + 0.5f), BoardTop + CellSize * (6 - coord.y + 0.5f)};
 }
 
-GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random) {
+GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random,
+                                                  Services::IPersistantProgressService& progress) {
     if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     Screen screen;
@@ -62,7 +63,7 @@ GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, 
     screen.Energy = &BuildEnergyBar(root, clock);
     screen.Board = &BuildBoard(root, clock, random);
     Engine::RectTransform::ApplyLayoutRecursive(root);
-    StartBoard(*screen.Board);
+    StartBoard(*screen.Board, progress);
     ResolveScriptCellsOn(*screen.Board);
     return screen;
 }
@@ -127,15 +128,14 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     return timer;
 }
 
-void GameScreenBuilder::StartBoard(Core::Board& board) {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    const auto& saved = progress->GetProgress<Data::GameStateProgress>().BoardState;
+void GameScreenBuilder::StartBoard(Core::Board& board, Services::IPersistantProgressService& progress) {
+    const auto& saved = progress.GetProgress<Data::GameStateProgress>().BoardState;
     if (!saved.IsEmpty()) {
         board.StartLevelWithProgress(Data::BoardState(saved));
         return;
     }
-    progress->GetProgress<Data::GameStateProgress>().BoardState = Data::BoardState();
-    board.StartLevelOnNoProgress(progress->GetProgress<Data::ProgressLevelUp>().Level);
+    progress.GetProgress<Data::GameStateProgress>().BoardState = Data::BoardState();
+    board.StartLevelOnNoProgress(progress.GetProgress<Data::ProgressLevelUp>().Level);
 }
 
 } // namespace UI

@@ -21,7 +21,6 @@ class UIScreenGame;
 // zombie, over the ruins) and puts the level flow on the screen, which starts the level.
 class GameScreenLevel {
 public:
-    static constexpr const char* PartName = "Level";
     static constexpr const char* BulletsEarnEffect = "Battle/BulletsEarnEffect";
     static constexpr float SurvivorWidth = 170;
     static constexpr float SurvivorHeight = 250;

@@ -194,6 +194,31 @@ TEST_F(BoardRules, AGeneratorRunsDryWaitsAndRechargesAcrossRestarts) {
     EXPECT_EQ(GeneratorAt(0, 1).ItemToGenerateIndex(), 0);
 }
 
+// The grid under the board is the one record of what stands where: after producing,
+// merging, moving and a generator running dry it agrees with the objects and with the save.
+TEST_F(BoardRules, TheGridAgreesWithTheItemsOnScreenAndWithTheSave) {
+    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}, {{3, 0}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {10, 0})}));
+    TapCell(0, 1);
+    TapCell(0, 1);
+    RunSeconds(1);
+    TapCell(0, 1);
+    RunSeconds(1);
+    DragCell(1, 1, 3, 0);
+    ASSERT_TRUE(GeneratorAt(0, 1).IsOutOfItems());
+
+    const Core::BoardGrid& grid = GetBoard().Grid();
+    for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 7; ++y) {
+            SCOPED_TRACE(Core::BoardGrid::CoordText({x, y}));
+            const Core::FacadeItemData* entry = grid.At({x, y});
+            Core::Item* item = ItemAt(x, y);
+            ASSERT_EQ(entry != nullptr, item != nullptr);
+            if (item) EXPECT_EQ(*entry, item->FacadeItemData()) << "a generator's charge included";
+        }
+    EXPECT_EQ(grid.ToBoardState(), SavedGameStateRecord().BoardState);
+    EXPECT_EQ(grid.ToBoardState(), GetBoard().GetState());
+}
+
 TEST_F(BoardRules, AClockSetBackNeverHoldsAGeneratorLongerThanItsTimer) {
     const double now = StartTime;
     StartWith(Level1({{{0, 1}, "weapon_g_1"}}, "", {Core::CellGeneratorData({0, 1}, {12, now + 86'400})}));

@@ -29,7 +29,7 @@ protected:
     Infrastructure::EnterGameSceneState& Enter() {
         return *Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
     }
-    Core::LevelMediator& Mediator() { return *Enter().Level().Mediator; }
+    Core::LevelMediator& Mediator() { return *Enter().GameScreen().Mediator; }
     TovaneUIManagement::IWindowsService& Windows() {
         return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
     }
@@ -109,7 +109,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     session->RunFrames(1);
     ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
     EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
-    EXPECT_EQ(Enter().Orders().Tasks->StartedLevel(), 2);
+    EXPECT_EQ(Enter().GameScreen().Tasks->StartedLevel(), 2);
     EXPECT_FALSE(GetBoard().LevelCompleted());
 }
 

@@ -30,9 +30,9 @@ namespace {
 
 class OrdersSession : public BoardSession {
 protected:
-    const UI::GameScreenOrders::Parts& Orders() {
+    const UI::GameScreenComposer::Screen& Orders() {
         auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
-        return state->Orders();
+        return state->GameScreen();
     }
     Core::TasksController& Tasks() { return *Orders().Tasks; }
 
@@ -208,7 +208,7 @@ TEST_F(OrdersSession, CloudsCoverTheClosedAreasAndBlockDrops) {
 // claim through the service raises the saved level by one.
 TEST_F(OrdersSession, LevelViewAlertFollowsTheClaimableLevel) {
     Start();
-    UI::LevelUpView& level = *Orders().Level;
+    UI::LevelUpView& level = *Orders().LevelView;
     EXPECT_FALSE(level.AlertShown());
     auto* levelUp = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
     levelUp->AddExp(10);
