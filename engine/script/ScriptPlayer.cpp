@@ -1,10 +1,12 @@
 #include "engine/script/ScriptPlayer.h"
 
 #include "engine/app/Application.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
 
-#include <stdexcept>
+#include <sstream>
 
 namespace Engine {
 
@@ -17,18 +19,28 @@ void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
     _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});
 }
 
-void ScriptPlayer::ResolveCells(ScriptCommand& command) {
-    auto resolve = [&](const std::optional<ScriptCell>& cell, Vector2& point) {
+void ScriptPlayer::ResolvePoints(ScriptCommand& command) {
+    auto resolveCell = [&](const std::optional<ScriptCell>& cell, Vector2& point) {
         if (!cell) return;
         std::optional<Vector2> found;
         if (CellResolverSlot()) found = CellResolverSlot()(*cell);
         if (!found)
-            throw std::runtime_error("no cell " + std::to_string(cell->x) + " " + std::to_string(cell->y) +
-                                     " on screen (script line " + std::to_string(command.line) + ")");
+            throw ScriptError(command.Where() + ": no cell " + std::to_string(cell->x) + " " + std::to_string(cell->y) +
+                              " on screen");
         point = *found;
     };
-    resolve(command.fromCell, command.from);
-    resolve(command.toCell, command.to);
+    auto resolveTarget = [&](const std::optional<std::string>& name, Vector2& point) {
+        if (!name) return;
+        auto found = ScriptTargets::Find(_application.GetWorld(), *name);
+        if (!found) throw ScriptError(command.Where() + ": no visible target \"@" + *name + "\"");
+        point = found->point;
+    };
+    // A wait names what it waits for; it is looked up every frame.
+    if (command.kind == ScriptCommand::Kind::WaitUntil) return;
+    resolveCell(command.fromCell, command.from);
+    resolveCell(command.toCell, command.to);
+    resolveTarget(command.fromTarget, command.from);
+    resolveTarget(command.toTarget, command.to);
 }
 
 void ScriptPlayer::OnFrameEnded() {
@@ -38,7 +50,7 @@ void ScriptPlayer::OnFrameEnded() {
             _busy = true;
             _phase = 0;
             _startedAt = Time::RealtimeSinceStartup();
-            ResolveCells(_commands[_next]);
+            ResolvePoints(_commands[_next]);
         }
         if (!Step(command)) return;
         _busy = false;
@@ -50,6 +62,10 @@ void ScriptPlayer::OnFrameEnded() {
             command.kind == ScriptCommand::Kind::Back)
             return;
     }
+    if (!_ended) {
+        _ended = true;
+        Ended.Invoke();
+    }
     if (_quitAtEnd) _application.Quit();
 }
 
@@ -57,6 +73,15 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
     double elapsed = Time::RealtimeSinceStartup() - _startedAt;
     switch (command.kind) {
     case ScriptCommand::Kind::Wait: return elapsed >= command.seconds - 1e-6;
+    case ScriptCommand::Kind::WaitUntil:
+        if (ScriptTargets::Find(_application.GetWorld(), *command.fromTarget)) return true;
+        if (elapsed >= command.seconds - 1e-6) {
+            std::ostringstream seconds;
+            seconds << command.seconds;
+            throw ScriptError(command.Where() + ": waited " + seconds.str() + " s for \"@" + *command.fromTarget +
+                              "\" to be visible and active");
+        }
+        return false;
     case ScriptCommand::Kind::Tap:
         if (_phase++ == 0) {
             Pointer(InputEvent::Type::PointerMove, command.from);
@@ -81,7 +106,7 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
     case ScriptCommand::Kind::Back: _application.Backend().Inject({InputEvent::Type::Back, {}}); return true;
     case ScriptCommand::Kind::Screenshot:
         if (!_application.Backend().SaveScreenshot(_application.GetWorld(), command.file))
-            throw std::runtime_error("the script's screenshot on line " + std::to_string(command.line) + " failed");
+            throw ScriptError(command.Where() + ": the screenshot \"" + command.file + "\" could not be written");
         return true;
     case ScriptCommand::Kind::Quit: _application.Quit(); return true;
     }
