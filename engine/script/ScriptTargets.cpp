@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <map>
 #include <sstream>
 
 namespace Engine {
@@ -26,29 +26,6 @@ ScriptTarget* MarkOf(const GameObject& object) {
     for (ScriptTarget* mark : object.GetComponents<ScriptTarget>())
         if (mark->Enabled()) return mark;
     return nullptr;
-}
-
-// Every drawn object with the part of its rectangle on screen, back to front.
-void ForEachVisible(const World& world, const std::function<void(GameObject&, const Rect&)>& visit) {
-    Raycaster::LayoutAll(world);
-    Vector2 canvasSize = Screen::CanvasSize();
-    Rect screen{0, 0, canvasSize.x, canvasSize.y};
-    for (Canvas* canvas : Canvas::SortedRoots(world)) {
-        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
-            auto* rect = object.GetComponent<RectTransform>();
-            if (!rect || CanvasGroup::AlphaOf(object) <= InvisibleAlpha) return;
-            Rect shown = Rect::Intersect(Rect::Intersect(rect->WorldRect(), clip), screen);
-            if (shown.Empty()) return;
-            visit(object, shown);
-        });
-    }
-}
-
-ScriptTargetSpot Spot(GameObject& object, const Rect& shown, const std::string& kind) {
-    Vector2 canvasSize = Screen::CanvasSize();
-    Vector2 centre = shown.Center();
-    Vector2 reference{centre.x * Screen::ReferenceWidth / canvasSize.x, centre.y * Screen::ReferenceHeight / canvasSize.y};
-    return {ScriptTargets::NameOf(object), kind, &object, shown, reference};
 }
 
 bool ReceivesClicks(const GameObject& object) {
@@ -71,6 +48,37 @@ bool HiddenFromList(const GameObject& object) {
         if (ScriptTarget* mark = MarkOf(*above); mark && !mark->ListInside) return true;
     return false;
 }
+
+// Every drawn object with the part of its rectangle on screen, back to front, named
+// as scripts name it.
+std::vector<ScriptTargetSpot> Visible(const World& world) {
+    Raycaster::LayoutAll(world);
+    Vector2 canvasSize = Screen::CanvasSize();
+    Rect screen{0, 0, canvasSize.x, canvasSize.y};
+    std::vector<ScriptTargetSpot> shown;
+    for (Canvas* canvas : Canvas::SortedRoots(world)) {
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
+            auto* rect = object.GetComponent<RectTransform>();
+            if (!rect || CanvasGroup::AlphaOf(object) <= InvisibleAlpha) return;
+            Rect part = Rect::Intersect(Rect::Intersect(rect->WorldRect(), clip), screen);
+            if (part.Empty()) return;
+            Vector2 centre = part.Center();
+            Vector2 reference{centre.x * Screen::ReferenceWidth / canvasSize.x, centre.y * Screen::ReferenceHeight / canvasSize.y};
+            shown.push_back({ScriptTargets::NameOf(object), KindOf(object), &object, part, reference});
+        });
+    }
+    // Numbered targets count from the left (then from the top) among those shown.
+    std::map<std::string, std::vector<ScriptTargetSpot*>> numbered;
+    for (ScriptTargetSpot& spot : shown)
+        if (ScriptTarget* mark = MarkOf(*spot.object); mark && mark->Numbered) numbered[spot.name].push_back(&spot);
+    for (auto& [name, spots] : numbered) {
+        std::stable_sort(spots.begin(), spots.end(), [](const ScriptTargetSpot* a, const ScriptTargetSpot* b) {
+            return a->rect.x != b->rect.x ? a->rect.x < b->rect.x : a->rect.y < b->rect.y;
+        });
+        for (std::size_t i = 0; i < spots.size(); ++i) spots[i]->name = name + "-" + std::to_string(i + 1);
+    }
+    return shown;
+}
 } // namespace
 
 const std::string& ScriptTargets::NameOf(const GameObject& object) {
@@ -79,22 +87,18 @@ const std::string& ScriptTargets::NameOf(const GameObject& object) {
 }
 
 std::optional<ScriptTargetSpot> ScriptTargets::Find(const World& world, const std::string& name) {
-    std::optional<ScriptTargetSpot> front;
-    // Drawn later is in front: the last match is the first a pointer would hit.
-    ForEachVisible(world, [&](GameObject& object, const Rect& shown) {
-        if (NameOf(object) == name) front = Spot(object, shown, KindOf(object));
-    });
-    return front;
+    std::vector<ScriptTargetSpot> shown = Visible(world);
+    // Drawn last is in front: the first a pointer would hit.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (it->name == name) return *it;
+    return std::nullopt;
 }
 
 std::vector<ScriptTargetSpot> ScriptTargets::List(const World& world) {
+    std::vector<ScriptTargetSpot> shown = Visible(world);
     std::vector<ScriptTargetSpot> targets;
-    ForEachVisible(world, [&](GameObject& object, const Rect& shown) {
-        std::string kind = KindOf(object);
-        if (kind.empty() || HiddenFromList(object)) return;
-        targets.push_back(Spot(object, shown, kind));
-    });
-    std::reverse(targets.begin(), targets.end());
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (!it->kind.empty() && !HiddenFromList(*it->object)) targets.push_back(*it);
     return targets;
 }
 

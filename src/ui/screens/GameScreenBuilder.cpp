@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
 Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random) {
     Engine::RectTransform& boardRect = TopLeftRect("Board", canvas, {BoardLeft, BoardTop}, {CellSize * 7, CellSize * 7});
     Engine::GameObject& boardObject = boardRect.GetGameObject();
+    // Its items are reached as cells, so --list-targets shows the board alone.
+    boardObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::DropArea, "board").ListInside = false;
     auto& board = boardObject.AddComponent<Core::Board>();
     boardObject.AddComponent<Core::Merger>();
     boardObject.AddComponent<Core::ItemsMovement>();
@@ -106,7 +109,7 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
 EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
     auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
     if (!resources) throw std::logic_error("IResourcesStorageService");
-    Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
+    Engine::RectTransform& bar = TopLeftRect(EnergyBarName, canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
