@@ -70,8 +70,9 @@ int Run(const Infrastructure::LaunchOptions& options) {
         auto headless = std::make_unique<Engine::HeadlessBackend>();
         headless->DriveClock(simulatedClock);
         backend = std::move(headless);
-    } else
+    } else {
         backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+    }
 
     Infrastructure::GameSession session(std::move(backend), platform);
     bool targetsListed = false;
