@@ -1,10 +1,10 @@
 #include "engine/script/ScriptPlayer.h"
 
 #include "engine/app/Application.h"
-#include "engine/script/ScriptParser.h"
-#include "engine/script/ScriptTargets.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptTargets.h"
 
 #include <sstream>
 
@@ -19,8 +19,8 @@ void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
     _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});
 }
 
-void ScriptPlayer::ResolvePoints(ScriptCommand& command) {
-    auto resolveCell = [&](const std::optional<ScriptCell>& cell, Vector2& point) {
+void ScriptPlayer::ResolveCells(ScriptCommand& command) {
+    auto resolve = [&](const std::optional<ScriptCell>& cell, Vector2& point) {
         if (!cell) return;
         std::optional<Vector2> found;
         if (CellResolverSlot()) found = CellResolverSlot()(*cell);
@@ -29,18 +29,21 @@ void ScriptPlayer::ResolvePoints(ScriptCommand& command) {
                               " on screen");
         point = *found;
     };
-    auto resolveTarget = [&](const std::optional<std::string>& name, Vector2& point) {
+    resolve(command.fromCell, command.from);
+    resolve(command.toCell, command.to);
+}
+
+void ScriptPlayer::ResolveTargets(ScriptCommand& command) {
+    // A wait looks up what it waits for every frame.
+    if (command.kind == ScriptCommand::Kind::WaitUntil) return;
+    auto resolve = [&](const std::optional<std::string>& name, Vector2& point) {
         if (!name) return;
         auto found = ScriptTargets::Find(_application.GetWorld(), *name);
         if (!found) throw ScriptError(command.Where() + ": no visible target \"@" + *name + "\"");
         point = found->point;
     };
-    // A wait names what it waits for; it is looked up every frame.
-    if (command.kind == ScriptCommand::Kind::WaitUntil) return;
-    resolveCell(command.fromCell, command.from);
-    resolveCell(command.toCell, command.to);
-    resolveTarget(command.fromTarget, command.from);
-    resolveTarget(command.toTarget, command.to);
+    resolve(command.fromTarget, command.from);
+    resolve(command.toTarget, command.to);
 }
 
 void ScriptPlayer::OnFrameEnded() {
@@ -50,7 +53,8 @@ void ScriptPlayer::OnFrameEnded() {
             _busy = true;
             _phase = 0;
             _startedAt = Time::RealtimeSinceStartup();
-            ResolvePoints(_commands[_next]);
+            ResolveCells(_commands[_next]);
+            ResolveTargets(_commands[_next]);
         }
         if (!Step(command)) return;
         _busy = false;

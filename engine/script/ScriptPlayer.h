@@ -39,12 +39,14 @@ private:
         static CellResolver resolver;
         return resolver;
     }
-    // Turns the command's named cells and targets into points, when it starts.
-    void ResolvePoints(ScriptCommand& command);
+    // Turns the command's named cells into points, when it starts.
+    void ResolveCells(ScriptCommand& command);
     void OnFrameEnded();
     // Runs the current command for this frame; true when it is done.
     bool Step(const ScriptCommand& command);
     void Pointer(InputEvent::Type type, Vector2 reference);
+    // Turns the command's named targets into points, when it starts.
+    void ResolveTargets(ScriptCommand& command);
 
     Application& _application;
     std::vector<ScriptCommand> _commands;

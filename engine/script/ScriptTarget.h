@@ -6,17 +6,21 @@
 
 namespace Engine {
 
-// Marks an interface object for scripts: a control or drop area that --list-targets
-// shows even without a click receiver, or a name for scripts where the object's own
-// name must stay what it is (code finds it by that name).
+// Gives an interface object its name for scripts where the object's own name must stay
+// what it is (code finds it by that name), and marks controls and drop areas that
+// --list-targets shows even though they take no clicks.
 class ScriptTarget : public Component {
 public:
-    enum class Kind { Control, DropArea };
+    enum class Kind {
+        Named,    // only named; listed when it takes clicks
+        Control,  // listed as a control
+        DropArea, // listed as a drop area
+    };
 
     ScriptTarget() = default;
     explicit ScriptTarget(Kind kind, std::string name = {}) : TargetKind(kind), Name(std::move(name)) {}
 
-    Kind TargetKind = Kind::Control;
+    Kind TargetKind = Kind::Named;
     // Empty: scripts use the object's name.
     std::string Name;
     // One of many alike on screen (the claim button of each order card): scripts name

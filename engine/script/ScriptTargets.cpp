@@ -38,7 +38,7 @@ bool ReceivesClicks(const GameObject& object) {
 std::string KindOf(const GameObject& object) {
     ScriptTarget* mark = MarkOf(object);
     if (mark && mark->TargetKind == ScriptTarget::Kind::DropArea) return "drop-area";
-    if (mark || ReceivesClicks(object)) return "control";
+    if ((mark && mark->TargetKind == ScriptTarget::Kind::Control) || ReceivesClicks(object)) return "control";
     return {};
 }
 

@@ -76,7 +76,7 @@ void EnterGameSceneState::BuildBoard(UI::UIScreenGame& screen) {
     if (auto* background = board.GetComponent<Engine::Image>()) background->SetEnabled(false);
     // Moved into the heads-up bar itself so the bar's shade does not fall over it.
     if (Engine::GameObject* placeholder = screen.HudBar().Find("EnergyCounter")) {
-        if (Engine::GameObject* energy = board.Find(UI::GameScreenBuilder::EnergyBarName)) {
+        if (Engine::GameObject* energy = board.Find("Energy")) {
             energy->SetParent(&screen.HudBar());
             Engine::RectTransform::Of(*energy).SetAnchoredPosition(Engine::RectTransform::Of(*placeholder).AnchoredPosition());
         }

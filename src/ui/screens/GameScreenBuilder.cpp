@@ -109,8 +109,10 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
 EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
     auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
     if (!resources) throw std::logic_error("IResourcesStorageService");
-    Engine::RectTransform& bar = TopLeftRect(EnergyBarName, canvas, {140, 14}, {290, 84});
+    Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
+    // Found by its own name when it moves into the heads-up bar.
+    barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
     plate.RaycastTarget = false;

@@ -26,8 +26,6 @@ public:
     static constexpr float BoardLeft = 50;
     static constexpr float BoardTop = 650;
     static constexpr float CellSize = 140;
-    // Scripts name the energy bar by this; the board is the drop area "board", its cells "cell X Y".
-    static constexpr const char* EnergyBarName = "energy";
 
     struct Screen {
         Engine::Canvas* Canvas = nullptr;

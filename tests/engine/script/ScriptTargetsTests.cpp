@@ -149,7 +149,7 @@ TEST(ScriptTargets, MarksRenameNumberAndListTargets) {
     GameObject& strip = stage.Box("strip", {0, 200, 1080, 100});
     for (float x : {700.0f, 100.0f, 400.0f}) {
         GameObject& claim = stage.Box("CompleteButton", {x, 0, 100, 50}, strip);
-        claim.AddComponent<ScriptTarget>(ScriptTarget::Kind::Control, "claim").Numbered = true;
+        claim.AddComponent<ScriptTarget>(ScriptTarget::Kind::Named, "claim").Numbered = true;
         claim.AddComponent<Button>();
     }
     ASSERT_TRUE(stage.Find("claim-1"));
@@ -164,6 +164,8 @@ TEST(ScriptTargets, MarksRenameNumberAndListTargets) {
     board.AddComponent<ScriptTarget>(ScriptTarget::Kind::DropArea, "board").ListInside = false;
     stage.Box("Item", {0, 0, 100, 100}, board).AddComponent<Button>();
     stage.Box("plain", {0, 1200, 100, 100});
+    stage.Box("Energy", {200, 1200, 100, 100}).AddComponent<ScriptTarget>(ScriptTarget::Kind::Named, "energy");
+    EXPECT_TRUE(stage.Find("energy"));
     stage.Box("clickable", {0, 1400, 100, 100}).AddComponent<ClickCounter>();
     stage.Box("ok", {400, 900, 200, 100}, stage.front).AddComponent<Button>();
 
@@ -174,7 +176,7 @@ TEST(ScriptTargets, MarksRenameNumberAndListTargets) {
               "@claim-1 control 100 200 100 50\n"
               "@claim-2 control 700 200 100 50\n"
               "@settings control 0 0 100 100\n")
-        << "front to back; plain objects and the board's items are left out";
+        << "front to back; plain objects, named or not, and the board's items are left out";
     EXPECT_TRUE(stage.Find("Item")) << "left off the list, still reachable by name";
 }
 

@@ -58,7 +58,7 @@ Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLe
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
     // Scripts tap "claim-1" for the first card's (the animations find the button by its own name).
-    object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control, "claim").Numbered = true;
+    object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "claim").Numbered = true;
     Engine::RectTransform& label = Rect("Label", object, {0, 0}, size);
     AddText(label.GetGameObject(), 38, Engine::Color::White(), true).SetText("Claim");
     object.SetActive(false);
