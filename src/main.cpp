@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
@@ -55,22 +56,39 @@ int Run(const Infrastructure::LaunchOptions& options) {
     std::string savePath = (dataDir / "progress.db").string();
 
     Engine::SqliteKeyValueStore store(savePath);
-    Engine::SystemClock clock;
+    // Headless, the wall clock runs with the simulated frames, so that waits recharge
+    // timers and a run repeats from the same --clock.
+    Engine::SystemClock systemClock;
+    Engine::ManualClock simulatedClock(options.ClockStart ? *options.ClockStart : systemClock.Now());
+    Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
     Infrastructure::Platform platform{store, clock, random, device};
 
     std::unique_ptr<Engine::IBackend> backend;
-    if (options.Headless)
-        backend = std::make_unique<Engine::HeadlessBackend>();
-    else
+    if (options.Headless) {
+        auto headless = std::make_unique<Engine::HeadlessBackend>();
+        headless->DriveClock(simulatedClock);
+        backend = std::move(headless);
+    } else {
         backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+    }
 
     Infrastructure::GameSession session(std::move(backend), platform);
+    bool targetsListed = false;
+    auto listTargets = [&] {
+        if (!options.ListTargets || targetsListed) return;
+        targetsListed = true;
+        std::cout << Engine::ScriptTargets::Describe(Engine::ScriptTargets::List(session.App().GetWorld())) << std::flush;
+    };
     std::unique_ptr<Engine::ScriptPlayer> player;
-    if (!options.ScriptFile.empty())
+    Engine::Connection scriptEnded;
+    if (!options.ScriptFile.empty()) {
         player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
+        scriptEnded = player->Ended.Subscribe(listTargets);
+    }
     session.App().Run(options.Frames);
+    listTargets();
     // The backend has already said why a screenshot could not be written.
     if (!options.ScreenshotFile.empty() &&
         !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile))

@@ -54,8 +54,14 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
                 numbers.push_back(value);
             }
         };
-        // A point at words[next]: "X Y" or "cell X Y" with whole cell numbers.
-        auto point = [&](std::size_t& next, Vector2& at, std::optional<ScriptCell>& cell) {
+        // A point at words[next]: "@NAME", "X Y" or "cell X Y" with whole cell numbers.
+        auto point = [&](std::size_t& next, Vector2& at, std::optional<ScriptCell>& cell, std::optional<std::string>& target) {
+            if (next < words.size() && words[next][0] == '@') {
+                if (words[next].size() == 1) fail("a target is named right after the @, as in @settings");
+                target = words[next].substr(1);
+                ++next;
+                return true;
+            }
             bool named = next < words.size() && words[next] == "cell";
             if (named) ++next;
             if (next + 2 > words.size()) return false;
@@ -72,8 +78,20 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             return true;
         };
         ScriptCommand command;
+        command.source = fileName;
         command.line = lineNumber;
-        if (verb == "wait") {
+        if (verb == "wait" && words.size() > 1 && words[1] == "until") {
+            std::size_t next = 2;
+            if (next >= words.size() || words[next][0] != '@' || words.size() > 4) fail("wait until takes @NAME [SECONDS]");
+            point(next, command.from, command.fromCell, command.fromTarget);
+            command.kind = ScriptCommand::Kind::WaitUntil;
+            command.seconds = DefaultWaitUntilSeconds;
+            if (next < words.size()) {
+                numbersFrom(next);
+                command.seconds = numbers[0];
+            }
+            if (command.seconds < 0) fail("a wait cannot be negative");
+        } else if (verb == "wait") {
             if (words.size() != 2) fail("wait takes SECONDS");
             numbersFrom(1);
             if (numbers[0] < 0) fail("a wait cannot be negative");
@@ -81,15 +99,17 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             command.seconds = numbers[0];
         } else if (verb == "tap") {
             std::size_t next = 1;
-            if (!point(next, command.from, command.fromCell) || next != words.size()) fail("tap takes X Y or cell X Y");
+            if (!point(next, command.from, command.fromCell, command.fromTarget) || next != words.size())
+                fail("tap takes @NAME, cell X Y or X Y");
             command.kind = ScriptCommand::Kind::Tap;
             command.to = command.from;
             command.toCell = command.fromCell;
+            command.toTarget = command.fromTarget;
         } else if (verb == "drag") {
             std::size_t next = 1;
-            if (!point(next, command.from, command.fromCell) || !point(next, command.to, command.toCell) ||
-                words.size() - next > 1)
-                fail("drag takes X1 Y1 X2 Y2 [SECONDS], each point also as cell X Y");
+            if (!point(next, command.from, command.fromCell, command.fromTarget) ||
+                !point(next, command.to, command.toCell, command.toTarget) || words.size() - next > 1)
+                fail("drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y");
             command.kind = ScriptCommand::Kind::Drag;
             command.seconds = DefaultDragSeconds;
             if (next < words.size()) {

@@ -14,7 +14,9 @@ class Application;
 
 // Feeds a parsed input script to an application, one step at the end of each frame:
 // taps and drags become pointer input of the next frames, waits count real time (the
-// headless backend simulates it), screenshots show the frame just drawn.
+// headless backend simulates it), screenshots show the frame just drawn. Named targets
+// ("@settings") are looked up in the application's world when their command starts.
+// A command that cannot run throws ScriptError naming the script's file and line.
 class ScriptPlayer {
 public:
     ScriptPlayer(Application& application, std::vector<ScriptCommand> commands, bool quitAtEnd);
@@ -29,6 +31,9 @@ public:
     bool Finished() const { return _next >= _commands.size() && !_busy; }
     std::size_t CommandsDone() const { return _done; }
 
+    // Raised once, when the last command has run and the script ends on its own.
+    Event<> Ended;
+
 private:
     // Kept in the current engine context, so it goes with the application that showed the grid.
     static CellResolver& CellResolverSlot();
@@ -38,6 +43,8 @@ private:
     // Runs the current command for this frame; true when it is done.
     bool Step(const ScriptCommand& command);
     void Pointer(InputEvent::Type type, Vector2 reference);
+    // Turns the command's named targets into points, when it starts.
+    void ResolveTargets(ScriptCommand& command);
 
     Application& _application;
     std::vector<ScriptCommand> _commands;
@@ -45,6 +52,7 @@ private:
     std::size_t _next = 0;
     std::size_t _done = 0;
     bool _busy = false;
+    bool _ended = false;
     int _phase = 0;
     double _startedAt = 0;
     Connection _connection;

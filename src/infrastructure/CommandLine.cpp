@@ -1,6 +1,7 @@
 #include "infrastructure/CommandLine.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace Infrastructure {
 
@@ -8,11 +9,16 @@ std::string CommandLine::Usage() {
     return "Usage: dustlantern [options]\n"
            "\n"
            "  --data-dir DIR      keep the save (progress.db) in DIR instead of the per-user folder\n"
-           "  --headless          run without a window; every frame is 1/60 s of game time, as fast as possible\n"
+           "  --headless          run without a window; every frame is 1/60 s of game time and of the\n"
+           "                      wall clock that timers read, run as fast as possible\n"
+           "  --clock TIME        start the wall clock of a --headless run at TIME, local time written as\n"
+           "                      YYYY-MM-DDTHH:MM:SS (default: the machine's time at start)\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG picture\n"
            "  --script FILE       play input from a script (see the README)\n"
            "  --seed N            seed the random numbers, so that a scripted run repeats exactly\n"
+           "  --list-targets      print the named controls and drop areas on screen, with their canvas\n"
+           "                      rectangles, when the script or the --frames end\n"
            "  --verbose           print diagnostic messages\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
@@ -36,6 +42,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Headless = true;
         } else if (arg == "--verbose") {
             options.Verbose = true;
+        } else if (arg == "--list-targets") {
+            options.ListTargets = true;
+        } else if (arg == "--clock") {
+            std::string text;
+            if (!value(text)) return fail("--clock needs a time as YYYY-MM-DDTHH:MM:SS");
+            options.ClockStart = ParseClock(text);
+            if (!options.ClockStart)
+                return fail("--clock needs a real local time from 1970 on as YYYY-MM-DDTHH:MM:SS, found \"" + text + "\"");
         } else if (arg == "--data-dir") {
             if (!value(options.DataDir) || options.DataDir.empty()) return fail("--data-dir needs a folder");
         } else if (arg == "--screenshot") {
@@ -62,7 +76,32 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             return fail("unknown option \"" + arg + "\"");
         }
     }
+    // A window run reads the machine's clock: a start for it would be silently ignored.
+    if (options.ClockStart && !options.Headless) return fail("--clock sets the clock of a --headless run only");
     return Result{options, 0, {}};
+}
+
+std::optional<double> CommandLine::ParseClock(const std::string& text) {
+    // Fixed positions: digits everywhere but the separators.
+    static constexpr const char Shape[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != sizeof(Shape) - 1) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (Shape[i] == 'd' ? !digit : text[i] != Shape[i]) return std::nullopt;
+    }
+    auto field = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        std::from_chars(text.data() + at, text.data() + at + length, value);
+        return value;
+    };
+    int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    using namespace std::chrono;
+    year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                        std::chrono::day(static_cast<unsigned>(day))};
+    if (year < 1970 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    long long days = sys_days(date).time_since_epoch().count();
+    return static_cast<double>(days * 86400LL + hour * 3600LL + minute * 60LL + second);
 }
 
 } // namespace Infrastructure

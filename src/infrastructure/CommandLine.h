@@ -14,6 +14,10 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
+    // Where a headless run's wall clock starts, in seconds since 1970 of local time;
+    // empty: the machine's time at start.
+    std::optional<double> ClockStart;
+    bool ListTargets = false;
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to
@@ -28,6 +32,10 @@ public:
 
     static Result Parse(int argc, const char* const* argv);
     static std::string Usage();
+    // "YYYY-MM-DDTHH:MM:SS" from 1970 on as seconds since 1970-01-01T00:00:00, read as a
+    // plain date and time (no time zone); nothing for any other text or a date that does
+    // not exist.
+    static std::optional<double> ParseClock(const std::string& text);
 };
 
 } // namespace Infrastructure

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -83,6 +84,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
 Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random) {
     Engine::RectTransform& boardRect = TopLeftRect("Board", canvas, {BoardLeft, BoardTop}, {CellSize * 7, CellSize * 7});
     Engine::GameObject& boardObject = boardRect.GetGameObject();
+    // Its items are reached as cells, so --list-targets shows the board alone.
+    boardObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::DropArea, "board").ListInside = false;
     auto& board = boardObject.AddComponent<Core::Board>();
     boardObject.AddComponent<Core::Merger>();
     boardObject.AddComponent<Core::ItemsMovement>();
@@ -109,6 +112,8 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     if (!resources) throw std::logic_error("IResourcesStorageService");
     Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
+    // Found by its own name when it moves into the heads-up bar.
+    barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
     plate.RaycastTarget = false;

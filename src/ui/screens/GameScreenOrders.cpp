@@ -163,7 +163,7 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
         topLeft = rect.AnchoredPosition() - Engine::Vector2{rect.Size().x * rect.Pivot().x, rect.Size().y * rect.Pivot().y};
         placeholder->SetActive(false);
     }
-    Engine::RectTransform& root = Widgets::Box("LevelUpView", hud, topLeft, {170, 80});
+    Engine::RectTransform& root = Widgets::Box("star", hud, topLeft, {170, 80});
     Engine::GameObject& object = root.GetGameObject();
     Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
     auto& button = object.AddComponent<Engine::Button>();

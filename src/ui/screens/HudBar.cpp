@@ -26,14 +26,14 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     parts.Bar = &bar.GetGameObject();
     Engine::GameObject& root = bar.GetGameObject();
 
-    if (withBackButton) parts.BackButton = &Widgets::IconButton("BackButton", root, {12, 11}, {88, 88}, "UI/Icons/back");
+    if (withBackButton) parts.BackButton = &Widgets::IconButton(BackButtonName, root, {12, 11}, {88, 88}, "UI/Icons/back");
     float left = withBackButton ? 118 : 24;
     // The energy counter is wider: it also shows the countdown to the next unit.
-    Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star", false);
-    Widgets::Counter("EnergyCounter", root, {left + 162, 15}, 290, "UI/Icons/energy", true);
-    Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", true);
-    Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", true);
-    parts.SettingsButton = &Widgets::IconButton("SettingsButton", root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star");
+    Widgets::Counter("EnergyCounter", root, {left + 162, 15}, 290, "UI/Icons/energy", "energy-plus");
+    Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
+    Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", "crystals-plus");
+    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
     BindBalances(root);
     return parts;
 }

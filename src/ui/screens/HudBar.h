@@ -14,6 +14,9 @@ namespace UI {
 class HudBar {
 public:
     static constexpr float Height = 110;
+    // Names scripts tap (README, "Script targets").
+    static constexpr const char* BackButtonName = "back";
+    static constexpr const char* SettingsButtonName = "settings";
 
     struct Parts {
         Engine::GameObject* Bar = nullptr;

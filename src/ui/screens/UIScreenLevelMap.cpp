@@ -117,7 +117,7 @@ Engine::GameObject& Layer(const char* name, Engine::GameObject& parent) {
 
 void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     Engine::Vector2 centre = NodeCentre(level, count);
-    Engine::RectTransform& node = Widgets::Box("Level " + std::to_string(level), content,
+    Engine::RectTransform& node = Widgets::Box("level-" + std::to_string(level), content,
                                                {centre.x - UIScreenLevelMap::NodeSize / 2, centre.y - UIScreenLevelMap::NodeSize / 2},
                                                {UIScreenLevelMap::NodeSize, UIScreenLevelMap::NodeSize});
     node.SetPivot({0.5f, 0.5f});
@@ -219,7 +219,7 @@ Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
     Engine::GameObject& root = ScreenBackground::CreateScreenRoot("UIScreenLevelMap", parent);
     ScreenBackground::AddDusk(root, "LevelMap/background");
     BuildLevelList(root);
-    Engine::Button& start = Widgets::OrangeButton("StartButton", root, {190, 1680}, {700, 190}, "Play level {0}");
+    Engine::Button& start = Widgets::OrangeButton(StartButtonName, root, {190, 1680}, {700, 190}, "Play level {0}");
     (void)start;
     HudBar::Build(root, false);
     root.AddComponent<UIScreenLevelMap>();
@@ -227,7 +227,7 @@ Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
 }
 
 void UIScreenLevelMap::OnConstruct() {
-    if (auto* start = GetGameObject().Find("StartButton"))
+    if (auto* start = GetGameObject().Find(StartButtonName))
         if (auto* button = start->GetComponent<Engine::Button>()) {
             _startButton = button;
             if (Engine::GameObject* label = start->Find("Label"))

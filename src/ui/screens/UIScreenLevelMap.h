@@ -21,6 +21,8 @@ class LevelMapZombies;
 class UIScreenLevelMap : public TovaneUIManagement::UIScreen {
 public:
     static constexpr const char* TemplatePath = "Screens/UIScreenLevelMap";
+    // Scripts tap it by this name; the level buttons are "level-1", "level-2", ...
+    static constexpr const char* StartButtonName = "level-map-start";
     static constexpr float ListTop = 150;
     static constexpr float ListBottom = 1640;
     static constexpr float NodeSize = 220;

@@ -82,7 +82,8 @@ Engine::Button& Widgets::IconButton(const std::string& name, Engine::GameObject&
 }
 
 Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float width,
-                                        const std::string& iconSprite, bool withPlus) {
+                                        const std::string& iconSprite, const std::string& plusName) {
+    bool withPlus = !plusName.empty();
     constexpr float Height = 80;
     Engine::RectTransform& plate = Box(name, parent, topLeft, {width, Height});
     auto& back = AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
@@ -97,7 +98,7 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     // Big balances shrink to fit rather than break onto a second line.
     value.Wrap = false;
     value.MinFontSize = 30;
-    if (withPlus) IconButton("Plus", plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
+    if (withPlus) IconButton(plusName, plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
     return plate;
 }
 

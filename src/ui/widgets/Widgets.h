@@ -37,9 +37,10 @@ public:
                                         Engine::Vector2 size, const std::string& label);
     static Engine::Button& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
                                       Engine::Vector2 size, const std::string& sprite);
-    // A counter plate: icon, value text (child "Value") and, optionally, a plus button (child "Plus").
+    // A counter plate: icon, value text (child "Value") and, when `plusName` is not empty,
+    // a plus button of that name (scripts tap it by name).
     static Engine::RectTransform& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
-                                          float width, const std::string& iconSprite, bool withPlus);
+                                          float width, const std::string& iconSprite, const std::string& plusName = {});
 
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};

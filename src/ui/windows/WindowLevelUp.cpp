@@ -72,13 +72,13 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     Engine::RectTransform& claim = Widgets::Box("ClaimContent", content, {0, 650}, {width, 260});
     Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!", "Title", 60,
                      Palette::TextDark);
-    PlainButton("ClaimButton", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
+    PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
     parts.ClaimContent = &claim.GetGameObject();
 
     Engine::RectTransform& keepOn = Widgets::Box("ContinueContent", content, {0, 650}, {width, 260});
     Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(),
                      "Claim orders to earn experience", "Body", 40, Palette::TextDark);
-    PlainButton("ContinueButton", keepOn.GetGameObject(), {width / 2 - 260, 90}, "Continue");
+    PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, "Continue");
     parts.ContinueContent = &keepOn.GetGameObject();
 
     auto& window = frame.Root->AddComponent<WindowLevelUp>();
@@ -88,7 +88,7 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 }
 
 void WindowLevelUp::OnConstruct() {
-    for (const char* path : {"Panel/Content/ClaimContent/ClaimButton", "Panel/Content/ContinueContent/ContinueButton"})
+    for (const char* path : {"Panel/Content/ClaimContent/claim", "Panel/Content/ContinueContent/continue"})
         if (Engine::GameObject* object = GetGameObject().Find(path))
             if (auto* button = object->GetComponent<Engine::Button>())
                 button->Clicked.Add([this] { WindowsService().CloseTopmostWindow(nullptr); }, Life());

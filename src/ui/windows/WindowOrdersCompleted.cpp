@@ -102,7 +102,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.RewardItemsGroup = &rewards.GetGameObject().AddComponent<Core::InfoItemsGroup>();
     parts.RewardItemsGroup->Construct(RewardItemTemplate::Path);
 
-    Engine::Button& rewarded = Widgets::OrangeButton("CompleteRewardedButton", content, {width / 2 - 320, 710}, {640, 150}, "");
+    Engine::Button& rewarded = Widgets::OrangeButton("claim", content, {width / 2 - 320, 710}, {640, 150}, "");
     Engine::GameObject& rewardedObject = rewarded.GetGameObject();
     if (Engine::GameObject* label = rewardedObject.Find("Label")) {
         auto& rect = Engine::RectTransform::Of(*label);
@@ -121,7 +121,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.LevelNumberAdditional = &additional;
     parts.CompleteRewardedButton = &rewarded;
 
-    Engine::RectTransform& lower = Widgets::Box("CompleteLowerButton", content, {width / 2 - 220, 890}, {440, 120});
+    Engine::RectTransform& lower = Widgets::Box("continue", content, {width / 2 - 220, 890}, {440, 120});
     auto& lowerImage = Widgets::AddImage(lower.GetGameObject(), "UI/title_bar", Engine::Color::White(), true);
     lowerImage.ImageType = Engine::Image::Type::Sliced;
     lowerImage.SliceBorder = Widgets::TitleBarBorder;
