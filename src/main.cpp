@@ -62,9 +62,12 @@ int Run(const Infrastructure::LaunchOptions& options) {
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless)
-        backend = std::make_unique<Engine::HeadlessBackend>();
+        backend = options.WindowSize ? std::make_unique<Engine::HeadlessBackend>(options.WindowSize->first, options.WindowSize->second)
+                                     : std::make_unique<Engine::HeadlessBackend>();
     else
-        backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+        backend = options.WindowSize
+                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
+                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
 
     Infrastructure::GameSession session(std::move(backend), platform);
     std::unique_ptr<Engine::ScriptPlayer> player;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Infrastructure {
 
@@ -14,6 +15,9 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
+    // Window size in pixels; headless runs draw their screenshots at this size too.
+    // Empty: a 540 x 960 window, 1080 x 1920 headless.
+    std::optional<std::pair<int, int>> WindowSize;
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to
