@@ -1,8 +1,11 @@
+#include "engine/app/Application.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,7 +81,9 @@ struct Shot {
 // Columns x-3..x+3 around every vertical piece border, and rows around every horizontal
 // one, each against its neighbour.
 void ExpectNoSeam(const Shot& shot) {
-    World world;
+    // A headless application of the shot's size: the engine state the renderer reads.
+    MemoryKeyValueStore store;
+    Application app(std::make_unique<HeadlessBackend>(shot.width, shot.height), &store);
     Canvas& canvas = Canvas::Create("Canvas");
     RectTransform& rect = RectTransform::Create("panel", &canvas.GetGameObject());
     rect.Place({0, 0}, shot.topLeft, shot.size, {0, 0});
@@ -88,9 +93,10 @@ void ExpectNoSeam(const Shot& shot) {
     image.SliceBorder = {Border, Border, Border, Border};
     image.BorderScale = shot.borderScale;
 
+    app.Run(1);
     OffscreenRenderer offscreen(shot.width, shot.height);
     offscreen.GetRenderer().Background = Back;
-    offscreen.Draw(world);
+    offscreen.Draw(app.GetWorld());
     SDL_Surface* surface = offscreen.Surface();
     std::string where = std::to_string(shot.width) + "x" + std::to_string(shot.height);
 
@@ -148,7 +154,8 @@ TEST(NineSlice, PieceBordersShowNoSeamAtAnyWindowSizeOrScale) {
 TEST(NineSlice, ASlicedBarKeepsRoundEndsAtEveryFillAmount) {
     PanelPicture picture;
     for (float amount : {1.0f, 0.5f, 0.2f}) {
-        World world;
+        MemoryKeyValueStore store;
+        Application app(std::make_unique<HeadlessBackend>(), &store);
         Canvas& canvas = Canvas::Create("Canvas");
         RectTransform& rect = RectTransform::Create("bar", &canvas.GetGameObject());
         rect.Place({0, 0}, {100, 100}, {800, 100}, {0, 0});
@@ -160,9 +167,10 @@ TEST(NineSlice, ASlicedBarKeepsRoundEndsAtEveryFillAmount) {
         image.SliceBorder = {Border, 0, Border, 0};
         image.BorderScale = 100 / static_cast<float>(PictureSize);
 
+        app.Run(1);
         OffscreenRenderer offscreen(1080, 1920);
         offscreen.GetRenderer().Background = Back;
-        offscreen.Draw(world);
+        offscreen.Draw(app.GetWorld());
         SDL_Surface* surface = offscreen.Surface();
         int end = 100 + static_cast<int>(800 * amount);
         // The filled part ends in the frame colour with rounded corners, not cut square.
