@@ -67,11 +67,15 @@ int Run(const Infrastructure::LaunchOptions& options) {
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {
-        auto headless = std::make_unique<Engine::HeadlessBackend>();
+        auto headless = options.WindowSize
+                            ? std::make_unique<Engine::HeadlessBackend>(options.WindowSize->first, options.WindowSize->second)
+                            : std::make_unique<Engine::HeadlessBackend>();
         headless->DriveClock(simulatedClock);
         backend = std::move(headless);
     } else {
-        backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+        backend = options.WindowSize
+                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
+                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
     }
 
     Infrastructure::GameSession session(std::move(backend), platform);

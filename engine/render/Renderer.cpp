@@ -133,7 +133,12 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     TextureEntry entry = _checker;
     if (auto file = SpriteInfo::FindFile(sprite)) {
         if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) entry = {texture, surface->w, surface->h};
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) {
+                // Pictures are drawn scaled nearly always: filtered, so that edges stay smooth
+                // in the window and in headless screenshots alike.
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                entry = {texture, surface->w, surface->h};
+            }
             SDL_FreeSurface(surface);
         }
         if (entry.texture == _checker.texture) SpriteInfo::ReportMissing("picture", *file + " (unreadable)");
@@ -206,6 +211,59 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW
                        static_cast<int>(indices.size()));
 }
 
+void Renderer::DrawSliced(SDL_Texture* texture, const Rect& source, const Rect& local, const Image::Border& border,
+                          float borderScale, const Transform& transform, Color color) {
+    if (!texture || local.Empty() || color.a <= 0) return;
+    // Borders that do not fit the rectangle shrink together, so that the ends still meet.
+    float left = border.left * borderScale, right = border.right * borderScale;
+    float top = border.top * borderScale, bottom = border.bottom * borderScale;
+    if (left + right > local.width) {
+        float k = local.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > local.height) {
+        float k = local.height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    float xs[4] = {local.x, local.x + left, local.XMax() - right, local.XMax()};
+    float ys[4] = {local.y, local.y + top, local.YMax() - bottom, local.YMax()};
+    float us[4] = {source.x, source.x + border.left, source.XMax() - border.right, source.XMax()};
+    float vs[4] = {source.y, source.y + border.top, source.YMax() - border.bottom, source.YMax()};
+
+    Vector2 scale = transform.LossyScale();
+    if (transform.Rotation() != 0 || scale.x <= 0 || scale.y <= 0) {
+        // Turned or mirrored: piece by piece through the general path.
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                if (dst.Empty() || src.Empty()) continue;
+                DrawQuad(texture, &src, dst, transform, color);
+            }
+        return;
+    }
+    // Every piece edge is rounded to a whole window pixel once and shared by the pieces on
+    // both sides of it: a renderer that truncates each piece on its own leaves a gap line.
+    int wx[4], wy[4], su[4], sv[4];
+    for (int i = 0; i < 4; ++i) {
+        wx[i] = static_cast<int>(std::lround(Screen::CanvasToWindow(transform.TransformPoint({xs[i], local.y})).x));
+        wy[i] = static_cast<int>(std::lround(Screen::CanvasToWindow(transform.TransformPoint({local.x, ys[i]})).y));
+        su[i] = static_cast<int>(std::lround(us[i]));
+        sv[i] = static_cast<int>(std::lround(vs[i]));
+    }
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect dst{wx[col], wy[row], wx[col + 1] - wx[col], wy[row + 1] - wy[row]};
+            SDL_Rect src{su[col], sv[row], su[col + 1] - su[col], sv[row + 1] - sv[row]};
+            if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            SDL_RenderCopy(_renderer, texture, &src, &dst);
+        }
+}
+
 void Renderer::Placeholder(const Rect& local, const Transform& transform, float alpha) {
     Rect source{0, 0, 16, 16};
     DrawQuad(_checker.texture, &source, local, transform, Color(1, 1, 1, alpha));
@@ -248,6 +306,18 @@ void Renderer::DrawImage(Image& image, float alpha) {
         bool horizontal = image.Method == Image::FillMethod::Horizontal;
         // Horizontal origin 0 is the left; vertical origin 0 is the bottom.
         bool fromEnd = horizontal ? image.Origin == 1 : image.Origin == 0;
+        if (image.HasSliceBorder() && !missing) {
+            // A sliced bar: the whole picture squeezed into the filled part, its ends kept round.
+            if (horizontal) {
+                float w = local.width * amount;
+                local = fromEnd ? Rect{local.XMax() - w, local.y, w, local.height} : Rect{local.x, local.y, w, local.height};
+            } else {
+                float h = local.height * amount;
+                local = fromEnd ? Rect{local.x, local.YMax() - h, local.width, h} : Rect{local.x, local.y, local.width, h};
+            }
+            DrawSliced(picture.texture, source, local, image.SliceBorder, image.BorderScale, transform, color);
+            return;
+        }
         if (horizontal) {
             float w = local.width * amount, sw = source.width * amount;
             if (fromEnd) {
@@ -272,19 +342,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     }
 
     if (image.ImageType == Image::Type::Sliced && !missing) {
-        const Image::Border& b = image.SliceBorder;
-        float s = image.BorderScale;
-        float xs[4] = {local.x, local.x + b.left * s, local.XMax() - b.right * s, local.XMax()};
-        float ys[4] = {local.y, local.y + b.top * s, local.YMax() - b.bottom * s, local.YMax()};
-        float us[4] = {source.x, source.x + b.left, source.XMax() - b.right, source.XMax()};
-        float vs[4] = {source.y, source.y + b.top, source.YMax() - b.bottom, source.YMax()};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-                Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-                if (dst.Empty() || src.Empty()) continue;
-                DrawQuad(picture.texture, &src, dst, transform, color);
-            }
+        DrawSliced(picture.texture, source, local, image.SliceBorder, image.BorderScale, transform, color);
         return;
     }
     DrawQuad(picture.texture, &source, local, transform, color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
 #include <cstdint>
@@ -65,6 +66,8 @@ private:
     void DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& local, const Transform& transform, Color color);
     void DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
                     const Transform& transform, Color color, float amount, int origin, bool clockwise);
+    void DrawSliced(SDL_Texture* texture, const Rect& source, const Rect& local, const Image::Border& border, float borderScale,
+                    const Transform& transform, Color color);
     void SetClip(const Rect& canvasClip);
     void Placeholder(const Rect& local, const Transform& transform, float alpha);
     void EvictStaleTexts();

@@ -5,6 +5,22 @@
 
 namespace Infrastructure {
 
+namespace {
+// "540x960": two whole numbers of pixels, each within what a renderer can draw.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [wEnd, wError] = std::from_chars(begin, begin + cross, w);
+    auto [hEnd, hError] = std::from_chars(begin + cross + 1, end, h);
+    if (wError != std::errc() || wEnd != begin + cross || hError != std::errc() || hEnd != end) return std::nullopt;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
+    return std::pair<int, int>{w, h};
+}
+} // namespace
+
 std::string CommandLine::Usage() {
     return "Usage: dustlantern [options]\n"
            "\n"
@@ -19,6 +35,8 @@ std::string CommandLine::Usage() {
            "  --seed N            seed the random numbers, so that a scripted run repeats exactly\n"
            "  --list-targets      print the named controls and drop areas on screen, with their canvas\n"
            "                      rectangles, when the script or the --frames end\n"
+           "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
+           "                      are drawn at this size too (default 1080x1920)\n"
            "  --verbose           print diagnostic messages\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
@@ -72,6 +90,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (error != std::errc() || end != text.data() + text.size() || text.empty())
                 return fail("--seed needs a whole number from 0 to 4294967295, found \"" + text + "\"");
             options.Seed = seed;
+        } else if (arg == "--window-size") {
+            std::string text;
+            if (!value(text)) return fail("--window-size needs a size such as 540x960");
+            auto size = ParseSize(text);
+            if (!size) return fail("--window-size needs a size such as 540x960 (16 to 8192 pixels a side), found \"" + text + "\"");
+            options.WindowSize = size;
         } else {
             return fail("unknown option \"" + arg + "\"");
         }

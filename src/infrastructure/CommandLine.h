@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Infrastructure {
 
@@ -18,6 +19,9 @@ struct LaunchOptions {
     // empty: the machine's time at start.
     std::optional<double> ClockStart;
     bool ListTargets = false;
+    // Window size in pixels; headless runs draw their screenshots at this size too.
+    // Empty: a 540 x 960 window, 1080 x 1920 headless.
+    std::optional<std::pair<int, int>> WindowSize;
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to

@@ -100,7 +100,7 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
             cellRect.Place({0, 0}, {CellSize * (x + 0.5f), CellSize * (board.Size.y - 1 - y + 0.5f)}, {CellSize, CellSize});
             auto& tile = cellRect.GetGameObject().AddComponent<Engine::Image>();
             tile.SetSprite((x + y) % 2 == 0 ? "UI/cell_dark" : "UI/cell_light");
-            tile.SetColor((x + y) % 2 == 0 ? Engine::Color::Hex(0x6F8F5E) : Engine::Color::Hex(0x7E9E6A));
+            // The pictures carry the two cell tones; a tint here would darken them twice.
             cellRect.GetGameObject().AddComponent<Core::Cell>();
         }
     }

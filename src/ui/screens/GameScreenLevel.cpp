@@ -159,13 +159,13 @@ Engine::GameObject& BuildZombie(Engine::GameObject* parent, const std::string& p
     Widgets::AddImage(body.GetGameObject(), picture).PreserveAspect = true;
 
     Engine::RectTransform& bar = Widgets::Box("HealthBar", object, {30, 0}, {240, 36});
-    auto& back = Widgets::AddImage(bar.GetGameObject(), "UI/progress_bar_back", HealthBack);
-    (void)back;
+    Widgets::SliceBar(Widgets::AddImage(bar.GetGameObject(), "UI/progress_bar_back", HealthBack), 36);
     Engine::RectTransform& fillRect = Widgets::Box("Fill", bar.GetGameObject(), {4, 4}, {232, 28});
     auto& fill = Widgets::AddImage(fillRect.GetGameObject(), "UI/progress_bar_fill", HealthRed);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     fill.SetFillAmount(1);
+    Widgets::SliceBar(fill, 28);
     auto& hp = bar.GetGameObject().AddComponent<Core::ZombieHP>();
     hp.Construct(fill);
 

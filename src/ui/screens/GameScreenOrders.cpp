@@ -27,6 +27,7 @@
 #include "ui/hud/LevelUpProgressbar.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
 
@@ -170,11 +171,12 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
     PlayTapSoundOnClick::AddTo(button);
 
     Engine::RectTransform& barBack = Widgets::Box("Bar", object, {52, 26}, {110, 30});
-    Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back");
+    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::BarBack), 30);
     Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {110, 30});
     auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", StarGold);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
+    Widgets::SliceBar(fill, 30);
     auto& progressText = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(),
                                           "", "Title", 28);
     progressText.TextOutline.enabled = true;

@@ -140,7 +140,7 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     number.TextOutline.enabled = true;
     number.TextOutline.color = Palette::PanelBorder;
     Engine::RectTransform& progressPlate = Widgets::Box("TasksProgress", current, {50, 150}, {120, 56});
-    Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
+    Widgets::SliceBar(Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), 56);
     auto& progress = Widgets::AddText(progressPlate.GetGameObject(), "", "Title", 44, Palette::TextLight);
 
     Engine::GameObject& passed = Layer("Passed", object);

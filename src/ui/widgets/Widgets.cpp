@@ -40,6 +40,13 @@ Engine::Image& Widgets::AddPanel(Engine::GameObject& object) {
     return image;
 }
 
+Engine::Image& Widgets::SliceBar(Engine::Image& image, float height) {
+    if (image.ImageType == Engine::Image::Type::Simple) image.ImageType = Engine::Image::Type::Sliced;
+    image.SliceBorder = BarBorder;
+    image.BorderScale = height / 80.0f;
+    return image;
+}
+
 Engine::Text& Widgets::AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
                                Engine::Color color) {
     auto& label = object.AddComponent<Engine::Text>();
@@ -86,10 +93,7 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     bool withPlus = !plusName.empty();
     constexpr float Height = 80;
     Engine::RectTransform& plate = Box(name, parent, topLeft, {width, Height});
-    auto& back = AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
-    back.ImageType = Engine::Image::Type::Sliced;
-    back.SliceBorder = {20, 0, 20, 0};
-    back.BorderScale = 2;
+    SliceBar(AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), Height);
     AddImage(Box("Icon", plate.GetGameObject(), {-12, -8}, {96, 96}).GetGameObject(), iconSprite).PreserveAspect = true;
     float valueWidth = width - 92 - (withPlus ? 64 : 12);
     auto& value = AddText(Box("Value", plate.GetGameObject(), {86, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,

@@ -45,6 +45,10 @@ public:
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};
     static constexpr Engine::Image::Border TitleBarBorder{48, 0, 48, 0};
+    // UI/progress_bar_back and UI/progress_bar_fill: 80 high, ends of 40.
+    static constexpr Engine::Image::Border BarBorder{40, 0, 40, 0};
+    // Bars keep round ends at any length (and any fill amount): sliced at `height` / 80.
+    static Engine::Image& SliceBar(Engine::Image& image, float height);
 };
 
 } // namespace UI

@@ -46,11 +46,12 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.LevelText = &level;
 
     Engine::RectTransform& barBack = Widgets::Box("Bar", content, {width / 2 - 300, 300}, {600, 64});
-    Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::PanelBorder);
+    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::PanelBorder), 64);
     Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {600, 64});
     auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", Palette::Experience);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
+    Widgets::SliceBar(fill, 64);
     auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
                                       48, Palette::TextLight);
     progress.TextOutline.enabled = true;

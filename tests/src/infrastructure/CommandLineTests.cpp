@@ -100,3 +100,29 @@ TEST(CommandLine, HelpNamesTheClockAndTheTargetList) {
     EXPECT_NE(help.Output.find("YYYY-MM-DDTHH:MM:SS"), std::string::npos);
     EXPECT_NE(help.Output.find("--list-targets"), std::string::npos);
 }
+
+TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {
+    auto none = ParseArgs({"--headless"});
+    ASSERT_TRUE(none.Options);
+    EXPECT_FALSE(none.Options->WindowSize.has_value());
+
+    auto small = ParseArgs({"--headless", "--window-size", "540x960"});
+    ASSERT_TRUE(small.Options);
+    ASSERT_TRUE(small.Options->WindowSize.has_value());
+    EXPECT_EQ(small.Options->WindowSize->first, 540);
+    EXPECT_EQ(small.Options->WindowSize->second, 960);
+
+    EXPECT_NE(ParseArgs({"--help"}).Output.find("--window-size WxH"), std::string::npos);
+}
+
+TEST(CommandLine, WindowSizeThatIsNoSizeStopsTheRun) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"--window-size"}, {"--window-size", ""}, {"--window-size", "540"}, {"--window-size", "540x"},
+             {"--window-size", "x960"}, {"--window-size", "540x960x2"}, {"--window-size", "-540x960"},
+             {"--window-size", "8x8"}, {"--window-size", "540X960"}, {"--window-size", "100000x960"}}) {
+        auto result = ParseArgs(args);
+        EXPECT_FALSE(result.Options) << args.back();
+        EXPECT_EQ(result.ExitCode, 1) << args.back();
+        EXPECT_NE(result.Output.find("--window-size"), std::string::npos) << result.Output;
+    }
+}
