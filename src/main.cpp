@@ -91,6 +91,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
     if (!options.ScriptFile.empty()) {
         player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
         scriptEnded = player->Ended.Subscribe(listTargets);
+        if (options.CheckBoard) player->SetStepCheck([&session] { return session.BoardDisagreement(); });
     }
     session.App().Run(options.Frames);
     listTargets();

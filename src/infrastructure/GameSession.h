@@ -4,6 +4,7 @@
 #include "infrastructure/Platform.h"
 
 #include <memory>
+#include <string>
 
 namespace Infrastructure {
 
@@ -27,6 +28,9 @@ public:
     void RunFrames(long long frames);
     // Runs until the game has entered its game scene or `maxFrames` passed; true when entered.
     bool RunUntilEnteredGameScene(long long maxFrames = 600);
+    // Where the board on screen and the saved board disagree (Core::BoardSceneCheck); empty
+    // when they agree or no board is shown. Scripted runs check it after every step.
+    std::string BoardDisagreement() const;
 
 private:
     Platform _platform;

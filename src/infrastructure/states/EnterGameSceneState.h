@@ -36,6 +36,8 @@ public:
     // The board and the parts around it on the game screen; opens the game screen when
     // another one is shown (tools and tests that drive the board directly).
     const UI::GameScreenComposer::Screen& GameScreen();
+    // The game screen's parts while it is shown, without opening it; null before the first screen.
+    const UI::GameScreenComposer::Screen* ShownGameScreen() const { return _gameScreen ? &_gameScreen->Last() : nullptr; }
 
 private:
     void OpenFirstScreen();

@@ -113,6 +113,28 @@ TEST_F(InfoPanel, SellingAPlainItemPaysItsPriceOnce) {
     EXPECT_EQ(IdAt(2, 1), "weapon_1");
 }
 
+// Two food_1 merged and the food_2 sold at once, before the merge has played out: neither
+// food_1 stays behind, drawn or selectable, and the board agrees with the save at every step.
+TEST_F(InfoPanel, SellingAMergeResultAtOnceLeavesNothingBehind) {
+    StartWith(Level1({{{1, 1}, "food_1"}, {{2, 1}, "food_1"}}));
+    DragCell(1, 1, 2, 1, 0);
+    ASSERT_EQ(IdAt(2, 1), "food_2");
+    ASSERT_TRUE(ShowsItem()) << "the merge selects its result";
+    TapTarget("sell");
+    EXPECT_EQ(IdAt(2, 1), "");
+    EXPECT_TRUE(CellSavedEmpty(2, 1));
+    RunSeconds(1);
+
+    std::size_t itemObjects = 0;
+    const Engine::GameObject& board = GetBoard().GetGameObject();
+    for (std::size_t i = 0; i < board.ChildCount(); ++i)
+        if (board.Child(i)->GetComponent<Core::Item>()) ++itemObjects;
+    EXPECT_EQ(itemObjects, GetBoard().Grid().OccupiedCells().size()) << "every item object stands in the grid";
+    TapCell(2, 1);
+    TapCell(1, 1);
+    EXPECT_TRUE(ShowsEmpty()) << "nothing is left to select where the food stood";
+}
+
 // Locked items, generators, their parts and resources are never offered for sale, and a
 // button handed one anyway refuses to sell it.
 TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {

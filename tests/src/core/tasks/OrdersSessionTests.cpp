@@ -51,19 +51,6 @@ protected:
         return ids;
     }
 
-    void TapAt(Engine::Vector2 point) {
-        Pointer(Engine::InputEvent::Type::PointerMove, point);
-        Pointer(Engine::InputEvent::Type::PointerDown, point);
-        session->RunFrames(1);
-        Pointer(Engine::InputEvent::Type::PointerUp, point);
-        session->RunFrames(1);
-    }
-    void TapButton(Engine::Button& button) {
-        auto& rect = Engine::RectTransform::Of(button.GetGameObject());
-        Engine::Rect area = rect.WorldRect();
-        TapAt({area.x + area.width / 2, area.y + area.height / 2});
-    }
-
     // Two weapon_1 from the generator merged into weapon_2 at (2, 1).
     void MakeWeapon2() {
         TapCell(0, 1);
