@@ -79,6 +79,7 @@ std::string SqliteKeyValueStore::GetString(const std::string& key) const {
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    if (_batching) _undo.Remember(_values, &_dirty, key);
     _values[key] = value;
     _dirty.insert(key);
     if (!_batching) Commit();
@@ -87,6 +88,7 @@ void SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
 bool SqliteKeyValueStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
 
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    if (_batching) _undo.Remember(_values, &_dirty, key);
     _values.erase(key);
     _dirty.insert(key);
     if (!_batching) Commit();
@@ -98,6 +100,8 @@ void SqliteKeyValueStore::SetBatching(bool batching) {
 }
 
 void SqliteKeyValueStore::Commit() {
+    // Whether or not the writes reach the file now, they are no longer taken back.
+    _undo.Clear();
     if (_dirty.empty() || !_db) return;
     try {
         Execute("BEGIN IMMEDIATE");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/IKeyValueStore.h"
+#include "engine/storage/StoreUndoLog.h"
 
 #include <map>
 #include <set>
@@ -33,6 +34,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void Commit() override;
     void SetBatching(bool batching) override;
+    std::size_t WriteMark() const override { return _undo.Mark(); }
+    bool DiscardWritesSince(std::size_t mark) override { return _undo.UndoTo(mark, _values, &_dirty); }
 
     const std::string& Path() const { return _path; }
     int CommitCount() const { return _commitCount; }
@@ -45,6 +48,7 @@ private:
     sqlite3* _db = nullptr;
     std::map<std::string, std::string> _values;
     std::set<std::string> _dirty;
+    StoreUndoLog _undo;
     bool _batching = false;
     int _commitCount = 0;
 };

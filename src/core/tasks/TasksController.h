@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "data/items/ItemData.h"
 #include "engine/scene/Ref.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 
@@ -27,6 +28,7 @@ namespace Services {
 class IGameEventsRaiser;
 class IItemsStorageService;
 class IPersistantProgressService;
+class IResourceCollectProcessor;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
 class TaskConfig;
@@ -35,6 +37,7 @@ class TaskConfig;
 namespace Core {
 
 class Board;
+class Cell;
 class Item;
 class TaskViewContainer;
 
@@ -103,7 +106,20 @@ private:
     void SortViews();
     void StopListening();
     bool BoardHoldsItemsOf(const Data::MultipleItemsTaskProgress& progress) const;
-    void PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition);
+    // Everything a claim pays, worked out before anything changes, so that a failure while
+    // planning leaves the order open and the records untouched.
+    struct ClaimPlan {
+        TaskViewContainer* View = nullptr;
+        Engine::Vector2 ViewPosition;
+        const Services::TaskConfig* Row = nullptr;
+        int Experience = 0;
+        std::unique_ptr<Services::IResourceCollectProcessor> ExperienceCollector;
+        std::optional<ItemData> RewardItem;
+        // Where the reward item goes; none: the gift box.
+        Cell* RewardCell = nullptr;
+    };
+    ClaimPlan PlanClaim(const Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config) const;
+    void PayReward(ClaimPlan& plan);
     Engine::Routine SortWhenNothingIsDeleted();
     Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
     Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);
