@@ -12,11 +12,26 @@
 #include "ui_management/screens/IScreensService.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
+#include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/resources/IResourcesStorageService.h"
+#include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace Infrastructure {
+
+namespace {
+// A service start-up registered before this state; missing one is a start-up fault.
+template <typename T>
+T& Require() {
+    T* service = AllServices::Container().Single<T>();
+    if (!service) throw std::logic_error(std::string("no service ") + typeid(T).name());
+    return *service;
+}
+} // namespace
 
 EnterGameSceneState::~EnterGameSceneState() = default;
 
@@ -39,7 +54,11 @@ void EnterGameSceneState::Enter() {
 void EnterGameSceneState::OpenFirstScreen() {
     auto& services = AllServices::Container();
     _gameScreen.reset();
+    _levelMap.reset();
     _gameScreen = std::make_unique<UI::GameScreenComposer>(_platform.Clock, _platform.Random, _progress);
+    _levelMap = std::make_unique<UI::LevelMapComposer>(_platform.Clock, Require<Services::IResourcesStorageService>(),
+                                                       Require<Services::ILevelUpService>(),
+                                                       Require<TovaneUIManagement::IWindowsService>());
     auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
     if (_progress.IsFirstGameLaunch())
         screens.Open<UI::UIScreenGame>();

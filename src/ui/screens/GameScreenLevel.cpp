@@ -30,7 +30,6 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/Darken.h"
 #include "ui_management/ITouchLocker.h"
@@ -240,13 +239,6 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     parts.Mediator = &mediator;
     ConnectLevelFlow(mediator);
 
-    if (orders.Level)
-        orders.Level->OpenWindowRequested.Add(
-            [] {
-                if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
-                    windows->OpenInCurrentLayer<WindowLevelUp>();
-            },
-            mediator.Life());
     Engine::RectTransform::ApplyLayoutRecursive(screen.BattleScene());
     mediator.StartLevel();
     return parts;

@@ -93,6 +93,16 @@ protected:
         session->RunFrames(1);
     }
 
+    // A returning player's start, which opens the level map; the board stays closed.
+    void StartOnMap() {
+        if (store.GetString("GameStateProgress").empty()) store.SetString("GameStateProgress", Engine::ToJson(Level1({})));
+        session.reset();
+        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                                Infrastructure::Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        session->RunFrames(1);
+    }
+
     // Starts from a saved game state written as the given record.
     void StartWith(const Data::GameStateProgress& state) {
         store.SetString("GameStateProgress", Engine::ToJson(state));
