@@ -6,6 +6,8 @@
 #include "core/info/ItemTexts.h"
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/info/SellItemForBulletsButton.h"
+#include "core/movement/ItemSelection.h"
+#include "core/movement/ItemsSelectionController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,6 +135,31 @@ TEST_F(InfoPanel, SellingAMergeResultAtOnceLeavesNothingBehind) {
     TapCell(2, 1);
     TapCell(1, 1);
     EXPECT_TRUE(ShowsEmpty()) << "nothing is left to select where the food stood";
+}
+
+// A press shows the pressed item at once, before the finger lifts, a locked one too; what
+// is selected stays selected.
+TEST_F(InfoPanel, APressShowsTheItemAtOnceLockedOnesToo) {
+    StartWith(Level1({{{1, 1}, "weapon_3"}, {{2, 1}, "cloth_1*"}, {{3, 0}, "food_2"}}));
+    TapCell(1, 1);
+    ASSERT_TRUE(ShowsItem());
+    ASSERT_EQ(Controller().ShownItem(), ItemAt(1, 1));
+    Core::ItemSelection* selected = GetBoard().SelectionController().CurrentSelected();
+    ASSERT_NE(selected, nullptr);
+
+    for (Core::Vector2Int pressed : {Core::Vector2Int{2, 1}, Core::Vector2Int{3, 0}}) {
+        SCOPED_TRACE(Core::BoardGrid::CoordText(pressed));
+        Engine::Vector2 point = UI::GameScreenBuilder::CellCenter(pressed);
+        Pointer(Engine::InputEvent::Type::PointerMove, point);
+        Pointer(Engine::InputEvent::Type::PointerDown, point);
+        session->RunFrames(1);
+        EXPECT_TRUE(ShowsItem());
+        EXPECT_EQ(Controller().ShownItem(), GetBoard().ItemAt(pressed)) << "shown while still pressed";
+        EXPECT_EQ(GetBoard().SelectionController().CurrentSelected(), selected) << "the press selects nothing";
+        Pointer(Engine::InputEvent::Type::PointerUp, point);
+        session->RunFrames(1);
+        selected = GetBoard().SelectionController().CurrentSelected();
+    }
 }
 
 // Locked items, generators, their parts and resources are never offered for sale, and a
