@@ -94,6 +94,8 @@ int Run(const Infrastructure::LaunchOptions& options) {
         if (options.CheckBoard) player->SetStepCheck([&session] { return session.BoardDisagreement(); });
     }
     session.App().Run(options.Frames);
+    // The --frames run out: the game ends as a quit ends it.
+    session.App().NotifyQuit();
     listTargets();
     // The backend has already said why a screenshot could not be written.
     if (!options.ScreenshotFile.empty() &&

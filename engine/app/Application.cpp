@@ -76,6 +76,15 @@ void Application::Step() {
 void Application::Run(long long maxFrames) {
     EngineContext::Scope use(*_context);
     while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
+    if (_quitRequested) NotifyQuit();
+    if (_store) _store->Commit();
+}
+
+void Application::NotifyQuit() {
+    if (_quitNotified) return;
+    _quitNotified = true;
+    EngineContext::Scope use(*_context);
+    _world.BroadcastQuit();
     if (_store) _store->Commit();
 }
 

@@ -111,6 +111,16 @@ void World::BroadcastFocus(bool hasFocus) {
                         [c = component, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
+void World::BroadcastQuit() {
+    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
+    CollectActiveComponents(components);
+    ActionGuard& actions = _context.Actions();
+    for (auto& [component, life] : components)
+        if (!life.expired())
+            actions.Run([c = component] { return ActionGuard::Describe("OnApplicationQuit", *c); },
+                        [c = component] { c->OnApplicationQuit(); });
+}
+
 void World::QueueDestroy(GameObject* object) { _destroyQueue.emplace_back(object, object->Life()); }
 
 void World::FlushDestroyed() {

@@ -25,6 +25,10 @@ void GameTime::OnApplicationFocus(bool hasFocus) {
     if (_isStarted && !hasFocus) Save();
 }
 
+void GameTime::OnApplicationQuit() {
+    if (_isStarted) Save();
+}
+
 void GameTime::Save() {
     _progress->GetProgress<Data::GameStateProgress>().SecondsInGame = static_cast<int>(_secondsPassedInGame);
     _saveLoad->Save<Data::GameStateProgress>();

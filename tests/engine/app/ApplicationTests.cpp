@@ -160,3 +160,27 @@ TEST(Application, AnActionThatThrowsIsDroppedWithItsUnsavedWrites) {
     EXPECT_EQ(steps, 2) << "the routine does not run again";
     Log::SetSink({});
 }
+
+// A quit that ends the loop tells the scene once, and the store gets what it saved then.
+TEST(Application, AQuitTellsTheSceneOnceAndCommitsWhatItSaves) {
+    MemoryKeyValueStore store;
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend& headless = *backend;
+    Application app(std::move(backend), &store);
+    struct QuitWatcher : Component {
+        IKeyValueStore* store = nullptr;
+        int quits = 0;
+        void OnApplicationQuit() override { store->SetString("quits", std::to_string(++quits)); }
+    };
+    QuitWatcher& watcher = GameObject::Create("watcher").AddComponent<QuitWatcher>();
+    watcher.store = &store;
+    app.Run(5);
+    EXPECT_EQ(watcher.quits, 0) << "frames running out is no quit of the loop";
+    headless.Inject({InputEvent::Type::Quit, {}});
+    app.Run(100);
+    EXPECT_EQ(watcher.quits, 1);
+    app.NotifyQuit();
+    app.Run(100);
+    EXPECT_EQ(watcher.quits, 1) << "once";
+    EXPECT_EQ(store.GetString("quits"), "1");
+}
