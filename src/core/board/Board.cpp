@@ -16,6 +16,7 @@
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -44,6 +45,7 @@ void Board::FetchServices() {
     _unlockedItemsService = services.Single<Services::IUnlockedItemsService>();
     _staticData = services.Single<Services::IStaticDataProvider>();
     _progress = services.Single<Services::IPersistantProgressService>();
+    _saveLoad = services.Single<Services::ISavedLoadService>();
     if (!_factory || !_itemsStorage || !_unlockedItemsService || !_staticData || !_progress)
         throw std::logic_error("Board services");
     if (!_clock || !_random) throw std::logic_error("Board device");
@@ -101,10 +103,10 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
         if (!problem.empty()) {
             dropped = true;
             if (!cellData.IsEmpty() && CanWaitInGift(cellData.ItemData())) {
-                Engine::Log::Warning("saved board: " + problem + "; " + ItemDataExtension::ID(cellData.ItemData()) + " moved to the gift box");
+                ReportSavedEntry(problem + "; " + ItemDataExtension::ID(cellData.ItemData()) + " moved to the gift box");
                 toGift.push_back(ItemDataExtension::With(cellData.ItemData(), false));
             } else {
-                Engine::Log::Warning("saved board: " + problem + "; entry skipped");
+                ReportSavedEntry(problem + "; entry left out");
             }
             continue;
         }
@@ -143,6 +145,13 @@ std::string Board::SavedEntryProblem(const CellData& cell, const FacadeItemData&
     if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
         return where + " holds " + id + " without a table row";
     return {};
+}
+
+// The same path as an entry the record reader could not read: one warning naming it, and
+// the player is told that the save was repaired.
+void Board::ReportSavedEntry(const std::string& problem) const {
+    if (_saveLoad) _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
+    else Engine::Log::Warning("saved board: " + problem);
 }
 
 bool Board::CanWaitInGift(const ItemData& item) const {

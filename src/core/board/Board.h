@@ -26,6 +26,7 @@ class IBoardSaver;
 class IGameFactory;
 class IItemsStorageService;
 class IPersistantProgressService;
+class ISavedLoadService;
 class IStaticDataProvider;
 class IUnlockedItemsService;
 } // namespace Services
@@ -114,6 +115,7 @@ private:
     // Why a saved entry cannot stand on the board; empty when it can.
     std::string SavedEntryProblem(const CellData& cell, const FacadeItemData& facade) const;
     bool CanWaitInGift(const ItemData& item) const;
+    void ReportSavedEntry(const std::string& problem) const;
     int PlayerLevel() const;
 
     std::vector<Engine::Ref<Cell>> _cells;
@@ -125,6 +127,7 @@ private:
     Services::IUnlockedItemsService* _unlockedItemsService = nullptr;
     Services::IStaticDataProvider* _staticData = nullptr;
     Services::IPersistantProgressService* _progress = nullptr;
+    Services::ISavedLoadService* _saveLoad = nullptr;
     const Engine::IClock* _clock = nullptr;
     Engine::IRandom* _random = nullptr;
     bool _levelCompleted = false;

@@ -68,7 +68,7 @@ void BootstrapState::RegisterServices() {
 
     // 3-4. Progress and its saved form.
     auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
-    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
+    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store, &_platform.Clock));
 
     // 5-8. Balances, discovery, item objects and the saved board.
     auto& resources = _services.RegisterSingle<IResourcesStorageService>(

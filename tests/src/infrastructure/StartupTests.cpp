@@ -114,7 +114,11 @@ TEST_F(Startup, AnUnreadableRecordStartsFromDefaultsAndIsKeptAside) {
     Engine::Log::SetSink(nullptr);
     ASSERT_TRUE(entered);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 100);
-    EXPECT_EQ(store.GetString("ProgressResources.corrupt"), "{\"Energy\":12,");
+    std::vector<std::string> aside;
+    for (const std::string& key : store.Keys())
+        if (key.rfind("ProgressResources.corrupt.", 0) == 0) aside.push_back(key);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store.GetString(aside[0]), "{\"Energy\":12,");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("ProgressResources"), std::string::npos) << warnings[0];
 }

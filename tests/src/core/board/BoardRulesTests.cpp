@@ -276,18 +276,25 @@ TEST_F(BoardRules, SavedEntriesThatCannotStandWaitInTheGiftBoxOrAreSkipped) {
     Engine::Log::SetSink(nullptr);
 
     EXPECT_EQ(IdAt(2, 0), "weapon_1");
-    EXPECT_EQ(ItemAt(0, 1), nullptr) << "a generator with a negative charge cannot stand";
+    EXPECT_EQ(IdAt(0, 1), "weapon_g_1") << "a negative charge is read as a fresh generator";
+    EXPECT_EQ(GeneratorAt(0, 1).Progress().CurrentIndex(), 0);
     EXPECT_EQ(ItemAt(5, 0), nullptr);
     auto saved = SavedGameStateRecord();
-    EXPECT_EQ(saved.Gift.Items(), (std::vector<Core::ItemData>{Id("weapon_g_1"), Id("weapon_2"), Id("food_1")}));
+    EXPECT_EQ(saved.Gift.Items(), (std::vector<Core::ItemData>{Id("weapon_2"), Id("food_1")}));
     EXPECT_EQ(saved.BoardState.CellsData().size(), Level1Cells().size()) << "the cleaned board is saved";
-    EXPECT_TRUE(saved.BoardState.GeneratorCells().empty());
-    ASSERT_EQ(warnings.size(), 5u);
-    EXPECT_NE(warnings[0].find("weapon_g_1"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("(9, 9)"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("(-1, 3)"), std::string::npos) << warnings[2];
-    EXPECT_NE(warnings[3].find("weapon_42"), std::string::npos) << warnings[3];
-    EXPECT_NE(warnings[4].find("food_1"), std::string::npos) << warnings[4];
+    ASSERT_EQ(saved.BoardState.GeneratorCells().size(), 1u);
+    EXPECT_EQ(saved.BoardState.GeneratorCells()[0].GeneratorProgress().CurrentIndex(), 0);
+    // One line per mended entry, the record reader's and the board's alike, then where
+    // the damaged text was kept.
+    ASSERT_EQ(warnings.size(), 6u);
+    EXPECT_NE(warnings[0].find("BoardState._generatorCells[0]._generatorProgress._currentIndex"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("GameStateProgress.corrupt."), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("(9, 9)"), std::string::npos) << warnings[2];
+    EXPECT_NE(warnings[3].find("(-1, 3)"), std::string::npos) << warnings[3];
+    EXPECT_NE(warnings[4].find("weapon_42"), std::string::npos) << warnings[4];
+    EXPECT_NE(warnings[5].find("food_1"), std::string::npos) << warnings[5];
+    for (std::size_t i = 2; i < warnings.size(); ++i)
+        EXPECT_EQ(warnings[i].rfind("saved GameStateProgress: BoardState ", 0), 0u) << warnings[i];
 }
 
 TEST(AssetsProviderPaths, TemplatesAndPicturesByItem) {

@@ -145,7 +145,7 @@ TEST(ProgressSavedFormTest, OtherTopLevelRecordsRoundTrip) {
     Data::ProgressResources resources;
     resources.Energy = 0;
     resources.Bullets = 123456;
-    resources.Crystals = -1;
+    resources.Crystals = 2147483647;
     resources.LastTimeEnergyOut = 4102444800123;
     EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(Engine::ToJson(resources)), resources);
 
