@@ -7,13 +7,16 @@
 #include "engine/resources/Resources.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/json/Json.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
 
 #include <SDL.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -41,6 +44,19 @@ std::string DataDir(const Infrastructure::LaunchOptions& options) {
     return dir;
 }
 
+// Tests of crash consistency: at the end of that frame's drawing, before the store
+// commits the frame, write what the store holds on disk as JSON beside the save and die
+// as a kill would, with no clean-up.
+void KillAtFrame(Engine::Application& app, const Engine::SqliteKeyValueStore& store, long long frame, std::string committedFile) {
+    app.FrameEnded.Add([&app, &store, frame, committedFile] {
+        if (app.FramesRun() + 1 != frame) return;
+        Engine::Json committed = Engine::Json::object();
+        for (const auto& [key, value] : store.CommittedValues()) committed[key] = value;
+        std::ofstream(committedFile, std::ios::trunc) << committed.dump();
+        std::raise(SIGKILL);
+    });
+}
+
 int Run(const Infrastructure::LaunchOptions& options) {
     Engine::Log::SetDiagnosticsEnabled(options.Verbose);
     Engine::Resources::SetRoot(FindResources());
@@ -66,16 +82,27 @@ int Run(const Infrastructure::LaunchOptions& options) {
     else
         backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
 
-    Infrastructure::GameSession session(std::move(backend), platform);
-    std::unique_ptr<Engine::ScriptPlayer> player;
-    if (!options.ScriptFile.empty())
-        player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
-    session.App().Run(options.Frames);
-    // The backend has already said why a screenshot could not be written.
-    if (!options.ScreenshotFile.empty() &&
-        !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile))
+    bool screenshotFailed = false;
+    {
+        Infrastructure::GameSession session(std::move(backend), platform);
+        std::unique_ptr<Engine::ScriptPlayer> player;
+        if (!options.ScriptFile.empty())
+            player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
+        if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
+        session.App().Run(options.Frames);
+        Engine::Log::Info("quit after " + std::to_string(session.App().FramesRun()) + " frames");
+        // The backend has already said why a screenshot could not be written.
+        screenshotFailed = !options.ScreenshotFile.empty() &&
+                           !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile);
+    }
+    // The session's objects may still save as they go; then one last try.
+    store.CommitDurably();
+    if (store.HasPendingWrites()) {
+        std::cerr << "dustlantern: error: progress since the last save is lost: it could not be written to " << savePath
+                  << ": " << store.WriteError() << '\n';
         return 1;
-    return 0;
+    }
+    return screenshotFailed ? 1 : 0;
 }
 
 } // namespace

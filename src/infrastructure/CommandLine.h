@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
+    std::optional<long long> KillAtFrame; // crash tests: die in that frame, before its commit
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to
