@@ -11,6 +11,9 @@
 #include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/SaveWarnings.h"
+#include "ui_management/IWindowsService.h"
+#include "services/progress/ISavedLoadService.h"
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
 #include "ui_management/screens/IScreensService.h"
@@ -38,6 +41,9 @@ void EnterGameSceneState::Enter() {
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();
+    Engine::GameObject::Create(UI::SaveWarnings::ObjectName)
+        .AddComponent<UI::SaveWarnings>()
+        .Construct(*services.Single<Services::ISavedLoadService>(), *services.Single<TovaneUIManagement::IWindowsService>());
     _enteredGameScene = true;
 }
 

@@ -60,8 +60,9 @@ public:
     // row): one warning, and the player hears that the save was repaired.
     virtual void ReportRepair(std::string_view key, const std::string& member, const std::string& problem) = 0;
 
-    // What was mended since the last call, in a line for the player; empty when nothing.
-    virtual std::string TakeRepairNotice() = 0;
+    // What was mended in this run (the store's file, damaged records), in words for the
+    // player; empty when nothing was.
+    virtual std::string RepairNotice() const = 0;
     // Why saving fails right now (the store's reason), or empty while it works.
     virtual std::string SaveError() const = 0;
 

@@ -55,15 +55,10 @@ void SaveLoadService::ReportRepair(std::string_view key, const std::string& memb
     if (_notice.empty()) _notice = "A damaged save was repaired; the rest of your progress is kept.";
 }
 
-std::string SaveLoadService::TakeRepairNotice() {
-    std::string notice;
-    if (!_storeNoteTaken) {
-        _storeNoteTaken = true;
-        std::string note = _store.OpenRepairNote();
-        if (!note.empty()) notice = "The save file was damaged: " + note + ".";
-    }
+std::string SaveLoadService::RepairNotice() const {
+    std::string note = _store.OpenRepairNote();
+    std::string notice = note.empty() ? std::string() : "The save file was repaired: " + note + ".";
     if (!_notice.empty()) notice += (notice.empty() ? "" : " ") + _notice;
-    _notice.clear();
     return notice;
 }
 

@@ -24,7 +24,7 @@ public:
                     const Engine::IClock* clock = nullptr);
 
     void ReportRepair(std::string_view key, const std::string& member, const std::string& problem) override;
-    std::string TakeRepairNotice() override;
+    std::string RepairNotice() const override;
     std::string SaveError() const override;
 
 protected:
@@ -42,7 +42,6 @@ private:
     Engine::IKeyValueStore& _store;
     const Engine::IClock* _clock;
     std::string _notice;
-    bool _storeNoteTaken = false;
 };
 
 } // namespace Services

@@ -131,8 +131,7 @@ TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
         EXPECT_NE(_warnings[i].find(key + " "), std::string::npos) << _warnings[i];
         EXPECT_NE(_warnings[i].find(aside[0]), std::string::npos) << _warnings[i];
     }
-    EXPECT_NE(_saveLoad.TakeRepairNotice(), "");
-    EXPECT_EQ(_saveLoad.TakeRepairNotice(), "") << "the player is told once";
+    EXPECT_NE(_saveLoad.RepairNotice(), "");
 }
 
 TEST_F(SaveLoadServiceTest, EachDamagedTextIsKeptUnderItsOwnNameAndTheOldestGo) {
