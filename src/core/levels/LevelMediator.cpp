@@ -12,6 +12,7 @@
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -37,6 +38,7 @@ LevelMediator::Dependencies LevelMediator::Dependencies::FromRegistry() {
     made.TouchLocker = services.Single<TovaneUIManagement::ITouchLocker>();
     made.Events = services.Single<Services::IGameEventsRaiser>();
     made.Windows = services.Single<TovaneUIManagement::IWindowsService>();
+    made.Claims = services.Single<Services::IPendingLevelClaim>();
     return made;
 }
 
@@ -84,6 +86,8 @@ void LevelMediator::OnAllTasksCompleted() {
     }
     _services.Events->RaiseLevelComplete(_currentGameLevel);
 
+    // Written in the same frame as the level advance, so both reach the disk together.
+    if (_services.Claims) _services.Claims->Set(_currentGameLevel);
     _currentGameLevel += 1;
     auto& record = _services.Progress->GetProgress<Data::GameStateProgress>();
     record.Level = _currentGameLevel;

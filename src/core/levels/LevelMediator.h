@@ -13,6 +13,7 @@ namespace Services {
 class IGameEventsRaiser;
 class IItemsStorageService;
 class ILevelUpService;
+class IPendingLevelClaim;
 class IPersistantProgressService;
 class ISavedLoadService;
 class IStaticDataProvider;
@@ -55,6 +56,7 @@ public:
         const Services::IStaticDataProvider* StaticData = nullptr;
         TovaneUIManagement::ITouchLocker* TouchLocker = nullptr;
         Services::IGameEventsRaiser* Events = nullptr;
+        Services::IPendingLevelClaim* Claims = nullptr;
         TovaneUIManagement::IWindowsService* Windows = nullptr;
         static Dependencies FromRegistry();
     };

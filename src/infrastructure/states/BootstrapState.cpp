@@ -24,6 +24,7 @@
 #include "services/levelup/LevelUpService.h"
 #include "services/rewards/ResourceCollectorFactory.h"
 #include "services/merge/MergePolicy.h"
+#include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
 #include "services/resources/ResourcesStorageService.h"
@@ -69,6 +70,8 @@ void BootstrapState::RegisterServices() {
     // 3-4. Progress and its saved form.
     auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
     auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store, &_platform.Clock));
+
+    _services.RegisterSingle<IPendingLevelClaim>(std::make_shared<PendingLevelClaim>(_platform.Store, progress));
 
     // 5-8. Balances, discovery, item objects and the saved board.
     auto& resources = _services.RegisterSingle<IResourcesStorageService>(

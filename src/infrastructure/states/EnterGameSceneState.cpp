@@ -12,6 +12,9 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/SaveWarnings.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "services/progress/IPendingLevelClaim.h"
+#include "services/rewards/ResourceEffectTemplates.h"
 #include "ui_management/IWindowsService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "ui_management/IUIRootFactory.h"
@@ -69,6 +72,14 @@ void EnterGameSceneState::OpenFirstScreen() {
         screens.Open<UI::UIScreenGame>();
     else
         screens.Open<UI::UIScreenLevelMap>();
+    // A level won in the last run whose window was never dealt with: it comes back.
+    auto* claims = services.Single<Services::IPendingLevelClaim>();
+    if (claims && !_progress.IsFirstGameLaunch() && claims->Pending()) {
+        // Its bullets fly to the counter as they do over the game screen.
+        Services::ResourceEffectTemplates::RegisterAll();
+        services.Single<TovaneUIManagement::IWindowsService>()->OpenInCurrentLayer<UI::WindowOrdersCompleted>(
+            static_cast<Core::TasksController*>(nullptr));
+    }
 }
 
 // The board's builder makes a canvas of its own; it is kept inside the game screen so it

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -146,7 +147,9 @@ void WindowOrdersCompleted::OnConstruct() {
 void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     Core::Sfx::Play("level_complete");
     _tasksController = payload;
-    _startedLevel = payload ? payload->StartedLevel() : 0;
+    // Reopened at start for a claim still pending, there are no orders: the claim names the level.
+    auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>();
+    _startedLevel = payload ? payload->StartedLevel() : (claims ? claims->Pending().value_or(0) : 0);
     auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
     if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
         std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
@@ -195,6 +198,7 @@ void WindowOrdersCompleted::Collect() {
     if (collectors) {
         auto collector = collectors->Create("ammunition");
         collector->GiveReward(RewardBulletsForAd);
+        ClearClaim();
         if (_parts.LevelNumberAdditional) {
             Engine::GameObject* canvas = &GetGameObject();
             while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
@@ -207,7 +211,12 @@ void WindowOrdersCompleted::Collect() {
 void WindowOrdersCompleted::Continue() {
     if (_collected) return;
     _collected = true;
+    ClearClaim();
     WindowsService().CloseTopmostWindow(nullptr);
+}
+
+void WindowOrdersCompleted::ClearClaim() {
+    if (auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>()) claims->Clear();
 }
 
 void WindowOrdersCompleted::OnStartClosing() {
