@@ -138,8 +138,11 @@ std::string Board::SavedEntryProblem(const CellData& cell, const FacadeItemData&
         const auto* config = _staticData->GeneratorsDB().FindGeneratorConfig(item);
         if (!config) return where + " holds " + id + " without a table row";
         const GeneratorProgress& progress = facade.GeneratorProgress();
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count() || progress.TimeOfDischarged() < 0)
-            return where + " holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex());
+        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
+            return where + " holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
+                   std::to_string(config->Count());
+        if (!(progress.TimeOfDischarged() >= 0))
+            return where + " holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
     if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))

@@ -5,6 +5,7 @@
 #include "services/staticdata/TableLoadError.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -20,7 +21,7 @@ std::string ItemIdProblem(std::string_view id) {
     } catch (const std::out_of_range& error) {
         std::string what = error.what();
         if (what == "index") return "expected an item ID, " + TableReader::Found(id) + " (no number after the category)";
-        return "expected an item ID, " + TableReader::Found(id) + " (unknown category \"" + what + "\")";
+        return "expected an item ID, " + TableReader::Found(id) + " (unknown category \"" + TableReader::Excerpt(what) + "\")";
     } catch (const std::invalid_argument&) {
         return "expected an item ID, " + TableReader::Found(id) + " (its number is not a whole number)";
     } catch (...) {
@@ -148,7 +149,26 @@ void TableReader::FailTable(const std::string& problem) const {
 
 std::string TableReader::Found(std::string_view text) {
     if (text.empty()) return "found nothing";
-    return "found \"" + std::string(text) + "\"";
+    return "found \"" + Excerpt(text) + "\"";
+}
+
+// A cell may be megabytes of anything: the message shows its start, with bytes that are
+// not printable written as \xNN so the line stays one readable line.
+std::string TableReader::Excerpt(std::string_view text) {
+    constexpr std::size_t most = 60;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < most; ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            shown += static_cast<char>(byte);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        }
+    }
+    if (text.size() > most) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
 }
 
 int TableReader::LineOf(int row) const {

@@ -63,6 +63,8 @@ public:
 
     // `found "x"` or `found nothing`, for problem texts.
     static std::string Found(std::string_view text);
+    // The start of a text, printable, for messages.
+    static std::string Excerpt(std::string_view text);
 
 private:
     int LineOf(int row) const;
