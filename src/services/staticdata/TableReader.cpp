@@ -88,8 +88,10 @@ float TableReader::SecondsOrZero(int column, int row) const {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         Fail(column, row, "expected a number of seconds, " + Found(text));
     }
-    // A negative timer would make the recharge countdown meaningless.
-    if (value < 0.0) Fail(column, row, "expected a number of seconds of 0 or more, " + Found(text));
+    // A negative timer would make the recharge countdown meaningless, a huge one would
+    // never end and overflows the moments it is added to.
+    if (value < 0.0 || value > LongestSeconds)
+        Fail(column, row, "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(LongestSeconds)) + ", " + Found(text));
     return static_cast<float>(value);
 }
 

@@ -40,7 +40,9 @@ public:
     int IntOrZero(int column, int row) const;
     // A decimal integer; an absent, empty or non-numeric cell gives 0.
     int IntOrZeroLenient(int column, int row) const;
-    // A number of seconds (fraction allowed, not negative); an absent or empty cell gives 0.
+    // A year: no timer of the game runs longer.
+    static constexpr double LongestSeconds = 365.0 * 24 * 3600;
+    // A number of seconds (fraction allowed, 0 to LongestSeconds); an absent or empty cell gives 0.
     float SecondsOrZero(int column, int row) const;
     // An item ID, converted; the cell must be given.
     Core::ItemData RequiredItem(int column, int row) const;
