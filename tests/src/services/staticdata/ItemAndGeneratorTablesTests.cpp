@@ -133,7 +133,9 @@ TEST(GeneratorsDBTests, LoadErrorsNameResourceRowAndColumn) {
         {"Pile,weapon_g_1,,,weapon_1,,30,soon,,3",
          "Generators.csv row 1 column 7: expected a number of seconds, found \"soon\""},
         {"Pile,weapon_g_1,,,weapon_1,,30,-5,,3",
-         "Generators.csv row 1 column 7: expected a number of seconds of 0 or more, found \"-5\""},
+         "Generators.csv row 1 column 7: expected a number of seconds from 0 to 31536000, found \"-5\""},
+        {"Pile,weapon_g_1,,,weapon_1,,30,99999999999999999999,,3",
+         "Generators.csv row 1 column 7: expected a number of seconds from 0 to 31536000, found \"99999999999999999999\""},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadError<GeneratorsDB>(GeneratorHeader + c.rows), c.message) << c.rows;
 }
