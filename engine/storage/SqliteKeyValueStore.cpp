@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -66,6 +68,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : _path(path) 
         Log::Warning(_repairNote);
     }
     OpenChecked();
+    if (_readOnly) Log::Error("the save file " + _path + " cannot be written (" + _writeError + "); progress is kept in memory only");
     _committed = _values;
 }
 
@@ -90,6 +93,13 @@ void SqliteKeyValueStore::OpenConnection() {
         throw StoreOpenError("cannot open the save file " + _path + ": " + reason);
     }
     sqlite3_busy_timeout(_db, 2000);
+    // A file the game may read but not write (its permissions, a read-only disk): the
+    // player's progress is still there to load, and every write waits with the reason.
+    _readOnly = sqlite3_db_readonly(_db, "main") == 1;
+    if (_readOnly) {
+        _writeError = "attempt to write a readonly database";
+        return;
+    }
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
@@ -139,9 +149,8 @@ std::string SqliteKeyValueStore::QuickCheck() {
 // Whatever rows can still be read, in file order (a later duplicate wins), then a new
 // file with them; the damaged one stays beside it under a dated name.
 void SqliteKeyValueStore::RecoverInto(const std::string& reason) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    if (_db) rows = ReadableRows();
     Close();
+    std::vector<std::pair<std::string, std::string>> rows = RowsOfDamagedFile();
     std::string aside = KeepAside(reason);
     try {
         OpenConnection();
@@ -166,13 +175,50 @@ void SqliteKeyValueStore::RecoverInto(const std::string& reason) {
     Log::Warning(_repairNote);
 }
 
+// SQLite reads nothing from a file shorter than its header says; a copy padded to that
+// length loses only the rows on the missing pages.
+std::vector<std::pair<std::string, std::string>> SqliteKeyValueStore::RowsOfDamagedFile() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string copy = _path + ".recovering";
+    std::error_code error;
+    std::filesystem::copy_file(_path, copy, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) return rows;
+    std::filesystem::copy_file(_path + "-wal", copy + "-wal", std::filesystem::copy_options::overwrite_existing, error);
+    {
+        std::ifstream file(copy, std::ios::binary);
+        unsigned char header[100] = {};
+        if (file.read(reinterpret_cast<char*>(header), sizeof header)) {
+            std::uintmax_t pageSize = (header[16] << 8) | header[17];
+            if (pageSize == 1) pageSize = 65536;
+            std::uintmax_t pages = (std::uintmax_t(header[28]) << 24) | (header[29] << 16) | (header[30] << 8) | header[31];
+            std::uintmax_t wanted = pageSize * pages;
+            file.close();
+            if (pageSize >= 512 && wanted > std::filesystem::file_size(copy, error) && wanted < (std::uintmax_t(1) << 31))
+                std::filesystem::resize_file(copy, wanted, error);
+        }
+    }
+    if (sqlite3_open_v2(copy.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) rows = ReadableRows();
+    Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix, error);
+    return rows;
+}
+
+// Row by row through the table itself, not the (possibly broken) index: a damaged page
+// loses the rows on it, not the ones after it.
 std::vector<std::pair<std::string, std::string>> SqliteKeyValueStore::ReadableRows() {
     std::vector<std::pair<std::string, std::string>> rows;
-    // A table scan, not the (possibly broken) index.
-    Statement select(_db, "SELECT key, value FROM prefs NOT INDEXED ORDER BY rowid");
+    Statement select(_db, "SELECT key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
     if (!select.Get()) return rows;
-    while (sqlite3_step(select.Get()) == SQLITE_ROW) {
-        if (sqlite3_column_type(select.Get(), 0) == SQLITE_NULL) continue;
+    constexpr int GiveUpAfterMisses = 1000;
+    int misses = 0;
+    for (sqlite3_int64 rowid = 1; misses < GiveUpAfterMisses; ++rowid) {
+        sqlite3_reset(select.Get());
+        sqlite3_bind_int64(select.Get(), 1, rowid);
+        if (sqlite3_step(select.Get()) != SQLITE_ROW || sqlite3_column_type(select.Get(), 0) == SQLITE_NULL) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
         rows.emplace_back(Text(select.Get(), 0), Text(select.Get(), 1));
     }
     return rows;
@@ -204,6 +250,7 @@ void SqliteKeyValueStore::Execute(const char* sql) {
 
 void SqliteKeyValueStore::LoadAll() {
     Statement select(_db, "SELECT key, value FROM prefs");
+    if (!select.Get() && _readOnly) return; // a read-only file without the table holds nothing
     if (!select.Get()) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
     int rc;
     while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) _values[Text(select.Get(), 0)] = Text(select.Get(), 1);
@@ -258,6 +305,20 @@ void SqliteKeyValueStore::CommitDurably() {
 }
 
 bool SqliteKeyValueStore::TryCommit() {
+    // The file may have become writable meanwhile.
+    if (_readOnly) {
+        Close();
+        try {
+            OpenConnection();
+        } catch (const std::exception& error) {
+            NoteFailure(error.what());
+            return false;
+        }
+        if (_readOnly) {
+            NoteFailure("attempt to write a readonly database");
+            return false;
+        }
+    }
     try {
         Execute("BEGIN IMMEDIATE");
         Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");

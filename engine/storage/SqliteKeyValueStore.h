@@ -69,6 +69,7 @@ private:
     std::string QuickCheck();
     void LoadAll();
     void RecoverInto(const std::string& reason);
+    std::vector<std::pair<std::string, std::string>> RowsOfDamagedFile();
     std::vector<std::pair<std::string, std::string>> ReadableRows();
     std::string KeepAside(const std::string& reason);
     bool TryCommit();
@@ -80,6 +81,7 @@ private:
     std::map<std::string, std::string> _committed;
     std::set<std::string> _dirty;
     bool _batching = false;
+    bool _readOnly = false;
     int _commitCount = 0;
 
     std::string _writeError;
