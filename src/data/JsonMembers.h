@@ -176,8 +176,12 @@ private:
     static T ReadNumber(const Engine::Json& value, T min, T max) {
         long double number = 0;
         if constexpr (std::is_integral_v<T>) {
-            if (!IsWhole(value)) throw Wrong(value, "an integer");
-            number = *WholeValue(value);
+            // Beyond 64 bits the text reads as a floating number: still a number too large.
+            bool tooLarge = value.is_number_float() && std::isfinite(value.get<long double>()) &&
+                            (value.get<long double>() > static_cast<long double>(max) ||
+                             value.get<long double>() < static_cast<long double>(min));
+            if (!IsWhole(value) && !tooLarge) throw Wrong(value, "an integer");
+            number = tooLarge ? value.get<long double>() : *WholeValue(value);
         } else {
             if (!value.is_number()) throw Wrong(value, "a number");
             number = value.get<long double>();
