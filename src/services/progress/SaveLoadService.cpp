@@ -5,6 +5,7 @@
 #include "engine/storage/IKeyValueStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -56,8 +57,11 @@ void SaveLoadService::ReportRepair(std::string_view key, const std::string& memb
 }
 
 std::string SaveLoadService::RepairNotice() const {
-    std::string note = _store.OpenRepairNote();
-    std::string notice = note.empty() ? std::string() : "The save file was repaired: " + note + ".";
+    std::string notice = _store.OpenRepairNote();
+    if (!notice.empty()) {
+        notice[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(notice[0])));
+        notice += ".";
+    }
     if (!_notice.empty()) notice += (notice.empty() ? "" : " ") + _notice;
     return notice;
 }
