@@ -170,8 +170,10 @@ void SqliteKeyValueStore::RecoverInto(const std::string& reason) {
         throw StoreOpenError("cannot open the save file " + _path + ": it was damaged (" + reason +
                              ") and a new one cannot be written: " + error.what());
     }
-    _repairNote = "the save file was damaged (" + reason + "); it was kept as " + aside + ", " +
-                  std::to_string(_values.size()) + (_values.size() == 1 ? " entry was" : " entries were") + " recovered";
+    _repairNote = "the save file was damaged (" + reason + "); it was kept as " + aside +
+                  (_values.empty() ? std::string(" and a new game started")
+                                   : ", " + std::to_string(_values.size()) + (_values.size() == 1 ? " entry was" : " entries were") +
+                                         " recovered");
     Log::Warning(_repairNote);
 }
 
