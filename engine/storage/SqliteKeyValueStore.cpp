@@ -304,6 +304,8 @@ void SqliteKeyValueStore::CommitDurably() {
     // checkpoint syncs the journal, copies it into the file and syncs that.
     if (sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         Log::Warning("syncing the save file " + _path + " failed: " + sqlite3_errmsg(_db));
+    else
+        ++_durableCommitCount;
 }
 
 bool SqliteKeyValueStore::TryCommit() {

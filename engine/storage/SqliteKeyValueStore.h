@@ -50,6 +50,8 @@ public:
 
     const std::string& Path() const { return _path; }
     int CommitCount() const { return _commitCount; }
+    // Commits synced into the file (CommitDurably): once per focus loss and per quit.
+    int DurableCommitCount() const { return _durableCommitCount; }
     // The values as the last successful commit left them on disk.
     const std::map<std::string, std::string>& CommittedValues() const { return _committed; }
     // Where a damaged file was kept, or empty.
@@ -83,6 +85,7 @@ private:
     bool _batching = false;
     bool _readOnly = false;
     int _commitCount = 0;
+    int _durableCommitCount = 0;
 
     std::string _writeError;
     std::string _repairNote;

@@ -224,6 +224,8 @@ void WindowOrdersCompleted::OnStartClosing() {
 }
 
 void WindowOrdersCompleted::OnClosed() {
+    // However it was closed (the back key too), the player has dealt with it.
+    ClearClaim();
     if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
         screens->Open<UIScreenLevelMap>(true);
     Closed.Invoke();

@@ -1,6 +1,8 @@
 // What the store does with a damaged, missing or unwritable save file: each case keeps
 // what can be kept, says what it did, and never loses a write without saying so.
 
+#include "engine/app/Application.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
@@ -281,4 +283,24 @@ TEST(StoreDamage, FocusLossAndQuitSyncEverythingIntoTheFile) {
     EXPECT_GT(fs::file_size(db.string() + "-wal"), 0u) << "a frame's commit stays in the journal";
     store.CommitDurably();
     EXPECT_EQ(fs::file_size(db.string() + "-wal"), 0u) << "a durable commit checkpoints it into the file";
+}
+
+// The frame loop does it when the player leaves: focus lost, and the end of the run;
+// ordinary frames only commit into the journal.
+TEST(StoreDamage, TheFrameLoopSyncsOnFocusLossAndAtTheEnd) {
+    fs::path db = TempDir("loop") / "progress.db";
+    SqliteKeyValueStore store(db.string());
+    Application app(std::make_unique<HeadlessBackend>(), &store);
+    app.FrameEnded.Add([&store, &app] { store.SetString("frame", std::to_string(app.FramesRun())); });
+    int durable = store.DurableCommitCount();
+    for (int i = 0; i < 5; ++i) app.Step();
+    EXPECT_EQ(store.DurableCommitCount(), durable) << "frames commit with synchronous=NORMAL only";
+    EXPECT_GT(fs::file_size(db.string() + "-wal"), 0u);
+    app.Backend().Inject({InputEvent::Type::FocusLost});
+    app.Step();
+    EXPECT_EQ(store.DurableCommitCount(), durable + 1) << "focus lost";
+    app.Backend().Inject({InputEvent::Type::FocusGained});
+    app.Run(10);
+    EXPECT_EQ(store.DurableCommitCount(), durable + 2) << "the end of the run";
+    EXPECT_EQ(fs::file_size(db.string() + "-wal"), 0u);
 }
