@@ -11,8 +11,9 @@
 #include <string>
 
 namespace {
-const char* const Tables[] = {"InitialCells", "Tasks", "Generators", "ItemConfigs", "LevelUp",
-                              "GameLevels", "CharacterConfigs", "PurchaseConfigs", "BuyBulletsConfigsDB", "Backpack"};
+const char* const Tables[] = {
+    "InitialCells",     "Tasks",           "Generators",          "ItemConfigs", "LevelUp", "GameLevels",
+    "CharacterConfigs", "PurchaseConfigs", "BuyBulletsConfigsDB", "Backpack"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

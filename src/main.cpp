@@ -3,11 +3,11 @@
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
 #include "engine/device/SystemDeviceInfo.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
-#include "engine/json/Json.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
@@ -98,8 +98,8 @@ int Run(const Infrastructure::LaunchOptions& options) {
     // The session's objects may still save as they go; then one last try.
     store.CommitDurably();
     if (store.HasPendingWrites()) {
-        std::cerr << "dustlantern: error: progress since the last save is lost: it could not be written to " << savePath
-                  << ": " << store.WriteError() << '\n';
+        std::cerr << "dustlantern: error: progress since the last save is lost: it could not be written to " << savePath << ": "
+                  << store.WriteError() << '\n';
         return 1;
     }
     return screenshotFailed ? 1 : 0;

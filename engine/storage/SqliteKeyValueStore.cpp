@@ -68,7 +68,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : _path(path) 
         Log::Warning(_repairNote);
     }
     OpenChecked();
-    if (_readOnly) Log::Error("the save file " + _path + " cannot be written (" + _writeError + "); progress is kept in memory only");
+    if (_readOnly)
+        Log::Error("the save file " + _path + " cannot be written (" + _writeError + "); progress is kept in memory only");
     _committed = _values;
 }
 
@@ -155,7 +156,8 @@ void SqliteKeyValueStore::RecoverInto(const std::string& reason) {
     try {
         OpenConnection();
         Execute("BEGIN IMMEDIATE");
-        Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement upsert(_db,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         for (const auto& [key, value] : rows) {
             sqlite3_reset(upsert.Get());
             sqlite3_bind_text(upsert.Get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -172,8 +174,8 @@ void SqliteKeyValueStore::RecoverInto(const std::string& reason) {
     }
     _repairNote = "the save file was damaged (" + reason + "); it was kept as " + aside +
                   (_values.empty() ? std::string(" and a new game started")
-                                   : ", " + std::to_string(_values.size()) + (_values.size() == 1 ? " entry was" : " entries were") +
-                                         " recovered");
+                                   : ", " + std::to_string(_values.size()) +
+                                         (_values.size() == 1 ? " entry was" : " entries were") + " recovered");
     Log::Warning(_repairNote);
 }
 
@@ -232,8 +234,9 @@ std::string SqliteKeyValueStore::KeepAside(const std::string& reason) {
     std::error_code error;
     for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     std::filesystem::rename(_path, aside, error);
-    if (error) throw StoreOpenError("cannot open the save file " + _path + ": it is damaged (" + reason +
-                                    ") and cannot be moved aside: " + error.message());
+    if (error)
+        throw StoreOpenError("cannot open the save file " + _path + ": it is damaged (" + reason +
+                             ") and cannot be moved aside: " + error.message());
     // The journal belongs to the old file; it goes with it.
     std::filesystem::rename(_path + "-wal", aside + "-wal", error);
     std::filesystem::remove(_path + "-shm", error);
@@ -325,7 +328,8 @@ bool SqliteKeyValueStore::TryCommit() {
     }
     try {
         Execute("BEGIN IMMEDIATE");
-        Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement upsert(_db,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
         if (!upsert.Get() || !remove.Get()) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
         for (const std::string& key : _dirty) {
@@ -346,8 +350,10 @@ bool SqliteKeyValueStore::TryCommit() {
     }
     for (const std::string& key : _dirty) {
         auto it = _values.find(key);
-        if (it == _values.end()) _committed.erase(key);
-        else _committed[key] = it->second;
+        if (it == _values.end())
+            _committed.erase(key);
+        else
+            _committed[key] = it->second;
     }
     _dirty.clear();
     ++_commitCount;
@@ -359,7 +365,8 @@ bool SqliteKeyValueStore::TryCommit() {
 
 void SqliteKeyValueStore::NoteFailure(const std::string& reason) {
     // One line per new reason, not one per try.
-    if (reason != _writeError) Log::Error("saving to " + _path + " failed: " + reason + "; the game keeps the changes and tries again");
+    if (reason != _writeError)
+        Log::Error("saving to " + _path + " failed: " + reason + "; the game keeps the changes and tries again");
     _writeError = reason;
     _retryDelay = _retryDelay.count() == 0 ? FirstRetryDelay : std::min(_retryDelay * 2, LongestRetryDelay);
     _nextTry = std::chrono::steady_clock::now() + _retryDelay;

@@ -144,8 +144,8 @@ private:
     }
 
     static void ReadValue(const Engine::Json& value, std::int64_t& field) {
-        field = ReadNumber<std::int64_t>(value, std::numeric_limits<std::int64_t>::min(),
-                                         std::numeric_limits<std::int64_t>::max());
+        field =
+            ReadNumber<std::int64_t>(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
     }
 
     static void ReadValue(const Engine::Json& value, double& field) {
@@ -196,18 +196,18 @@ private:
             }
         }
         T clamped = number < static_cast<long double>(min) ? min : max;
-        if (!SavedRecordRepairs::Current())
-            throw Wrong(value, ("a number from " + Text(min) + " to " + Text(max)).c_str());
-        SavedRecordRepairs::Current()->Add(SavedMemberPath::Text(),
-                                           "was " + Found(value) + ", outside " + Text(min) + " to " + Text(max) +
-                                               "; set to " + Text(clamped));
+        if (!SavedRecordRepairs::Current()) throw Wrong(value, ("a number from " + Text(min) + " to " + Text(max)).c_str());
+        SavedRecordRepairs::Current()->Add(SavedMemberPath::Text(), "was " + Found(value) + ", outside " + Text(min) + " to " +
+                                                                        Text(max) + "; set to " + Text(clamped));
         return clamped;
     }
 
     template <typename T>
     static std::string Text(T number) {
-        if constexpr (std::is_floating_point_v<T>) return Engine::Json(number).dump();
-        else return std::to_string(number);
+        if constexpr (std::is_floating_point_v<T>)
+            return Engine::Json(number).dump();
+        else
+            return std::to_string(number);
     }
 
     // A short excerpt: a damaged text may hold a huge value.

@@ -61,8 +61,7 @@ public:
 // the list holding it leaves it out instead of guessing an item.
 class SavedEntryError : public std::runtime_error {
 public:
-    SavedEntryError(std::string member, const std::string& problem)
-        : std::runtime_error(problem), _member(std::move(member)) {}
+    SavedEntryError(std::string member, const std::string& problem) : std::runtime_error(problem), _member(std::move(member)) {}
     const std::string& Member() const { return _member; }
 
 private:

@@ -7,13 +7,13 @@
 namespace Infrastructure {
 
 struct LaunchOptions {
-    std::string DataDir;      // empty: the per-user folder
+    std::string DataDir; // empty: the per-user folder
     bool Headless = false;
-    long long Frames = -1;    // negative: until quit
+    long long Frames = -1; // negative: until quit
     std::string ScreenshotFile;
     std::string ScriptFile;
     bool Verbose = false;
-    std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
+    std::optional<std::uint32_t> Seed;    // empty: a fresh seed each run
     std::optional<long long> KillAtFrame; // crash tests: die in that frame, before its commit
 };
 

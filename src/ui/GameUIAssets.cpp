@@ -24,7 +24,8 @@ void GameUIAssets::RegisterAll() {
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
     Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
     TovaneUIManagement::WindowsStaticData windows;
-    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
+    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
+        .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
         .Add<UIWindowWarning>(UIWindowWarning::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }

@@ -90,7 +90,8 @@ bool ReadStore(const fs::path& db, Rows& rows, std::string& problem) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string check;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) check += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        check += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     if (check != "ok") {
         problem = "integrity_check: " + check;
@@ -234,10 +235,10 @@ private:
 
         Values values;
         if (!ParseAll(rows, values, problem)) return problem;
-        for (std::string moved : {Compare("the game level", previous.Level, values.Level),
-                                  Compare("the player level", previous.PlayerLevel, values.PlayerLevel),
-                                  Compare("experience", previous.Exp, values.Exp),
-                                  Compare("play time", previous.Seconds, values.Seconds)})
+        for (std::string moved :
+             {Compare("the game level", previous.Level, values.Level),
+              Compare("the player level", previous.PlayerLevel, values.PlayerLevel),
+              Compare("experience", previous.Exp, values.Exp), Compare("play time", previous.Seconds, values.Seconds)})
             if (!moved.empty()) return moved;
         previous = values;
 
@@ -245,15 +246,16 @@ private:
         if (!WIFEXITED(restart.Status) || WEXITSTATUS(restart.Status) != 0)
             return "the restart failed (status " + std::to_string(restart.Status) + "): " + restart.Err.substr(0, 500);
         for (const char* word : {"could not be read", "repaired", "damaged", "error"})
-            if (restart.Err.find(word) != std::string::npos) return "the restart had to mend the save: " + restart.Err.substr(0, 500);
+            if (restart.Err.find(word) != std::string::npos)
+                return "the restart had to mend the save: " + restart.Err.substr(0, 500);
         Rows after;
         Values restarted;
         if (!ReadStore(dir / "progress.db", after, problem) || !ParseAll(after, restarted, problem))
             return "after the restart: " + problem;
-        for (std::string moved : {Compare("the game level", values.Level, restarted.Level),
-                                  Compare("the player level", values.PlayerLevel, restarted.PlayerLevel),
-                                  Compare("experience", values.Exp, restarted.Exp),
-                                  Compare("play time", values.Seconds, restarted.Seconds)})
+        for (std::string moved :
+             {Compare("the game level", values.Level, restarted.Level),
+              Compare("the player level", values.PlayerLevel, restarted.PlayerLevel),
+              Compare("experience", values.Exp, restarted.Exp), Compare("play time", values.Seconds, restarted.Seconds)})
             if (!moved.empty()) return "the restart: " + moved;
         return {};
     }
@@ -268,11 +270,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (arg == "--bin") options.Bin = next();
-        else if (arg == "--script") options.Script = next();
-        else if (arg == "--work") options.Work = next();
-        else if (arg == "--kills") options.Kills = std::max(1, std::atoi(next().c_str()));
-        else if (arg == "--long") options.Long = true;
+        if (arg == "--bin")
+            options.Bin = next();
+        else if (arg == "--script")
+            options.Script = next();
+        else if (arg == "--work")
+            options.Work = next();
+        else if (arg == "--kills")
+            options.Kills = std::max(1, std::atoi(next().c_str()));
+        else if (arg == "--long")
+            options.Long = true;
         else {
             std::cerr << "crash_consistency: unknown option " << arg << '\n';
             return 2;

@@ -3,10 +3,10 @@
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/merge/Merger.h"
 #include "core/movement/ItemsMovement.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/IRandom.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -69,7 +69,8 @@ void Board::SetupAllCells() {
 void Board::StartLevelOnNoProgress(int expLevel) {
     FetchServices();
     SetupAllCells();
-    for (const CellData& cellData : _staticData->InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
+    for (const CellData& cellData :
+         _staticData->InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
         Cell* cell = CellAt(cellData.Coord());
         if (!cell || IsIncluded(cellData.Coord())) continue;
         IncludeCell(*cell);
@@ -142,7 +143,8 @@ std::string Board::SavedEntryProblem(const CellData& cell, const FacadeItemData&
             return where + " holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
                    std::to_string(config->Count());
         if (!(progress.TimeOfDischarged() >= 0))
-            return where + " holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
+            return where + " holds " + id + " discharged at an impossible moment " +
+                   Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
     if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
@@ -153,8 +155,10 @@ std::string Board::SavedEntryProblem(const CellData& cell, const FacadeItemData&
 // The same path as an entry the record reader could not read: one warning naming it, and
 // the player is told that the save was repaired.
 void Board::ReportSavedEntry(const std::string& problem) const {
-    if (_saveLoad) _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
-    else Engine::Log::Warning("saved board: " + problem);
+    if (_saveLoad)
+        _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
+    else
+        Engine::Log::Warning("saved board: " + problem);
 }
 
 bool Board::CanWaitInGift(const ItemData& item) const {
@@ -301,8 +305,8 @@ Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     return item;
 }
 
-void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
-                                                     std::function<void()>& onNeedShow) {
+void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems,
+                                                     std::span<const CellData> rewardItems, std::function<void()>& onNeedShow) {
     std::vector<Engine::Ref<Item>> created;
     for (const CellData& cellData : unlockedItems) {
         Cell* cell = CellAt(cellData.Coord());

@@ -62,7 +62,8 @@ void LevelMediator::StartLevel() {
     _allCompleted = _parts.Tasks->AllCompleted.Subscribe([this] { OnAllTasksCompleted(); });
     _levelIncreased = _services.LevelUp->LevelIncreased.Subscribe(
         [this](const std::vector<CellData>& cells, const Services::AddingItemsResult& result) { OnNextExpLevel(cells, result); });
-    _canModifyView = _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
+    _canModifyView =
+        _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
     _services.Events->RaiseLevelStarted(_currentGameLevel);
 }
 
@@ -110,7 +111,8 @@ Engine::Routine LevelMediator::OpenCompletedWindowLater() {
     if (TovaneUIManagement::Darken* darken = _services.Windows->Darken()) darken->SetAlphaZero();
 }
 
-void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, const Services::AddingItemsResult& addingItemsResult) {
+void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems,
+                                   const Services::AddingItemsResult& addingItemsResult) {
     _onCanUpdateViewOnLevelUpIncreased = [] {};
     std::function<void()> onNeedShow;
     _parts.Board->FillPredefinedCellsAndItemsOnLevelUnlock(unlockedItems, addingItemsResult.BoardItems, onNeedShow);

@@ -7,8 +7,8 @@
 namespace Core {
 
 std::string ItemData::ToString() const {
-    return std::string(Core::ToString(_itemType)) + "_" + std::to_string(_category) + "_" + std::to_string(_number) +
-           "_" + (_isLocked ? "True" : "False");
+    return std::string(Core::ToString(_itemType)) + "_" + std::to_string(_category) + "_" + std::to_string(_number) + "_" +
+           (_isLocked ? "True" : "False");
 }
 
 void to_json(nlohmann::ordered_json& json, const ItemData& value) {

@@ -2,9 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include "services/staticdata/IStaticDataProvider.h"
 #include <cstdint>
 #include <limits>
-#include "services/staticdata/IStaticDataProvider.h"
 
 namespace Data {
 

@@ -20,7 +20,8 @@ void from_json(const nlohmann::ordered_json& json, ProgressResources& value) {
     JsonMembers::Read(json, "Energy", value.Energy, 0, std::numeric_limits<int>::max());
     JsonMembers::Read(json, "Bullets", value.Bullets, 0, std::numeric_limits<int>::max());
     JsonMembers::Read(json, "Crystals", value.Crystals, 0, std::numeric_limits<int>::max());
-    JsonMembers::Read(json, "LastTimeEnergyOut", value.LastTimeEnergyOut, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
+    JsonMembers::Read(json, "LastTimeEnergyOut", value.LastTimeEnergyOut, std::int64_t{0},
+                      std::numeric_limits<std::int64_t>::max());
 }
 
 } // namespace Data

@@ -6,6 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/registry/AllServices.h"
+#include "services/audio/IAudioService.h"
+#include "services/gametime/IGameTimeService.h"
+#include "services/progress/IPendingLevelClaim.h"
+#include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
+#include "services/rewards/ResourceEffectTemplates.h"
 #include "ui/hud/InfoPanelBuilder.h"
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
@@ -13,17 +19,11 @@
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/SaveWarnings.h"
 #include "ui/windows/WindowOrdersCompleted.h"
-#include "services/progress/IPendingLevelClaim.h"
-#include "services/rewards/ResourceEffectTemplates.h"
-#include "ui_management/IWindowsService.h"
-#include "services/progress/ISavedLoadService.h"
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
+#include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 #include "ui_management/screens/ScreenParts.h"
-#include "services/audio/IAudioService.h"
-#include "services/gametime/IGameTimeService.h"
-#include "services/progress/IPersistantProgressService.h"
 
 namespace Infrastructure {
 
@@ -53,7 +53,8 @@ void EnterGameSceneState::Enter() {
 void EnterGameSceneState::OpenFirstScreen() {
     auto& services = AllServices::Container();
     // The board fills the board area each time the game screen is created.
-    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>("Board", [this](UI::UIScreenGame& screen) { BuildBoard(screen); });
+    TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>("Board",
+                                                                [this](UI::UIScreenGame& screen) { BuildBoard(screen); });
     // The orders, the player level and the clouds need the board standing.
     TovaneUIManagement::ScreenParts::Register<UI::UIScreenGame>(UI::GameScreenOrders::PartName, [this](UI::UIScreenGame& screen) {
         if (_gameScreen.Board) _orders = UI::GameScreenOrders::Build(screen, *_gameScreen.Board);

@@ -38,8 +38,8 @@ void SaveLoadService::WriteText(std::string_view key, const std::string& text) {
 // record starts again from defaults.
 void SaveLoadService::KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) {
     std::string aside = KeepAside(key, text);
-    Engine::Log::Warning("saved " + std::string(key) + " could not be read, starting it anew; the old text is kept as " +
-                         aside + " (" + Excerpt(reason) + ")");
+    Engine::Log::Warning("saved " + std::string(key) + " could not be read, starting it anew; the old text is kept as " + aside +
+                         " (" + Excerpt(reason) + ")");
     _notice = "A damaged save was found: " + std::string(key) + " started anew.";
 }
 
@@ -91,8 +91,10 @@ std::string SaveLoadService::Stamp() const {
     std::time_t seconds = _clock ? static_cast<std::time_t>(now) : std::time(nullptr);
     std::tm parts{};
     // The game's clock is local time counted as if it were UTC.
-    if (_clock) gmtime_r(&seconds, &parts);
-    else localtime_r(&seconds, &parts);
+    if (_clock)
+        gmtime_r(&seconds, &parts);
+    else
+        localtime_r(&seconds, &parts);
     char text[32];
     if (std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &parts) == 0) return "0";
     return text;

@@ -37,17 +37,10 @@ TableValidator Validated(const TableTextLoader& loader) {
 StaticDataProvider::StaticDataProvider(const TableTextLoader& loader) : StaticDataProvider(Validated(loader)) {}
 
 StaticDataProvider::StaticDataProvider(TableValidator&& tables)
-    : _initialCells(std::move(tables._cells)),
-      _categories(std::make_unique<Services::CategoriesConfig>()),
-      _tasks(std::move(tables._tasks)),
-      _generators(std::move(tables._generators)),
-      _itemConfigs(std::move(tables._items)),
-      _levelUp(std::move(tables._levelUp)),
-      _gameLevels(std::move(tables._levels)),
-      _characters(std::move(tables._characters)),
-      _purchases(std::move(tables._products)),
-      _buyBullets(std::move(tables._bullets)),
-      _backpack(std::move(tables._backpack)) {}
+    : _initialCells(std::move(tables._cells)), _categories(std::make_unique<Services::CategoriesConfig>()),
+      _tasks(std::move(tables._tasks)), _generators(std::move(tables._generators)), _itemConfigs(std::move(tables._items)),
+      _levelUp(std::move(tables._levelUp)), _gameLevels(std::move(tables._levels)), _characters(std::move(tables._characters)),
+      _purchases(std::move(tables._products)), _buyBullets(std::move(tables._bullets)), _backpack(std::move(tables._backpack)) {}
 
 StaticDataProvider::StaticDataProvider(StaticDataProvider&&) noexcept = default;
 StaticDataProvider::~StaticDataProvider() = default;

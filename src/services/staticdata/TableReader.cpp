@@ -1,12 +1,12 @@
 #include "services/staticdata/TableReader.h"
 
-#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/TableLoadError.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -91,7 +91,9 @@ float TableReader::SecondsOrZero(int column, int row) const {
     // A negative timer would make the recharge countdown meaningless, a huge one would
     // never end and overflows the moments it is added to.
     if (value < 0.0 || value > LongestSeconds)
-        Fail(column, row, "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(LongestSeconds)) + ", " + Found(text));
+        Fail(column, row,
+             "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(LongestSeconds)) + ", " +
+                 Found(text));
     return static_cast<float>(value);
 }
 
@@ -132,9 +134,7 @@ std::vector<std::string> TableReader::Split(const std::string& text, char separa
     }
 }
 
-std::string TableReader::Where(int column, int row) const {
-    return TableLoadError::Where(_fileName, row, column, LineOf(row));
-}
+std::string TableReader::Where(int column, int row) const { return TableLoadError::Where(_fileName, row, column, LineOf(row)); }
 
 void TableReader::Fail(int column, int row, const std::string& problem) const {
     throw TableLoadError(_fileName, row, column, LineOf(row), problem);
@@ -145,8 +145,7 @@ void TableReader::FailNested(int column, int row, const std::string& problem) co
 }
 
 void TableReader::FailTable(const std::string& problem) const {
-    throw TableLoadError(_fileName, TableLoadError::NoPosition, TableLoadError::NoPosition, TableLoadError::NoPosition,
-                         problem);
+    throw TableLoadError(_fileName, TableLoadError::NoPosition, TableLoadError::NoPosition, TableLoadError::NoPosition, problem);
 }
 
 std::string TableReader::Found(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/items/ItemData.h"
 #include "data/CsvGrid.h"
+#include "data/items/ItemData.h"
 #include "data/rewards/RewardItemsList.h"
 
 #include <optional>

@@ -22,12 +22,12 @@
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/RewardItemTemplate.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <cmath>
 
@@ -90,8 +90,8 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.Effect->SetController(GlowController());
     Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 100, 80}, {200, 200});
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.55f, 0.55f, 0.55f, 1)).PreserveAspect = true;
-    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "Zombie defeated!",
-                                      "Title", 64, Palette::TextDark);
+    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(),
+                                      "Zombie defeated!", "Title", 64, Palette::TextDark);
     (void)defeated;
 
     Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "Reward", "Body", 44,
@@ -117,8 +117,9 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     Widgets::AddImage(ad.GetGameObject(), "UI/Icons/ad").PreserveAspect = true;
     parts.AdIcon = &ad.GetGameObject();
     // Where the bullets fly from; it only repeats the title.
-    auto& additional = Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "",
-                                        "Body", 20, Engine::Color(0, 0, 0, 0));
+    auto& additional =
+        Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "", "Body",
+                         20, Engine::Color(0, 0, 0, 0));
     parts.LevelNumberAdditional = &additional;
     parts.CompleteRewardedButton = &rewarded;
 
@@ -169,7 +170,8 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton) _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton)
+        _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);

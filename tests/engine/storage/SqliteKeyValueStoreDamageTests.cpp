@@ -229,8 +229,10 @@ TEST(StoreDamage, AFullDiskKeepsTheWritesPendingAndSaysWhy) {
         EXPECT_EQ(static_cast<int>(warnings.lines.size()), errors) << "no line per frame";
         EXPECT_LE(errors, 2);
         // Room again: the disk grows (or the limit goes).
-        if (mounted) ASSERT_EQ(std::system(("mount -o remount,size=8m '" + dir.string() + "'").c_str()), 0);
-        else store.LimitGrowth(1000);
+        if (mounted)
+            ASSERT_EQ(std::system(("mount -o remount,size=8m '" + dir.string() + "'").c_str()), 0);
+        else
+            store.LimitGrowth(1000);
         store.CommitDurably();
         EXPECT_FALSE(store.HasPendingWrites()) << store.WriteError();
         EXPECT_TRUE(store.WriteError().empty());
@@ -296,10 +298,10 @@ TEST(StoreDamage, TheFrameLoopSyncsOnFocusLossAndAtTheEnd) {
     for (int i = 0; i < 5; ++i) app.Step();
     EXPECT_EQ(store.DurableCommitCount(), durable) << "frames commit with synchronous=NORMAL only";
     EXPECT_GT(fs::file_size(db.string() + "-wal"), 0u);
-    app.Backend().Inject({InputEvent::Type::FocusLost});
+    app.Backend().Inject({InputEvent::Type::FocusLost, {}});
     app.Step();
     EXPECT_EQ(store.DurableCommitCount(), durable + 1) << "focus lost";
-    app.Backend().Inject({InputEvent::Type::FocusGained});
+    app.Backend().Inject({InputEvent::Type::FocusGained, {}});
     app.Run(10);
     EXPECT_EQ(store.DurableCommitCount(), durable + 2) << "the end of the run";
     EXPECT_EQ(fs::file_size(db.string() + "-wal"), 0u);

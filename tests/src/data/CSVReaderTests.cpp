@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <sstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Data::CSVReader;
 using Data::CsvGrid;
+using Data::CSVReader;
 
 struct LineCase {
     const char* name;
@@ -126,7 +126,8 @@ TEST(CSVReaderTest, CrLfRowsEndingInEmptyFieldsGiveTheSameGridAsLf) {
 
 // A UTF-8 byte-order mark is not part of the first cell, header or not.
 TEST(CSVReaderTest, AByteOrderMarkIsSkipped) {
-    ExpectSameGrid(CSVReader::SplitCsvGrid("\xEF\xBB\xBF" "1;0;empty,2;0;food_1\nx,y"),
+    ExpectSameGrid(CSVReader::SplitCsvGrid("\xEF\xBB\xBF"
+                                           "1;0;empty,2;0;food_1\nx,y"),
                    CSVReader::SplitCsvGrid("1;0;empty,2;0;food_1\nx,y"));
     EXPECT_EQ(*CSVReader::SplitCsvGrid("\xEF\xBB\xBFid\n").At(0, 0), "id");
 }

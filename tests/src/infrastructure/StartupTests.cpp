@@ -12,9 +12,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/time/Time.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadGameSceneState.h"
@@ -38,7 +38,8 @@ protected:
     void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
 
     void Start() {
-        session = std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
+        session =
+            std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
     }
 
     Services::IPersistantProgressService& Progress() {

@@ -79,8 +79,8 @@ void DataChecker::CheckOrdersCanBeMade() {
                 if (item.ItemType() != Core::ItemType::Standard || !v._categories.Exists(item)) continue;
                 if (!reachability.CanMake(item)) {
                     v.Report(table, column, row,
-                           ItemDataExtension::ID(item) + " cannot be made by game level " + std::to_string(level) +
-                               " from the generators and items given before it");
+                             ItemDataExtension::ID(item) + " cannot be made by game level " + std::to_string(level) +
+                                 " from the generators and items given before it");
                 }
             }
         }

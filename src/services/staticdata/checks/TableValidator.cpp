@@ -1,7 +1,7 @@
 #include "services/staticdata/checks/TableValidator.h"
 
-#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/TableLoadError.h"
 #include "services/staticdata/checks/ItemReachability.h"
@@ -141,12 +141,11 @@ void TableValidator::CheckItemConfigs() {
             std::string kind = table.Text(KindColumn, row);
             std::string expected = KindWord(item);
             if (kind != "item" && kind != "resource" && kind != "generator" && kind != "detail") {
-                Report(table, KindColumn, row, "unknown kind " + Quoted(kind) +
-                                                   "; use item, resource, generator or detail");
+                Report(table, KindColumn, row, "unknown kind " + Quoted(kind) + "; use item, resource, generator or detail");
             } else if (kind != expected) {
                 Report(table, KindColumn, row,
-                       "says " + kind + ", but " + ItemDataExtension::ID(item) + " is a" +
-                           (expected == "item" ? "n " : " ") + expected);
+                       "says " + kind + ", but " + ItemDataExtension::ID(item) + " is a" + (expected == "item" ? "n " : " ") +
+                           expected);
             }
         }
 
@@ -210,7 +209,8 @@ void TableValidator::CheckGenerators() {
         if (table.IsGiven(countColumn, row)) {
             std::optional<int> count = IntOf(table.Text(countColumn, row));
             if (!count.has_value()) {
-                Report(table, countColumn, row, "expected a whole number of items, " + TableReader::Found(table.Text(countColumn, row)));
+                Report(table, countColumn, row,
+                       "expected a whole number of items, " + TableReader::Found(table.Text(countColumn, row)));
             } else if (*count != config.Count()) {
                 Report(table, countColumn, row,
                        "says " + std::to_string(*count) + " items but the list has " + std::to_string(config.Count()));
@@ -284,8 +284,7 @@ void TableValidator::CheckGameLevels() {
                    "marks game level " + std::to_string(*marked) + ", but this row is game level " + std::to_string(row));
         }
         if (_tasks && !_tasks->HasLevel(row)) {
-            Report(table, GameLevelsDB::MarkerColumn, row,
-                   "game level " + std::to_string(row) + " has no orders in Tasks.csv");
+            Report(table, GameLevelsDB::MarkerColumn, row, "game level " + std::to_string(row) + " has no orders in Tasks.csv");
         }
         for (const Data::RewardItem& reward : _levels->GetLevelConfig(row).Reward().RewardItems()) {
             CheckItemNamed(table, GameLevelsDB::RewardColumn, row, reward.ItemData());
@@ -319,8 +318,7 @@ void TableValidator::CheckLevelUp() {
         }
         if (previousExp.has_value() && exp <= *previousExp) {
             Report(table, LevelUpDB::ExpColumn, row,
-                   "experience " + std::to_string(exp) + " is not above the previous level's " +
-                       std::to_string(*previousExp));
+                   "experience " + std::to_string(exp) + " is not above the previous level's " + std::to_string(*previousExp));
         }
         CheckNotNegative(table, LevelUpDB::ExpColumn, row, "experience");
         const LevelUpConfig* config = _levelUp->Find(level);
@@ -459,8 +457,7 @@ void TableValidator::CheckCategoryWord(const TableReader& table, int column, int
     std::optional<std::string> category = ItemDataExtension::CategoryName(item);
     std::string word = table.Text(column, row);
     if (category.has_value() && word != *category) {
-        Report(table, column, row,
-               "says category " + Quoted(word) + ", but " + ItemDataExtension::ID(item) + " is " + *category);
+        Report(table, column, row, "says category " + Quoted(word) + ", but " + ItemDataExtension::ID(item) + " is " + *category);
     }
 }
 

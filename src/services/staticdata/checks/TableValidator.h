@@ -79,8 +79,8 @@ private:
     std::unique_ptr<MergeRule> _mergeRule;
     std::vector<DataProblem> _problems;
 
-    std::optional<TableReader> _itemTable, _generatorTable, _taskTable, _levelTable, _levelUpTable, _cellsTable,
-        _characterTable, _bulletTable, _backpackTable, _productTable;
+    std::optional<TableReader> _itemTable, _generatorTable, _taskTable, _levelTable, _levelUpTable, _cellsTable, _characterTable,
+        _bulletTable, _backpackTable, _productTable;
     std::unique_ptr<InitialCellsData> _cells;
     std::unique_ptr<TasksDB> _tasks;
     std::unique_ptr<GeneratorsDB> _generators;

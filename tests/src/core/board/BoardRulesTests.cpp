@@ -158,7 +158,8 @@ TEST_F(BoardRules, TheFirstAppearanceRewardIsPaidOnceEvenOnAFullBoard) {
 TEST_F(BoardRules, AGeneratorRunsDryWaitsAndRechargesAcrossRestarts) {
     const double now = StartTime;
     // weapon_g_1 makes twelve items; one is left.
-    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {11, 0})}));
+    StartWith(
+        Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {11, 0})}));
     TapCell(0, 1);
     TapCell(0, 1);
     EXPECT_EQ(IdAt(1, 1), "weapon_gd_1");
@@ -262,10 +263,10 @@ TEST_F(BoardRules, AResourceGeneratorDisappearsAfterItsLastItem) {
 TEST_F(BoardRules, SavedEntriesThatCannotStandWaitInTheGiftBoxOrAreSkipped) {
     auto state = Level1({{{0, 1}, "weapon_g_1"}, {{2, 0}, "weapon_1"}}, "", {Core::CellGeneratorData({0, 1}, {-3, 0})});
     std::vector<Core::CellData> cells = state.BoardState.CellsData();
-    cells.emplace_back(Coord{9, 9}, Id("weapon_2"));             // off the grid: can wait
-    cells.emplace_back(Coord{-1, 3}, Core::ItemData(1, 42));     // off the grid, no such item
-    cells.emplace_back(Coord{5, 0}, Core::ItemData(1, 42));      // no table row
-    cells.emplace_back(Coord{2, 0}, Id("food_1"));               // a second entry for one cell
+    cells.emplace_back(Coord{9, 9}, Id("weapon_2"));         // off the grid: can wait
+    cells.emplace_back(Coord{-1, 3}, Core::ItemData(1, 42)); // off the grid, no such item
+    cells.emplace_back(Coord{5, 0}, Core::ItemData(1, 42));  // no table row
+    cells.emplace_back(Coord{2, 0}, Id("food_1"));           // a second entry for one cell
     state.BoardState = Data::BoardState({7, 7}, cells, state.BoardState.GeneratorCells());
 
     std::vector<std::string> warnings;
@@ -287,7 +288,8 @@ TEST_F(BoardRules, SavedEntriesThatCannotStandWaitInTheGiftBoxOrAreSkipped) {
     // One line per mended entry, the record reader's and the board's alike, then where
     // the damaged text was kept.
     ASSERT_EQ(warnings.size(), 6u);
-    EXPECT_NE(warnings[0].find("BoardState._generatorCells[0]._generatorProgress._currentIndex"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("BoardState._generatorCells[0]._generatorProgress._currentIndex"), std::string::npos)
+        << warnings[0];
     EXPECT_NE(warnings[1].find("GameStateProgress.corrupt."), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[2].find("(9, 9)"), std::string::npos) << warnings[2];
     EXPECT_NE(warnings[3].find("(-1, 3)"), std::string::npos) << warnings[3];

@@ -5,7 +5,6 @@
 #include "data/progress/ProgressLevelUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/screens/UIScreenGame.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/resources/BulletsProgress.h"
@@ -13,6 +12,7 @@
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
@@ -39,7 +39,9 @@ protected:
         return dynamic_cast<T*>(screens->CurrentScreen());
     }
     int Bullets() {
-        return Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>()->Value<Services::BulletsProgress>();
+        return Infrastructure::AllServices::Container()
+            .Single<Services::IResourcesStorageService>()
+            ->Value<Services::BulletsProgress>();
     }
     int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
 };

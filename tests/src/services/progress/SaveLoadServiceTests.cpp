@@ -67,7 +67,8 @@ TEST_F(SaveLoadServiceTest, WritesEachRecordUnderItsTypeName) {
     EXPECT_EQ(_store.GetString("ProgressResources"), R"({"Energy":100,"Bullets":50,"Crystals":10,"LastTimeEnergyOut":0})");
     EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":0})");
     EXPECT_EQ(_store.GetString("ShopProgress"), R"({"ItemsForSellContainer":{"_items":[]},"LastRefreshTime":0})");
-    EXPECT_EQ(_store.GetString("LocalDeviceSettings"), R"({"_isSound":true,"_isMusic":true,"_isHaptic":true,"_isSendPush":true})");
+    EXPECT_EQ(_store.GetString("LocalDeviceSettings"),
+              R"({"_isSound":true,"_isMusic":true,"_isHaptic":true,"_isSendPush":true})");
     EXPECT_EQ(_store.GetString("GameStateProgress"), Engine::ToJson(_progress.GetProgress<Data::GameStateProgress>()));
 }
 
@@ -77,8 +78,8 @@ TEST_F(SaveLoadServiceTest, SavedRecordsLoadBack) {
     state.Gift.Add(Core::ItemData(2, 2));
     state.BoardState = Data::BoardState(Core::Vector2Int(7, 7),
                                         std::vector<Core::CellData>{Core::CellData(Core::Vector2Int(1, 2), Core::ItemData(3, 3))},
-                                        std::vector<Core::CellGeneratorData>{
-                                            Core::CellGeneratorData(Core::Vector2Int(1, 2), Core::GeneratorProgress(2, 1717171717.5))});
+                                        std::vector<Core::CellGeneratorData>{Core::CellGeneratorData(
+                                            Core::Vector2Int(1, 2), Core::GeneratorProgress(2, 1717171717.5))});
     _saveLoad.Save<Data::GameStateProgress>();
 
     Data::ProgressResources resources;

@@ -20,17 +20,17 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Engine::Json;
 using Core::ItemData;
 using Core::ItemType;
+using Engine::Json;
 
 // What a member may hold, and so what each kind of damage turns into.
 enum class Kind {
@@ -47,7 +47,7 @@ struct Member {
     const char* Record;
     const char* Pointer; // JSON pointer into the saved text
     Kind Type;
-    Json Default;        // what a member that cannot be read becomes
+    Json Default; // what a member that cannot be read becomes
     long long Min = 0;
     long long Max = std::numeric_limits<int>::max();
 };
@@ -64,7 +64,6 @@ const char* Name(Damage damage) {
     return "";
 }
 
-constexpr long long IntMax = std::numeric_limits<int>::max();
 constexpr long long Int64Max = std::numeric_limits<long long>::max();
 
 std::vector<Member> Members() {
@@ -161,7 +160,9 @@ struct Expectation {
 };
 
 Expectation Expect(const Member& member, Damage damage) {
-    auto wrongKind = [&](Json written) { return Expectation{written, member.Type == Kind::ItemKey ? std::nullopt : std::optional<Json>(member.Default)}; };
+    auto wrongKind = [&](Json written) {
+        return Expectation{written, member.Type == Kind::ItemKey ? std::nullopt : std::optional<Json>(member.Default)};
+    };
     switch (damage) {
     case Damage::Missing: return {std::nullopt, member.Default};
     case Damage::WrongType:
@@ -177,8 +178,7 @@ Expectation Expect(const Member& member, Damage damage) {
     case Damage::Negative:
         switch (member.Type) {
         case Kind::Int:
-        case Kind::Int64:
-            return {Json(std::numeric_limits<long long>::min()), Json(member.Min)};
+        case Kind::Int64: return {Json(std::numeric_limits<long long>::min()), Json(member.Min)};
         case Kind::Double: return {Json(-1.5), Json(0.0)};
         case Kind::ItemKey: return {Json(-1), std::nullopt};
         default: return wrongKind(Json(-1));
@@ -243,7 +243,8 @@ std::string Dotted(const std::string& pointer) {
 // The pointer of the list entry that holds the member: the deepest numeric step.
 Json::json_pointer EntryOf(const std::string& pointer) {
     std::size_t cut = pointer.size();
-    for (std::size_t at = pointer.rfind('/'); at != std::string::npos; at = at == 0 ? std::string::npos : pointer.rfind('/', at - 1)) {
+    for (std::size_t at = pointer.rfind('/'); at != std::string::npos;
+         at = at == 0 ? std::string::npos : pointer.rfind('/', at - 1)) {
         std::string part = pointer.substr(at + 1, cut - at - 1);
         if (!part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))) return Json::json_pointer(pointer.substr(0, cut));
         cut = at;
@@ -264,8 +265,10 @@ TEST_F(SavedRecordDamage, EachDamagedMemberIsMendedAndTheRestOfTheRecordStands) 
             Expectation expectation = Expect(member, damage);
 
             Json damaged = saved;
-            if (expectation.Written) damaged[at] = *expectation.Written;
-            else damaged[at.parent_pointer()].erase(at.back());
+            if (expectation.Written)
+                damaged[at] = *expectation.Written;
+            else
+                damaged[at.parent_pointer()].erase(at.back());
 
             Json expected = saved;
             if (expectation.Read) {
@@ -284,7 +287,8 @@ TEST_F(SavedRecordDamage, EachDamagedMemberIsMendedAndTheRestOfTheRecordStands) 
             bool mended = damage != Damage::Missing && !(member.Type == Kind::Double && damage == Damage::Huge);
             if (mended) {
                 ASSERT_GE(warnings.size(), 2u);
-                EXPECT_NE(warnings.front().find("saved " + std::string(member.Record) + ": " + Dotted(member.Pointer)), std::string::npos)
+                EXPECT_NE(warnings.front().find("saved " + std::string(member.Record) + ": " + Dotted(member.Pointer)),
+                          std::string::npos)
                     << warnings.front();
                 EXPECT_NE(warnings.back().find(std::string(member.Record) + ".corrupt."), std::string::npos) << warnings.back();
                 EXPECT_FALSE(notice.empty()) << "the player is told";

@@ -54,7 +54,8 @@ TEST(StaticDataProviderTests, AHugeBadCellIsQuotedAsAShortExcerpt) {
     } catch (const TableLoadError& error) {
         std::string message = error.what();
         EXPECT_LT(message.size(), 200u) << message.substr(0, 300);
-        EXPECT_EQ(message.rfind("Backpack.csv row 1 column 1: expected a whole number, found \"xxx\\x01\\x7Fxxx", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("Backpack.csv row 1 column 1: expected a whole number, found \"xxx\\x01\\x7Fxxx", 0), 0u)
+            << message;
         EXPECT_NE(message.find("(10485760 bytes)"), std::string::npos) << message;
     }
 }

@@ -14,7 +14,8 @@ namespace {
 class EnergyTimerTest : public BoardSession {
 protected:
     UI::EnergyTimer& Timer() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Energy;
     }
     std::string Shown() {
