@@ -43,8 +43,9 @@ void Application::HandleEvent(const InputEvent& event) {
         _hasFocus = focus;
         FocusChanged.Invoke(focus);
         _world.BroadcastFocus(focus);
-        // Whatever was saved so far must survive the game being killed in the background.
-        if (!focus && _store) _store->Commit();
+        // Whatever was saved so far must survive the game being killed in the background,
+        // or the device losing power while the player is away.
+        if (!focus && _store) _store->CommitDurably();
         break;
     }
     default:
@@ -77,7 +78,7 @@ void Application::Run(long long maxFrames) {
     EngineContext::Scope use(*_context);
     while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
     if (_quitRequested) NotifyQuit();
-    if (_store) _store->Commit();
+    if (_store) _store->CommitDurably();
 }
 
 void Application::NotifyQuit() {
@@ -85,7 +86,8 @@ void Application::NotifyQuit() {
     _quitNotified = true;
     EngineContext::Scope use(*_context);
     _world.BroadcastQuit();
-    if (_store) _store->Commit();
+    // The player is leaving: what the scene saved now must survive a power cut too.
+    if (_store) _store->CommitDurably();
 }
 
 } // namespace Engine

@@ -25,4 +25,10 @@ void MemoryKeyValueStore::SetBatching(bool batching) {
     if (!batching) _undo.Clear();
 }
 
+std::vector<std::string> MemoryKeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : _values) keys.push_back(entry.first);
+    return keys;
+}
+
 } // namespace Engine

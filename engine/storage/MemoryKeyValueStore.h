@@ -14,6 +14,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    std::vector<std::string> Keys() const override;
     void Commit() override { _undo.Clear(); }
     void SetBatching(bool batching) override;
     std::size_t WriteMark() const override { return _undo.Mark(); }
