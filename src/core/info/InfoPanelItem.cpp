@@ -23,6 +23,11 @@ void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, 
     _description = &description;
     _sellButtonContainer = &sellButtonContainer;
     _sellButton = &sellButton;
+    auto& services = Infrastructure::AllServices::Container();
+    _tables = services.Single<Services::IStaticDataProvider>();
+    _storage = services.Single<Services::IResourcesStorageService>();
+    if (!_tables) throw std::logic_error("InfoPanelItem needs IStaticDataProvider");
+    _texts.emplace(*_tables);
 }
 
 bool InfoPanelItem::IsSellable(const Item& item) {
@@ -34,17 +39,14 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
     const ItemData& data = item.ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
-    _description->SetText(ItemTexts::Description(data));
+    _name->SetText(_texts->Name(data));
+    _description->SetText(_texts->Description(data));
 
-    auto& services = Infrastructure::AllServices::Container();
-    const auto* staticData = services.Single<Services::IStaticDataProvider>();
-    auto* storage = services.Single<Services::IResourcesStorageService>();
     // An item without a row in the item table has no price and is not offered for sale.
-    const Services::ItemConfig* config = staticData ? staticData->ItemConfigsDB().FindConfig(data) : nullptr;
-    bool sellable = IsSellable(item) && config && storage;
+    const Services::ItemConfig* config = _tables->ItemConfigsDB().FindConfig(data);
+    bool sellable = IsSellable(item) && config && _storage;
     _sellButtonContainer->SetActive(sellable);
-    if (sellable) _sellButton->Setup(board, item, *storage, config->CostSellBullets());
+    if (sellable) _sellButton->Setup(board, item, *_storage, config->CostSellBullets());
 }
 
 } // namespace Core

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace Engine {
 class GameObject;
 class Text;
 } // namespace Engine
+
+namespace Services {
+class IResourcesStorageService;
+class IStaticDataProvider;
+} // namespace Services
 
 namespace Core {
 
@@ -17,6 +25,7 @@ class SellItemForBulletsButton;
 // The selected item's picture, name and description, with a sell button for plain items.
 class InfoPanelItem final : public Engine::Component {
 public:
+    // Takes the tables and the balances from the registry.
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                    Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton);
     void Show(Item& item, Board& board);
@@ -35,6 +44,9 @@ private:
     Engine::Text* _description = nullptr;
     Engine::GameObject* _sellButtonContainer = nullptr;
     SellItemForBulletsButton* _sellButton = nullptr;
+    const Services::IStaticDataProvider* _tables = nullptr;
+    Services::IResourcesStorageService* _storage = nullptr;
+    std::optional<ItemTexts> _texts;
 };
 
 } // namespace Core

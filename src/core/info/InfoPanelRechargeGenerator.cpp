@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,9 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
     _name = &name;
     _timeLeft = &timeLeft;
     _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
+    auto* tables = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    if (!tables) throw std::logic_error("InfoPanelRechargeGenerator needs IStaticDataProvider");
+    _texts.emplace(*tables);
 }
 
 void InfoPanelRechargeGenerator::Show(Generator& generator) {
@@ -33,7 +37,7 @@ void InfoPanelRechargeGenerator::Show(Generator& generator) {
     _generator = &generator;
     const ItemData& data = item->ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
+    _name->SetText(_texts->Name(data));
     _rechargeGeneratorForCrystalsButton->Setup(generator, *storage);
     RefreshTimeLeft();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -38,6 +40,7 @@ private:
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;
+    std::optional<ItemTexts> _texts;
     RechargeGeneratorButton* _rechargeGeneratorForCrystalsButton = nullptr;
     Engine::Ref<Generator> _generator;
 };

@@ -4,6 +4,8 @@
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "services/staticdata/IStaticDataProvider.h"
 
 #include <stdexcept>
 
@@ -13,13 +15,13 @@ void ItemInfo::Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameO
     _image = &image;
     _name = name;
     _infoButton = infoButton;
+    if (auto* tables = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>()) _texts.emplace(*tables);
 }
 
 void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfo is not constructed");
     _image->Show(itemData, withInfoButton);
-    // Localised names come with the texts; until then the name key stands for it.
-    if (_name) _name->SetText(ItemDataExtension::NameKey(itemData));
+    if (_name) _name->SetText(_texts ? _texts->Name(itemData) : ItemDataExtension::NameKey(itemData));
     if (_infoButton) _infoButton->SetActive(withInfoButton);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/info/ItemInfoBase.h"
+#include "core/info/ItemTexts.h"
+
+#include <optional>
 
 namespace Engine {
 class GameObject;
@@ -21,6 +24,7 @@ private:
     ItemInfoImage* _image = nullptr;
     Engine::Text* _name = nullptr;
     Engine::GameObject* _infoButton = nullptr;
+    std::optional<ItemTexts> _texts;
 };
 
 } // namespace Core

@@ -54,6 +54,9 @@ protected:
     bool ShowsRecharge() { return Shows(RechargePanel().GetGameObject()); }
 
     int Bullets() { return Progress().GetProgress<Data::ProgressResources>().Bullets; }
+    static const Services::IStaticDataProvider& Tables() {
+        return *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    }
     int Crystals() { return Progress().GetProgress<Data::ProgressResources>().Crystals; }
     Data::ProgressResources SavedBalances() { return Engine::FromJson<Data::ProgressResources>(SavedResources()); }
 
@@ -95,8 +98,8 @@ TEST_F(InfoPanel, SellingAPlainItemPaysItsPriceOnce) {
     StartWith(Level1({{{1, 1}, "weapon_3"}, {{2, 1}, "weapon_1"}}));
     TapCell(1, 1);
     ASSERT_TRUE(ShowsItem());
-    EXPECT_EQ(ItemPanel().Name().String(), "Weapon 3");
-    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts::Description(Id("weapon_3")));
+    EXPECT_EQ(ItemPanel().Name().String(), "Kitchen Knife") << "the item table's name";
+    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts(Tables()).Description(Id("weapon_3")));
     ASSERT_TRUE(ItemPanel().SellButtonContainer().ActiveSelf());
     Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
     EXPECT_EQ(Label(sell), "Sell +4");
@@ -179,7 +182,7 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());
-        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts::Name(item.ItemData()));
+        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts(Tables()).Name(item.ItemData()));
         EXPECT_EQ(ItemPanel().SellButtonContainer().ActiveSelf(), c.sellable);
 
         Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
@@ -204,7 +207,7 @@ TEST_F(InfoPanel, TheSellButtonFollowsTheBoard) {
     DragCell(2, 1, 1, 1);
     ASSERT_EQ(IdAt(1, 1), "weapon_2");
     ASSERT_TRUE(ShowsItem());
-    EXPECT_EQ(ItemPanel().Name().String(), "Weapon 2");
+    EXPECT_EQ(ItemPanel().Name().String(), "Slingshot");
     EXPECT_EQ(Label(sell), "Sell +2");
 
     GetBoard().Destroy(*ItemAt(1, 1));
@@ -272,15 +275,23 @@ TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
     EXPECT_EQ(Crystals(), 10);
 }
 
-TEST(ItemTexts, NamesComeFromTheItemKeys) {
+// Names are the tables' own; an item at the end of its chain never asks to be merged.
+TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
+    Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
+    auto tables = Services::StaticDataProvider::FromResources();
+    Core::ItemTexts texts(tables);
     const std::pair<const char*, const char*> names[] = {
-        {"weapon_3", "Weapon 3"}, {"food_1", "Food 1"}, {"weapon_g_1", "Weapon Cache 1"}, {"cloth_gd_2", "Cloth Cache Part 2"},
-        {"ammunition_2", "Ammunition 2"}};
-    for (const auto& [id, name] : names) EXPECT_EQ(Core::ItemTexts::Name(Id(id)), name) << id;
-    EXPECT_EQ(Core::ItemTexts::Name(Id("weapon_3*")), "Weapon 3") << "locked items share the texts";
-    EXPECT_EQ(Core::ItemTexts::ByKey("weapon_3_name"), "Weapon 3");
-    EXPECT_NE(Core::ItemTexts::Description(Id("weapon_g_1")), Core::ItemTexts::Description(Id("weapon_1")));
-    for (const char* key : {"nonsense", "_name", "zebra_1_name", "weapon_x_desc"}) EXPECT_EQ(Core::ItemTexts::ByKey(key), key);
+        {"weapon_1", "Sharpened Stick"}, {"weapon_2", "Slingshot"}, {"weapon_g_1", "Scrap Pile"}, {"weapon_gd_1", "Bolt"},
+        {"experience_1", "Torn Note"},   {"weapon_9", "Flamethrower"}, {"experience_g_1", "Bookshelf"}};
+    for (const auto& [id, name] : names) EXPECT_EQ(texts.Name(Id(id)), name) << id;
+    EXPECT_EQ(texts.Name(Id("weapon_2*")), "Slingshot") << "locked items share the texts";
+
+    const std::string mergeAgain = texts.Description(Id("weapon_1"));
+    EXPECT_EQ(texts.Description(Id("weapon_8")), mergeAgain);
+    EXPECT_NE(texts.Description(Id("weapon_9")), mergeAgain) << "the last weapon merges no further";
+    EXPECT_NE(texts.Description(Id("weapon_9")).find("no further"), std::string::npos);
+    EXPECT_NE(texts.Description(Id("weapon_g_1")), mergeAgain);
+    EXPECT_NE(texts.Description(Id("experience_1")), mergeAgain);
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
