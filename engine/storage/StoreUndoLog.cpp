@@ -12,8 +12,10 @@ void StoreUndoLog::Remember(const Values& values, const std::set<std::string>* d
 bool StoreUndoLog::UndoTo(std::size_t mark, Values& values, std::set<std::string>* dirty) {
     while (!_entries.empty() && _entries.back().sequence >= mark) {
         Entry& entry = _entries.back();
-        if (entry.value) values[entry.key] = *entry.value;
-        else values.erase(entry.key);
+        if (entry.value)
+            values[entry.key] = *entry.value;
+        else
+            values.erase(entry.key);
         if (dirty && !entry.wasDirty) dirty->erase(entry.key);
         _entries.pop_back();
     }

@@ -32,7 +32,8 @@ std::string ItemTexts::Name(const ItemData& itemData) const {
     if (unlocked.ItemType() == ItemType::Generator)
         if (const auto* generator = _tables.GeneratorsDB().FindGeneratorConfig(unlocked); generator && !generator->Name().empty())
             return generator->Name();
-    if (const auto* config = _tables.ItemConfigsDB().FindConfig(unlocked); config && !config->Name().empty()) return config->Name();
+    if (const auto* config = _tables.ItemConfigsDB().FindConfig(unlocked); config && !config->Name().empty())
+        return config->Name();
     return NameFromId(unlocked);
 }
 

@@ -78,8 +78,8 @@ LevelUpView& LevelStarBuilder::Build(Engine::GameObject& hud, Services::ILevelUp
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 30);
-    auto& progressText = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(),
-                                          "", "Title", 28);
+    auto& progressText =
+        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(), "", "Title", 28);
     progressText.TextOutline.enabled = true;
     auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
     bar.Construct(fill, &progressText);
@@ -87,7 +87,8 @@ LevelUpView& LevelStarBuilder::Build(Engine::GameObject& hud, Services::ILevelUp
     Engine::RectTransform& icon = Widgets::Box("Icon", object, {-6, -4}, {88, 88});
     Widgets::AddImage(icon.GetGameObject(), "UI/Icons/level_star");
     icon.GetGameObject().AddComponent<Services::ResourceCounterIcon>("experience");
-    auto& level = Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
+    auto& level =
+        Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Engine::Color::Hex(0x5B4632);
 

@@ -33,8 +33,8 @@ public:
         Engine::Ref<LevelUpView> LevelView;
     };
 
-    LevelMapComposer(const Engine::IClock& clock, Services::IResourcesStorageService& resources, Services::ILevelUpService& levelUp,
-                     TovaneUIManagement::IWindowsService& windows);
+    LevelMapComposer(const Engine::IClock& clock, Services::IResourcesStorageService& resources,
+                     Services::ILevelUpService& levelUp, TovaneUIManagement::IWindowsService& windows);
     ~LevelMapComposer();
     LevelMapComposer(const LevelMapComposer&) = delete;
     LevelMapComposer& operator=(const LevelMapComposer&) = delete;

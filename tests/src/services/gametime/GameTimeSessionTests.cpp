@@ -14,7 +14,9 @@ protected:
         StartWith(state);
     }
     int SavedSeconds() { return SavedGameStateRecord().SecondsInGame; }
-    int PlayedSeconds() { return Infrastructure::AllServices::Container().Single<Services::IGameTimeService>()->SecondsPassedInGame(); }
+    int PlayedSeconds() {
+        return Infrastructure::AllServices::Container().Single<Services::IGameTimeService>()->SecondsPassedInGame();
+    }
 };
 
 } // namespace
