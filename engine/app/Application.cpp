@@ -49,7 +49,8 @@ void Application::HandleEvent(const InputEvent& event) {
         break;
     }
     default:
-        _context->Actions().Run([&] { return std::string("the input ") + InputEvent::TypeName(event.type); }, [&] { InputReceived.Invoke(event); });
+        _context->Actions().Run([&] { return std::string("the input ") + InputEvent::TypeName(event.type); },
+                                [&] { InputReceived.Invoke(event); });
         break;
     }
 }

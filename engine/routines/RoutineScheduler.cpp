@@ -66,10 +66,11 @@ void RoutineScheduler::Tick(ActionGuard* guard) {
                 if (Step(entry, false)) entry.stopped = true;
                 continue;
             }
-            bool ran = guard->Run([&entry] { return entry.owner ? ActionGuard::Describe("a routine", *entry.owner) : std::string("a routine"); },
-                                  [&] {
-                                      if (Step(entry, false)) entry.stopped = true;
-                                  });
+            bool ran = guard->Run(
+                [&entry] { return entry.owner ? ActionGuard::Describe("a routine", *entry.owner) : std::string("a routine"); },
+                [&] {
+                    if (Step(entry, false)) entry.stopped = true;
+                });
             // A routine that threw has ended.
             if (!ran) entry.stopped = true;
         }

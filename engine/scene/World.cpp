@@ -86,7 +86,8 @@ void World::Step() {
     auto components = _frameComponents;
     for (auto& [component, life] : components)
         if (!life.expired() && component->IsActiveAndEnabled())
-            actions.Run([c = component] { return ActionGuard::Describe("Start", *c); }, [c = component] { c->RunStartIfNeeded(); });
+            actions.Run([c = component] { return ActionGuard::Describe("Start", *c); },
+                        [c = component] { c->RunStartIfNeeded(); });
     for (auto& [component, life] : components)
         if (!life.expired() && component->IsActiveAndEnabled())
             actions.Run([c = component] { return ActionGuard::Describe("Update", *c); }, [c = component] { c->Update(); });
@@ -96,7 +97,8 @@ void World::Step() {
     CollectActiveComponents(components);
     for (auto& [component, life] : components)
         if (!life.expired() && component->IsActiveAndEnabled() && component->_started)
-            actions.Run([c = component] { return ActionGuard::Describe("LateUpdate", *c); }, [c = component] { c->LateUpdate(); });
+            actions.Run([c = component] { return ActionGuard::Describe("LateUpdate", *c); },
+                        [c = component] { c->LateUpdate(); });
 
     FlushDestroyed();
 }

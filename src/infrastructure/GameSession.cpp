@@ -6,8 +6,8 @@
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/IKeyValueStore.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/items/ItemData.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
-#include "data/items/ItemData.h"
 #include "engine/scene/Ref.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 

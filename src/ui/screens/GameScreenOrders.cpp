@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
@@ -25,10 +25,10 @@
 #include "services/staticdata/tables/InitialCellsData.h"
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
-#include "ui_management/IWindowsService.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <cmath>
 #include <stdexcept>

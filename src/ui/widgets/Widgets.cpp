@@ -106,7 +106,8 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     return plate;
 }
 
-Engine::GameObject& Widgets::AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
+Engine::GameObject& Widgets::AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                        float size) {
     constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
     Engine::RectTransform& rect = Box(name, parent, topLeft, {size, size});
     // A bar as long as it is high is a round dot.

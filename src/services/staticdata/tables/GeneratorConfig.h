@@ -13,12 +13,8 @@ class GeneratorConfig {
 public:
     GeneratorConfig(const Core::ItemData& generatorItemData, std::vector<Core::ItemData> items, float timerValue,
                     int costCrystals, int resetCostCrystals, std::string name = {})
-        : _generatorItemData(generatorItemData),
-          _items(std::move(items)),
-          _timerValue(timerValue),
-          _costCrystals(costCrystals),
-          _resetCostCrystals(resetCostCrystals),
-          _name(std::move(name)) {}
+        : _generatorItemData(generatorItemData), _items(std::move(items)), _timerValue(timerValue), _costCrystals(costCrystals),
+          _resetCostCrystals(resetCostCrystals), _name(std::move(name)) {}
 
     const Core::ItemData& GeneratorItemData() const { return _generatorItemData; }
     const std::vector<Core::ItemData>& Items() const { return _items; }

@@ -9,13 +9,8 @@ class ItemConfig {
 public:
     ItemConfig(std::string id, int value, int costSellBullets, int costBuyBullets, int costBuyCrystals,
                std::string firstTimeRewardId, std::string name = {})
-        : _id(std::move(id)),
-          _value(value),
-          _costSellBullets(costSellBullets),
-          _costBuyBullets(costBuyBullets),
-          _costBuyCrystals(costBuyCrystals),
-          _firstTimeRewardId(std::move(firstTimeRewardId)),
-          _name(std::move(name)) {}
+        : _id(std::move(id)), _value(value), _costSellBullets(costSellBullets), _costBuyBullets(costBuyBullets),
+          _costBuyCrystals(costBuyCrystals), _firstTimeRewardId(std::move(firstTimeRewardId)), _name(std::move(name)) {}
 
     // The ID as written in the table.
     const std::string& ID() const { return _id; }

@@ -281,7 +281,7 @@ TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
     auto tables = Services::StaticDataProvider::FromResources();
     Core::ItemTexts texts(tables);
     const std::pair<const char*, const char*> names[] = {
-        {"weapon_1", "Sharpened Stick"}, {"weapon_2", "Slingshot"}, {"weapon_g_1", "Scrap Pile"}, {"weapon_gd_1", "Bolt"},
+        {"weapon_1", "Sharpened Stick"}, {"weapon_2", "Slingshot"},    {"weapon_g_1", "Scrap Pile"},   {"weapon_gd_1", "Bolt"},
         {"experience_1", "Torn Note"},   {"weapon_9", "Flamethrower"}, {"experience_g_1", "Bookshelf"}};
     for (const auto& [id, name] : names) EXPECT_EQ(texts.Name(Id(id)), name) << id;
     EXPECT_EQ(texts.Name(Id("weapon_2*")), "Slingshot") << "locked items share the texts";
