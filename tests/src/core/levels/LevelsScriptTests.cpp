@@ -23,7 +23,7 @@ namespace {
 class LevelsScript : public BoardSession {
 protected:
     UI::UIScreenLevelMap* CurrentMap() {
-        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
         return screens ? dynamic_cast<UI::UIScreenLevelMap*>(screens->CurrentScreen()) : nullptr;
     }
 };

@@ -5,6 +5,7 @@
 #include "core/items/ItemLocker.h"
 #include "core/items/ItemTaskFoundMarker.h"
 #include "core/tasks/AllTasksProgressFactory.h"
+#include "infrastructure/registry/GameContext.h"
 #include "core/tasks/TasksController.h"
 #include "core/tasks/views/SingleTaskView.h"
 #include "core/tasks/views/MultipleCompletionSimulation.h"
@@ -86,7 +87,7 @@ protected:
 TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     std::vector<const Services::TaskConfig*> completedEvents;
-    auto* events = Infrastructure::AllServices::Container().Single<Services::IGameEventsRaiser>();
+    auto* events = &session->Context().Services().Require<Services::IGameEventsRaiser>();
     auto listening = events->TaskCompleted.Subscribe([&](const Services::TaskConfig* config) { completedEvents.push_back(config); });
 
     ASSERT_EQ(Tasks().TaskViews().size(), 4u);
@@ -147,7 +148,7 @@ TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     ASSERT_EQ(Tasks().TaskViews().size(), 3u) << "the claimed order gets no view after a restart";
     EXPECT_EQ(ViewOf("task_1_1"), nullptr);
-    EXPECT_EQ(Core::AllTasksProgressFactory::Get().CompletedCount(), 1);
+    EXPECT_EQ(session->Context().State<Core::AllTasksProgressFactory>().Get().CompletedCount(), 1);
     EXPECT_EQ(Exp(), 3);
 }
 
@@ -211,7 +212,7 @@ TEST_F(OrdersSession, LevelViewAlertFollowsTheClaimableLevel) {
     Start();
     UI::LevelUpView& level = *Orders().LevelView;
     EXPECT_FALSE(level.AlertShown());
-    auto* levelUp = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
     levelUp->AddExp(10);
     EXPECT_TRUE(level.AlertShown());
     levelUp->IncrementSavedLevel();
@@ -235,8 +236,9 @@ Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& stati
     return state;
 }
 
+// The tables of the session's run, the current one.
 Services::IStaticDataProvider& Tables() {
-    return *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    return Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>();
 }
 
 } // namespace
