@@ -46,7 +46,8 @@ private:
 
     Services::IAudioService& _audio;
     std::vector<Cloud*> _clouds;
-    Engine::GameObject* _topStar = nullptr;
+    // In the heads-up bar, outside the clouds.
+    Engine::Ref<Engine::GameObject> _topStar;
 };
 
 } // namespace Core

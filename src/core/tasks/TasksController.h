@@ -113,7 +113,8 @@ private:
     Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
     Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);
 
-    Board* _board = nullptr;
+    // Beside the orders strip on the screen, not under it.
+    Engine::Ref<Board> _board;
     Engine::GameObject* _parentTasks = nullptr;
     Engine::GameObject* _alert = nullptr;
     Engine::ScrollRect* _scroll = nullptr;
