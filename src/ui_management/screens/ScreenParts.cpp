@@ -25,8 +25,6 @@ void ScreenParts::Remove(std::type_index type, const std::string& name) {
                 parts.end());
 }
 
-void ScreenParts::Clear() { Parts().clear(); }
-
 void ScreenParts::Fill(UIScreen& screen) {
     std::type_index type = typeid(screen);
     // A copy: a builder may register or remove parts.

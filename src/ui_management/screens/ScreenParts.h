@@ -30,7 +30,6 @@ public:
     static void Unregister(const std::string& name) {
         Remove(typeid(TScreen), name);
     }
-    static void Clear();
 
     // Runs the builders of the screen's own type.
     static void Fill(UIScreen& screen);
