@@ -1,8 +1,8 @@
 #include "infrastructure/GameBootstrapper.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/SceneLoader.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/analytics/FirebaseBootstrapper.h"

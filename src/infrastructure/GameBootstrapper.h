@@ -2,9 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "infrastructure/Platform.h"
 #include "infrastructure/registry/IApplicationFocus.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
-#include "infrastructure/Platform.h"
 
 #include <memory>
 #include <vector>

@@ -34,8 +34,8 @@ public:
     CharacterController();
 
     // `name` is the key of the order and character tables.
-    void Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint, std::string bulletsEarnEffectPrefab,
-                   Engine::IRandom& random);
+    void Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint,
+                   std::string bulletsEarnEffectPrefab, Engine::IRandom& random);
 
     const std::string& CharacterName() const { return _name; }
     const Services::CharacterConfig* Config() const { return _config; }

@@ -11,7 +11,8 @@
 
 namespace Core {
 
-CloudsController::CloudsController() : _audio(Infrastructure::GameContext::Current().Services().Require<Services::IAudioService>()) {}
+CloudsController::CloudsController()
+    : _audio(Infrastructure::GameContext::Current().Services().Require<Services::IAudioService>()) {}
 
 void CloudsController::Construct(Engine::GameObject* topStar) {
     _topStar = topStar;

@@ -4,8 +4,8 @@
 #include "core/board/Cell.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemSelection.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/IClock.h"
 #include "engine/log/Log.h"
@@ -28,8 +28,8 @@ Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Cu
 
 Generator::Generator()
     : _staticData(Registry().Require<Services::IStaticDataProvider>()),
-      _progress(Registry().Require<Services::IPersistantProgressService>()), _audio(Registry().Require<Services::IAudioService>()),
-      _vibration(Registry().Require<Services::IVibrationService>()) {}
+      _progress(Registry().Require<Services::IPersistantProgressService>()),
+      _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()) {}
 
 void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy) {
     _board = &board;

@@ -11,7 +11,8 @@
 
 namespace Core {
 
-ItemInfoImage::ItemInfoImage() : _assets(Infrastructure::GameContext::Current().Services().Require<Services::IAssetsProvider>()) {}
+ItemInfoImage::ItemInfoImage()
+    : _assets(Infrastructure::GameContext::Current().Services().Require<Services::IAssetsProvider>()) {}
 
 void ItemInfoImage::Construct(Engine::Image& image) { _image = &image; }
 

@@ -2,8 +2,8 @@
 
 #include "core/board/Board.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemSelection.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "infrastructure/registry/GameContext.h"

@@ -31,8 +31,8 @@ LevelMediator::LevelMediator()
     : _progress(Registry().Require<Services::IPersistantProgressService>()),
       _saveLoad(Registry().Require<Services::ISavedLoadService>()), _levelUp(Registry().Require<Services::ILevelUpService>()),
       _itemsStorage(Registry().Require<Services::IItemsStorageService>()),
-      _staticData(Registry().Require<Services::IStaticDataProvider>()), _events(Registry().Require<Services::IGameEventsRaiser>()),
-      _claims(Registry().Require<Services::IPendingLevelClaim>()) {}
+      _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _events(Registry().Require<Services::IGameEventsRaiser>()), _claims(Registry().Require<Services::IPendingLevelClaim>()) {}
 
 void LevelMediator::Construct(Parts parts) {
     if (!parts.Board || !parts.Tasks) throw std::invalid_argument("parts");
@@ -50,8 +50,7 @@ void LevelMediator::StartLevel() {
     _allCompleted = _parts.Tasks->AllCompleted.Subscribe([this] { OnAllTasksCompleted(); });
     _levelIncreased = _levelUp.LevelIncreased.Subscribe(
         [this](const std::vector<CellData>& cells, const Services::AddingItemsResult& result) { OnNextExpLevel(cells, result); });
-    _canModifyView =
-        _levelUp.LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
+    _canModifyView = _levelUp.LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
     _events.RaiseLevelStarted(_currentGameLevel);
 }
 

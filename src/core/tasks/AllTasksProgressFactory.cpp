@@ -23,7 +23,8 @@ std::shared_ptr<Data::AllTasksProgress> AllTasksProgressFactory::Shared() {
 // The services are looked up at the call, not when the run's context makes the factory:
 // that may be before they are registered.
 Data::AllTasksProgress& AllTasksProgressFactory::UpdateAndGetNew() {
-    return UpdateAndGetNew(_services.Require<Services::IPersistantProgressService>(), _services.Require<Services::IStaticDataProvider>());
+    return UpdateAndGetNew(_services.Require<Services::IPersistantProgressService>(),
+                           _services.Require<Services::IStaticDataProvider>());
 }
 
 Data::AllTasksProgress& AllTasksProgressFactory::UpdateAndGetNew(const Services::IPersistantProgressService& progress,

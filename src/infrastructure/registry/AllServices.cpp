@@ -15,8 +15,6 @@ void AllServices::Clear() {
     while (!_owned.empty()) _owned.pop_back();
 }
 
-std::string AllServices::MissingMessage(const std::type_info& type) {
-    return "service not registered: " + TypeName(type);
-}
+std::string AllServices::MissingMessage(const std::type_info& type) { return "service not registered: " + TypeName(type); }
 
 } // namespace Infrastructure

@@ -29,7 +29,8 @@ GameContext::~GameContext() {
 }
 
 GameContext& GameContext::Current() {
-    if (Living().empty()) throw std::logic_error("no game context: start a GameSession or make an Infrastructure::GameContext first");
+    if (Living().empty())
+        throw std::logic_error("no game context: start a GameSession or make an Infrastructure::GameContext first");
     return *Living().back();
 }
 

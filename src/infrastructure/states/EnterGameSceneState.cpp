@@ -51,9 +51,7 @@ void EnterGameSceneState::Enter() {
     // The back key means nothing before there is a screen to go back from.
     if (auto* bootstrap = _stateMachine.GetState<BootstrapState>())
         if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);
-    Engine::GameObject::Create(UI::SaveWarnings::ObjectName)
-        .AddComponent<UI::SaveWarnings>()
-        .Construct(_saveLoad, _windows);
+    Engine::GameObject::Create(UI::SaveWarnings::ObjectName).AddComponent<UI::SaveWarnings>().Construct(_saveLoad, _windows);
     _context.SetEnteredGameScene();
 }
 

@@ -20,10 +20,9 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& r
     AllServices& services = context.Services();
     // The bootstrap state registers every service; the later states read them.
     AddState(std::make_unique<BootstrapState>(*this, sceneLoader, runner, services, firebaseBootstrapper, platform));
-    AddState(std::make_unique<LoadProgressState>(*this, services.Require<Services::IPersistantProgressService>(),
-                                                 services.Require<Services::ISavedLoadService>(),
-                                                 services.Require<Services::IStaticDataProvider>(),
-                                                 services.Require<Services::IResourcesStorageService>()));
+    AddState(std::make_unique<LoadProgressState>(
+        *this, services.Require<Services::IPersistantProgressService>(), services.Require<Services::ISavedLoadService>(),
+        services.Require<Services::IStaticDataProvider>(), services.Require<Services::IResourcesStorageService>()));
     AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
     AddState(std::make_unique<EnterGameSceneState>(*this, context, platform));
 }

@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/resources/IResourcesStorageService.h"
 #include "services/resources/EnergyProgress.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
@@ -28,8 +28,8 @@
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/Widgets.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
+#include "ui/widgets/Widgets.h"
 
 #include <cmath>
 

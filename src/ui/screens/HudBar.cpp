@@ -1,8 +1,10 @@
 #include "ui/screens/HudBar.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
@@ -10,8 +12,6 @@
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
 #include "ui/hud/BalanceView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 

@@ -7,7 +7,8 @@
 
 namespace UI {
 
-PlayTapSoundOnClick::PlayTapSoundOnClick() : _audio(Infrastructure::GameContext::Current().Services().Single<Services::IAudioService>()) {}
+PlayTapSoundOnClick::PlayTapSoundOnClick()
+    : _audio(Infrastructure::GameContext::Current().Services().Single<Services::IAudioService>()) {}
 
 PlayTapSoundOnClick& PlayTapSoundOnClick::AddTo(Engine::Button& button) {
     Engine::GameObject& object = button.GetGameObject();

@@ -224,9 +224,7 @@ void WindowOrdersCompleted::Continue() {
     WindowsService().CloseTopmostWindow(nullptr);
 }
 
-void WindowOrdersCompleted::ClearClaim() {
-    _claims.Clear();
-}
+void WindowOrdersCompleted::ClearClaim() { _claims.Clear(); }
 
 void WindowOrdersCompleted::OnStartClosing() {
     if (_parts.Effect) _parts.Effect->SetTrigger(DisableTrigger);

@@ -36,9 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(AllServicesTest, UnregisteredInterfaceYieldsNothing) {
-    EXPECT_EQ(services.Single<IFirst>(), nullptr);
-}
+TEST_F(AllServicesTest, UnregisteredInterfaceYieldsNothing) { EXPECT_EQ(services.Single<IFirst>(), nullptr); }
 
 TEST_F(AllServicesTest, RequireNamesTheMissingInterface) {
     try {

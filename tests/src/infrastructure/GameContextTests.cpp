@@ -35,9 +35,7 @@ struct Thing : IThing {
 
 } // namespace
 
-TEST(GameContext, WithoutAContextThereIsNoCurrentOne) {
-    EXPECT_THROW(GameContext::Current(), std::logic_error);
-}
+TEST(GameContext, WithoutAContextThereIsNoCurrentOne) { EXPECT_THROW(GameContext::Current(), std::logic_error); }
 
 TEST(GameContext, TheNewestLivingContextIsCurrent) {
     GameContext first;

@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/windows/WindowFrame.h"
 #include "infrastructure/registry/GameContext.h"
+#include "ui/windows/WindowFrame.h"
 #include "ui_management/Darken.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
@@ -28,8 +28,8 @@
 #include "ui_management/screens/UIScreen.h"
 #include "ui_management/waiting/WaitingScreenService.h"
 #include "ui_management/windows/PayloadWindow.h"
-#include "ui_management/windows/WindowExtensions.h"
 #include "ui_management/windows/Window.h"
+#include "ui_management/windows/WindowExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,8 @@ protected:
 TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
     random = Engine::StdRandom(1);
     auto commands = Engine::ScriptParser::ParseFile(std::string(DUSTLANTERN_TEST_SCRIPTS_DIR) + "/levels_1_2.txt");
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / ("dustlantern_levels_1_2_" + std::to_string(::getpid()));
+    std::filesystem::path shots =
+        std::filesystem::temp_directory_path() / ("dustlantern_levels_1_2_" + std::to_string(::getpid()));
     std::filesystem::remove_all(shots);
     int screenshots = 0;
     for (Engine::ScriptCommand& command : commands)

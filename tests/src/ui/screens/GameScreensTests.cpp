@@ -59,7 +59,9 @@ protected:
         store.SetString("GameStateProgress", Engine::ToJson(saved));
         Start();
     }
-    TovaneUIManagement::IScreensService& Screens() { return session->Context().Services().Require<TovaneUIManagement::IScreensService>(); }
+    TovaneUIManagement::IScreensService& Screens() {
+        return session->Context().Services().Require<TovaneUIManagement::IScreensService>();
+    }
     // The names --list-targets prints; each must be where a tap at its point lands.
     std::set<std::string> ListedTargets() {
         std::set<std::string> names;
