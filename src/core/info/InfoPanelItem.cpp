@@ -7,7 +7,7 @@
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -16,6 +16,11 @@
 
 namespace Core {
 
+InfoPanelItem::InfoPanelItem()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _texts(_staticData) {}
+
 void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                               Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
     _itemInfoImage = &itemInfoImage;
@@ -23,11 +28,6 @@ void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, 
     _description = &description;
     _sellButtonContainer = &sellButtonContainer;
     _sellButton = &sellButton;
-    auto& services = Infrastructure::AllServices::Container();
-    _tables = services.Single<Services::IStaticDataProvider>();
-    _storage = services.Single<Services::IResourcesStorageService>();
-    if (!_tables) throw std::logic_error("InfoPanelItem needs IStaticDataProvider");
-    _texts.emplace(*_tables);
 }
 
 bool InfoPanelItem::IsSellable(const Item& item) {
@@ -39,14 +39,14 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
     const ItemData& data = item.ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(_texts->Name(data));
-    _description->SetText(_texts->Description(data));
+    _name->SetText(_texts.Name(data));
+    _description->SetText(_texts.Description(data));
 
     // An item without a row in the item table has no price and is not offered for sale.
-    const Services::ItemConfig* config = _tables->ItemConfigsDB().FindConfig(data);
-    bool sellable = IsSellable(item) && config && _storage;
+    const Services::ItemConfig* config = _staticData.ItemConfigsDB().FindConfig(data);
+    bool sellable = IsSellable(item) && config;
     _sellButtonContainer->SetActive(sellable);
-    if (sellable) _sellButton->Setup(board, item, *_storage, config->CostSellBullets());
+    if (sellable) _sellButton->Setup(board, item, _storage, config->CostSellBullets());
 }
 
 } // namespace Core

@@ -3,8 +3,6 @@
 #include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
-
 namespace Engine {
 class GameObject;
 class Text;
@@ -25,7 +23,9 @@ class SellItemForBulletsButton;
 // The selected item's picture, name and description, with a sell button for plain items.
 class InfoPanelItem final : public Engine::Component {
 public:
-    // Takes the tables and the balances from the registry.
+    // The tables (prices) and the balances of the current run.
+    InfoPanelItem();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                    Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton);
     void Show(Item& item, Board& board);
@@ -39,14 +39,14 @@ public:
     Engine::Text& Description() const { return *_description; }
 
 private:
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _description = nullptr;
     Engine::GameObject* _sellButtonContainer = nullptr;
     SellItemForBulletsButton* _sellButton = nullptr;
-    const Services::IStaticDataProvider* _tables = nullptr;
-    Services::IResourcesStorageService* _storage = nullptr;
-    std::optional<ItemTexts> _texts;
 };
 
 } // namespace Core

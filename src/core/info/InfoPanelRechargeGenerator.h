@@ -4,11 +4,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-#include <optional>
 #include <string>
 
 namespace Engine {
 class Text;
+}
+
+namespace Services {
+class IResourcesStorageService;
 }
 
 namespace Core {
@@ -21,6 +24,9 @@ class RechargeGeneratorButton;
 // and a button that recharges it at once for crystals.
 class InfoPanelRechargeGenerator final : public Engine::Component {
 public:
+    // The balances of the current run pay the recharge.
+    InfoPanelRechargeGenerator();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                    RechargeGeneratorButton& rechargeGeneratorForCrystalsButton);
     void Show(Generator& generator);
@@ -37,10 +43,11 @@ protected:
 private:
     void RefreshTimeLeft();
 
+    Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;
-    std::optional<ItemTexts> _texts;
     RechargeGeneratorButton* _rechargeGeneratorForCrystalsButton = nullptr;
     Engine::Ref<Generator> _generator;
 };

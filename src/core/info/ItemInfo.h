@@ -3,7 +3,6 @@
 #include "core/info/ItemInfoBase.h"
 #include "core/info/ItemTexts.h"
 
-#include <optional>
 
 namespace Engine {
 class GameObject;
@@ -17,6 +16,8 @@ class ItemInfoImage;
 // A picture with an optional name and an info button.
 class ItemInfo final : public ItemInfoBase {
 public:
+    // The tables of the current run, for the name.
+    ItemInfo();
     void Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameObject* infoButton);
     void Show(const ItemData& itemData, bool withInfoButton) override;
 
@@ -24,7 +25,7 @@ private:
     ItemInfoImage* _image = nullptr;
     Engine::Text* _name = nullptr;
     Engine::GameObject* _infoButton = nullptr;
-    std::optional<ItemTexts> _texts;
+    ItemTexts _texts;
 };
 
 } // namespace Core

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/rewards/ResourceEffectTemplates.h"
@@ -31,17 +31,12 @@
 #include "ui_management/IWindowsService.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace UI {
 
 namespace {
 
-template <typename T>
-T& Require(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
 std::shared_ptr<const Engine::AnimatorController> CloudController() {
     static const auto controller = [] {
@@ -113,16 +108,13 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 }
 
 LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
-    auto& services = Infrastructure::AllServices::Container();
-    auto& levelUp = Require(services.Single<Services::ILevelUpService>(), "ILevelUpService");
-    auto& windows = Require(services.Single<TovaneUIManagement::IWindowsService>(), "IWindowsService");
-    return LevelStarBuilder::Build(screen.HudBar(), levelUp, windows);
+    return LevelStarBuilder::Build(screen.HudBar(), Registry().Require<Services::ILevelUpService>(),
+                                   Registry().Require<TovaneUIManagement::IWindowsService>());
 }
 
 Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {
-    auto& staticData = Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(),
-                               "IStaticDataProvider");
-    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    auto& staticData = Registry().Require<Services::IStaticDataProvider>();
+    auto& levelUp = Registry().Require<Services::ILevelUpService>();
     Engine::GameObject& boardObject = board.GetGameObject();
     Engine::GameObject* layer = boardObject.Parent() ? boardObject.Parent() : &boardObject;
     Engine::RectTransform& cloudsRect = Engine::RectTransform::Create("Clouds", layer);

@@ -54,8 +54,8 @@ protected:
     bool ShowsRecharge() { return Shows(RechargePanel().GetGameObject()); }
 
     int Bullets() { return Progress().GetProgress<Data::ProgressResources>().Bullets; }
-    static const Services::IStaticDataProvider& Tables() {
-        return *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    const Services::IStaticDataProvider& Tables() {
+        return session->Context().Services().Require<Services::IStaticDataProvider>();
     }
     int Crystals() { return Progress().GetProgress<Data::ProgressResources>().Crystals; }
     Data::ProgressResources SavedBalances() { return Engine::FromJson<Data::ProgressResources>(SavedResources()); }
@@ -186,7 +186,7 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         EXPECT_EQ(ItemPanel().SellButtonContainer().ActiveSelf(), c.sellable);
 
         Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
-        auto& storage = *Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+        auto& storage = session->Context().Services().Require<Services::IResourcesStorageService>();
         sell.Setup(GetBoard(), item, storage, 7);
         EXPECT_EQ(sell.Execute(), c.sellable);
         session->RunFrames(1);

@@ -15,7 +15,7 @@ protected:
     }
     int SavedSeconds() { return SavedGameStateRecord().SecondsInGame; }
     int PlayedSeconds() {
-        return Infrastructure::AllServices::Container().Single<Services::IGameTimeService>()->SecondsPassedInGame();
+        return session->Context().Services().Require<Services::IGameTimeService>().SecondsPassedInGame();
     }
 };
 

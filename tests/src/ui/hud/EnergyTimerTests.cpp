@@ -98,7 +98,7 @@ TEST_F(EnergyTimerTest, TheCountdownCreditsOneUnitAndStartsTheNext) {
 TEST_F(EnergyTimerTest, ReachingTheCeilingByAPurchaseStopsTheCountdown) {
     StartWithEnergy(99, static_cast<long long>(StartTime) - 30);
     ASSERT_TRUE(TimerShown());
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    auto* resources = &session->Context().Services().Require<Services::IResourcesStorageService>();
     resources->AddValue<Services::EnergyProgress>(5);
     EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(Timer().IsTicking());
@@ -113,7 +113,7 @@ TEST_F(EnergyTimerTest, TheLevelMapCatchesUpAndCountsDown) {
     saved.LastTimeEnergyOut = now - 250;
     store.SetString("ProgressResources", Engine::ToJson(saved));
     StartOnMap();
-    auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+    auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
     auto* map = dynamic_cast<UI::UIScreenLevelMap*>(screens->CurrentScreen());
     ASSERT_NE(map, nullptr);
     UI::EnergyTimer* timer = map->GetGameObject().GetComponentInChildren<UI::EnergyTimer>();
