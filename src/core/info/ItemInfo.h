@@ -3,7 +3,6 @@
 #include "core/info/ItemInfoBase.h"
 #include "core/info/ItemTexts.h"
 
-
 namespace Engine {
 class GameObject;
 class Text;

@@ -61,9 +61,9 @@ void EnterGameSceneState::OpenFirstScreen() {
     _gameScreen.reset();
     _levelMap.reset();
     _gameScreen = std::make_unique<UI::GameScreenComposer>(_platform.Clock, _platform.Random, _progress);
-    _levelMap = std::make_unique<UI::LevelMapComposer>(_platform.Clock,
-                                                       _context.Services().Require<Services::IResourcesStorageService>(),
-                                                       _context.Services().Require<Services::ILevelUpService>(), _windows);
+    _levelMap =
+        std::make_unique<UI::LevelMapComposer>(_platform.Clock, _context.Services().Require<Services::IResourcesStorageService>(),
+                                               _context.Services().Require<Services::ILevelUpService>(), _windows);
     if (_progress.IsFirstGameLaunch())
         _screens.Open<UI::UIScreenGame>();
     else

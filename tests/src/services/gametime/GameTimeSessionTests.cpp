@@ -14,9 +14,7 @@ protected:
         StartWith(state);
     }
     int SavedSeconds() { return SavedGameStateRecord().SecondsInGame; }
-    int PlayedSeconds() {
-        return session->Context().Services().Require<Services::IGameTimeService>().SecondsPassedInGame();
-    }
+    int PlayedSeconds() { return session->Context().Services().Require<Services::IGameTimeService>().SecondsPassedInGame(); }
 };
 
 } // namespace
