@@ -51,7 +51,8 @@ bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
 void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result, Cell& cell) {
     Engine::Ref<Item> leaving(&dragged);
     auto move = Engine::Tweens::Move(dragged.GetTransform(), cell.GetTransform().Position(), MoveDuration);
-    move->OnComplete([leaving] {
+    // On completion and on any kill alike: nothing may keep a leaving item on the board.
+    move->OnKill([leaving] {
         if (leaving) Engine::GameObject::Destroy(&leaving->GetGameObject());
     });
 
@@ -61,9 +62,11 @@ void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result, Cell&
     squash->AppendInterval(MoveDuration);
     squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.8f, 0.13f));
     squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.88f, 0.05f));
-    squash->OnComplete([merged, made] {
-        if (merged) Engine::GameObject::Destroy(&merged->GetGameObject());
+    squash->OnComplete([made] {
         if (made) PopResult(*made);
+    });
+    squash->OnKill([merged] {
+        if (merged) Engine::GameObject::Destroy(&merged->GetGameObject());
     });
     squash->SetTarget(target.GetGameObject());
 }
