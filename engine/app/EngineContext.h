@@ -64,6 +64,7 @@ public:
     Application* CurrentApplication() const { return _application; }
     void SetCurrentApplication(Application* application) { _application = application; }
     ScriptPlayer::CellResolver& ScriptCellResolver() { return _cellResolver; }
+    ScriptHandResolver& ScriptHandSlot() { return _handResolver; }
     // Runs the frame's player actions, so that one that throws is dropped, not the game.
     ActionGuard& Actions() { return _actions; }
 
@@ -82,6 +83,7 @@ private:
     World* _world = nullptr;
     Application* _application = nullptr;
     ScriptPlayer::CellResolver _cellResolver;
+    ScriptHandResolver _handResolver;
     ActionGuard _actions;
 };
 

@@ -18,7 +18,7 @@ struct ScriptCell {
 // named as a cell or as a target ("@settings") is looked up when the command runs, so
 // scripts survive layout changes.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitUntil, Tap, Drag, Back, Screenshot, Quit };
+    enum class Kind { Wait, WaitUntil, WaitUntilHand, FollowHand, Tap, Drag, Back, Screenshot, Quit };
     Kind kind = Kind::Wait;
     // Wait and drag: how long; wait until: the most it waits.
     double seconds = 0;
@@ -30,6 +30,8 @@ struct ScriptCommand {
     std::optional<std::string> fromTarget;
     std::optional<std::string> toTarget;
     std::string file;
+    // Follow hand: what the hand showed when the command started (a tap or a drag).
+    bool followsDrag = false;
     // Where the line came from, for messages: "play.txt" and its line number.
     std::string source;
     int line = 0;

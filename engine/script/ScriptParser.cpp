@@ -110,9 +110,29 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         ScriptCommand command;
         command.source = fileName;
         command.line = lineNumber;
-        if (verb == "wait" && words.size() > 1 && words[1] == "until") {
+        if (verb == "wait" && words.size() > 2 && words[1] == "until" && words[2] == "hand") {
+            if (words.size() > 4) fail("wait until hand takes [SECONDS]");
+            command.kind = ScriptCommand::Kind::WaitUntilHand;
+            command.seconds = DefaultWaitUntilSeconds;
+            if (words.size() == 4) {
+                numbersFrom(3);
+                command.seconds = numbers[0];
+            }
+            if (command.seconds < 0) fail("a wait cannot be negative");
+            if (command.seconds > LongestWait) fail("a wait of more than 10000000 seconds");
+        } else if (verb == "follow") {
+            if (words.size() < 2 || words[1] != "hand" || words.size() > 3) fail("follow hand takes [SECONDS] for a drag");
+            command.kind = ScriptCommand::Kind::FollowHand;
+            command.seconds = DefaultDragSeconds;
+            if (words.size() == 3) {
+                numbersFrom(2);
+                command.seconds = numbers[0];
+            }
+            if (command.seconds < 0) fail("a drag cannot take negative time");
+            if (command.seconds > LongestWait) fail("a drag of more than 10000000 seconds");
+        } else if (verb == "wait" && words.size() > 1 && words[1] == "until") {
             std::size_t next = 2;
-            if (next >= words.size() || words[next][0] != '@' || words.size() > 4) fail("wait until takes @NAME [SECONDS]");
+            if (next >= words.size() || words[next][0] != '@' || words.size() > 4) fail("wait until takes @NAME [SECONDS] or hand [SECONDS]");
             point(next, command.from, command.fromCell, command.fromTarget);
             command.kind = ScriptCommand::Kind::WaitUntil;
             command.seconds = DefaultWaitUntilSeconds;

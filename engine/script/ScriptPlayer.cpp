@@ -18,6 +18,34 @@ ScriptPlayer::ScriptPlayer(Application& application, std::vector<ScriptCommand> 
 
 ScriptPlayer::CellResolver& ScriptPlayer::CellResolverSlot() { return EngineContext::Current().ScriptCellResolver(); }
 
+void ScriptPlayer::SetHandResolver(ScriptHandResolver resolver) { EngineContext::Current().ScriptHandSlot() = std::move(resolver); }
+
+std::optional<ScriptHand> ScriptPlayer::Hand() const {
+    ScriptHandResolver& resolver = EngineContext::Current().ScriptHandSlot();
+    if (!resolver) return std::nullopt;
+    std::optional<ScriptHand> hand = resolver();
+    if (!hand) return std::nullopt;
+    // A tap counts once its control is drawn; a drag once both cells are on screen.
+    if (hand->control) return ScriptTargets::SpotOf(_application.GetWorld(), *hand->control) ? hand : std::nullopt;
+    if (!hand->fromCell || !hand->toCell || !CellResolverSlot()) return std::nullopt;
+    if (!CellResolverSlot()(*hand->fromCell) || !CellResolverSlot()(*hand->toCell)) return std::nullopt;
+    return hand;
+}
+
+void ScriptPlayer::ResolveHand(ScriptCommand& command) {
+    if (command.kind != ScriptCommand::Kind::FollowHand) return;
+    std::optional<ScriptHand> hand = Hand();
+    if (!hand) throw ScriptError(command.Where() + ": no hand on screen to follow");
+    if (hand->control) {
+        command.followsDrag = false;
+        command.from = command.to = ScriptTargets::SpotOf(_application.GetWorld(), *hand->control)->point;
+        return;
+    }
+    command.followsDrag = true;
+    command.from = *CellResolverSlot()(*hand->fromCell);
+    command.to = *CellResolverSlot()(*hand->toCell);
+}
+
 void ScriptPlayer::Pointer(InputEvent::Type type, Vector2 reference) {
     _application.Backend().Inject({type, Screen::ReferenceToWindow(reference)});
 }
@@ -66,6 +94,7 @@ void ScriptPlayer::OnFrameEnded() {
             _startedAt = Time::RealtimeSinceStartup();
             ResolveCells(_commands[_next]);
             ResolveTargets(_commands[_next]);
+            ResolveHand(_commands[_next]);
         }
         if (!Step(command)) return;
         _busy = false;
@@ -74,7 +103,7 @@ void ScriptPlayer::OnFrameEnded() {
         if (_application.QuitRequested()) return;
         // Input commands take effect in the next frame; let it run before the next command.
         if (command.kind == ScriptCommand::Kind::Tap || command.kind == ScriptCommand::Kind::Drag ||
-            command.kind == ScriptCommand::Kind::Back)
+            command.kind == ScriptCommand::Kind::FollowHand || command.kind == ScriptCommand::Kind::Back)
             return;
     }
     if (!_ended) {
@@ -83,6 +112,31 @@ void ScriptPlayer::OnFrameEnded() {
         Ended.Invoke();
     }
     if (_quitAtEnd) _application.Quit();
+}
+
+bool ScriptPlayer::Tap(const ScriptCommand& command) {
+    if (_phase++ == 0) {
+        Pointer(InputEvent::Type::PointerMove, command.from);
+        Pointer(InputEvent::Type::PointerDown, command.from);
+        return false;
+    }
+    Pointer(InputEvent::Type::PointerUp, command.from);
+    return true;
+}
+
+bool ScriptPlayer::Drag(const ScriptCommand& command, double elapsed) {
+    if (_phase++ == 0) {
+        Pointer(InputEvent::Type::PointerMove, command.from);
+        Pointer(InputEvent::Type::PointerDown, command.from);
+        return false;
+    }
+    if (elapsed < command.seconds) {
+        Pointer(InputEvent::Type::PointerMove, Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
+        return false;
+    }
+    Pointer(InputEvent::Type::PointerMove, command.to);
+    Pointer(InputEvent::Type::PointerUp, command.to);
+    return true;
 }
 
 bool ScriptPlayer::Step(const ScriptCommand& command) {
@@ -98,27 +152,19 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
                               "\" to be visible and active");
         }
         return false;
-    case ScriptCommand::Kind::Tap:
-        if (_phase++ == 0) {
-            Pointer(InputEvent::Type::PointerMove, command.from);
-            Pointer(InputEvent::Type::PointerDown, command.from);
-            return false;
+    case ScriptCommand::Kind::WaitUntilHand:
+        if (Hand()) return true;
+        if (elapsed >= command.seconds - 1e-6) {
+            std::ostringstream seconds;
+            seconds << command.seconds;
+            throw ScriptError(command.Where() + ": waited " + seconds.str() + " s for a hand to show");
         }
-        Pointer(InputEvent::Type::PointerUp, command.from);
-        return true;
-    case ScriptCommand::Kind::Drag:
-        if (_phase++ == 0) {
-            Pointer(InputEvent::Type::PointerMove, command.from);
-            Pointer(InputEvent::Type::PointerDown, command.from);
-            return false;
-        }
-        if (elapsed < command.seconds) {
-            Pointer(InputEvent::Type::PointerMove, Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
-            return false;
-        }
-        Pointer(InputEvent::Type::PointerMove, command.to);
-        Pointer(InputEvent::Type::PointerUp, command.to);
-        return true;
+        return false;
+    case ScriptCommand::Kind::FollowHand:
+        if (command.followsDrag) return Drag(command, elapsed);
+        return Tap(command);
+    case ScriptCommand::Kind::Tap: return Tap(command);
+    case ScriptCommand::Kind::Drag: return Drag(command, elapsed);
     case ScriptCommand::Kind::Back: _application.Backend().Inject({InputEvent::Type::Back, {}}); return true;
     case ScriptCommand::Kind::Screenshot:
         if (!_application.Backend().SaveScreenshot(_application.GetWorld(), command.file))

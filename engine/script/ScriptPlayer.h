@@ -3,6 +3,7 @@
 #include "engine/backend/InputEvent.h"
 #include "engine/events/Event.h"
 #include "engine/script/ScriptCommand.h"
+#include "engine/script/ScriptHand.h"
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     using CellResolver = std::function<std::optional<Vector2>(ScriptCell cell)>;
     // Set by the game for the grid it shows; a script naming a cell fails without one.
     static void SetCellResolver(CellResolver resolver) { CellResolverSlot() = std::move(resolver); }
+    // Set by the game where it shows a pointing hand; "wait until hand" and "follow hand" ask it.
+    static void SetHandResolver(ScriptHandResolver resolver);
 
     // Run after each command has taken effect (when the next one starts, and at the end);
     // a non-empty answer stops the script with it, naming the command's line.
@@ -45,9 +48,15 @@ private:
     static CellResolver& CellResolverSlot();
     // Turns the command's named cells into points, when it starts.
     void ResolveCells(ScriptCommand& command);
+    // The hand shown now, or nothing.
+    std::optional<ScriptHand> Hand() const;
+    // Turns "follow hand" into the tap or drag the hand shows, when it starts.
+    void ResolveHand(ScriptCommand& command);
     void OnFrameEnded();
     // Runs the current command for this frame; true when it is done.
     bool Step(const ScriptCommand& command);
+    bool Tap(const ScriptCommand& command);
+    bool Drag(const ScriptCommand& command, double elapsed);
     void Pointer(InputEvent::Type type, Vector2 reference);
     // Turns the command's named targets into points, when it starts.
     void ResolveTargets(ScriptCommand& command);

@@ -94,6 +94,12 @@ std::optional<ScriptTargetSpot> ScriptTargets::Find(const World& world, const st
     return std::nullopt;
 }
 
+std::optional<ScriptTargetSpot> ScriptTargets::SpotOf(const World& world, const GameObject& object) {
+    for (const ScriptTargetSpot& spot : Visible(world))
+        if (spot.object == &object) return spot;
+    return std::nullopt;
+}
+
 std::vector<ScriptTargetSpot> ScriptTargets::List(const World& world) {
     std::vector<ScriptTargetSpot> shown = Visible(world);
     std::vector<ScriptTargetSpot> targets;

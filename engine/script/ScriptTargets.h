@@ -35,6 +35,8 @@ public:
     // The name scripts use for an object: its ScriptTarget's name, else its own.
     static const std::string& NameOf(const GameObject& object);
     static std::optional<ScriptTargetSpot> Find(const World& world, const std::string& name);
+    // Where an object is drawn, or nothing when it is not on screen.
+    static std::optional<ScriptTargetSpot> SpotOf(const World& world, const GameObject& object);
     // The controls (click receivers and marked targets) and drop areas on screen, front
     // to back.
     static std::vector<ScriptTargetSpot> List(const World& world);

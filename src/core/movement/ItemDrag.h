@@ -23,6 +23,7 @@ public:
 
     void Construct(ItemsMovement& itemsMovement) { _itemsMovement = &itemsMovement; }
     void SetSingleTargetCellCoord(Vector2Int cellCoord) { _singleTargetCell = cellCoord; }
+    void ClearSingleTargetCellCoord() { _singleTargetCell.reset(); }
     bool IsDragging() const { return _isDragging; }
 
     void OnBeginDrag(Engine::PointerEventData& data) override;

@@ -23,6 +23,7 @@
 #include "services/itemsstorage/ItemsStorageService.h"
 #include "services/levelup/LevelUpService.h"
 #include "services/merge/MergePolicy.h"
+#include "services/progress/DeviceMarks.h"
 #include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
@@ -73,6 +74,7 @@ void BootstrapState::RegisterServices() {
         std::make_shared<SaveLoadService>(progress, _platform.Store, &_platform.Clock));
 
     _services.RegisterSingle<IPendingLevelClaim>(std::make_shared<PendingLevelClaim>(_platform.Store, progress));
+    _services.RegisterSingle<IDeviceMarks>(std::make_shared<DeviceMarks>(_platform.Store));
 
     // 5-8. Balances, discovery, item objects and the saved board.
     auto& resources = _services.RegisterSingle<IResourcesStorageService>(

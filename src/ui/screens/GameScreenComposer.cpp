@@ -17,6 +17,9 @@
 #include "ui/screens/GameScreenBuilder.h"
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
+#include "ui/screens/GameScreenTutorial.h"
+#include "ui/tutorials/HardTutorial.h"
+#include "ui/tutorials/SoftTutorial.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui_management/screens/ScreenParts.h"
 
@@ -73,6 +76,10 @@ const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& scre
     _screen.Mediator = level.Mediator;
 
     _screen.Info = &InfoPanelBuilder::Build(screen, *board.Board);
+
+    GameScreenTutorial::Parts tutorial = GameScreenTutorial::Build(screen, *board.Board, *orders.Tasks, _screen.Info.Get());
+    _screen.Tutorial = tutorial.Hard;
+    _screen.Hints = tutorial.Soft;
     return _screen;
 }
 

@@ -24,12 +24,14 @@ class IPersistantProgressService;
 namespace UI {
 
 class EnergyTimer;
+class HardTutorial;
+class SoftTutorial;
 class LevelUpView;
 class UIScreenGame;
 
 // Fills every new game screen, in a fixed order: the board (started from the saved
 // progress), then the orders, player level and clouds around it, then the battle band and
-// the level flow (which starts the level), then the item info panel. Each part gets the
+// the level flow (which starts the level), then the item info panel, then the tutorials. Each part gets the
 // ones before it; the order also fixes the random draws of a seeded run and which part is
 // drawn over which. While the composer lives it fills each game screen as it opens.
 class GameScreenComposer {
@@ -45,6 +47,8 @@ public:
         Engine::Ref<Core::ZombieSpawner> ZombieSpawner;
         Engine::Ref<Core::LevelMediator> Mediator;
         Engine::Ref<Core::InfoPanelController> Info;
+        Engine::Ref<HardTutorial> Tutorial;
+        Engine::Ref<SoftTutorial> Hints;
     };
 
     // Needs the services of start-up registered and the progress loaded by the time a game

@@ -5,6 +5,7 @@
 #include "ui/hud/EnergyTimer.h"
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
+#include "ui/levelmap/LevelMapTutorialMediator.h"
 #include "ui/screens/HudBar.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui_management/screens/ScreenParts.h"
@@ -28,6 +29,9 @@ LevelMapComposer::~LevelMapComposer() { TovaneUIManagement::ScreenParts::Unregis
 const LevelMapComposer::Screen& LevelMapComposer::Compose(UIScreenLevelMap& screen) {
     _screen = Screen();
     Engine::GameObject* hud = screen.GetGameObject().Find("HudBar");
+    auto& tutorial = screen.GetGameObject().AddComponent<LevelMapTutorialMediator>();
+    tutorial.Construct(screen.GetGameObject(), screen.LevelButtons(), screen.StartButton(), hud);
+    _screen.Tutorial = &tutorial;
     if (!hud) return _screen;
     if (Engine::GameObject* counter = hud->Find("EnergyCounter")) {
         Engine::GameObject* countdown = counter->Find(HudBar::EnergyTimerName);

@@ -18,6 +18,7 @@ class IWindowsService;
 namespace UI {
 
 class EnergyTimer;
+class LevelMapTutorialMediator;
 class LevelUpView;
 class UIScreenLevelMap;
 
@@ -31,6 +32,7 @@ public:
     struct Screen {
         Engine::Ref<EnergyTimer> Energy;
         Engine::Ref<LevelUpView> LevelView;
+        Engine::Ref<LevelMapTutorialMediator> Tutorial;
     };
 
     LevelMapComposer(const Engine::IClock& clock, Services::IResourcesStorageService& resources,
