@@ -13,6 +13,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
+#include "ui/tutorials/TutorialOptions.h"
 
 #include <SDL.h>
 
@@ -99,6 +100,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
     bool screenshotFailed = false;
     {
         Infrastructure::GameSession session(std::move(backend), platform);
+        session.Context().State<UI::TutorialOptions>().SkipHardTutorial = options.SkipTutorial;
         bool targetsListed = false;
         auto listTargets = [&] {
             if (!options.ListTargets || targetsListed) return;

@@ -132,7 +132,7 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             if (command.seconds > LongestWait) fail("a drag of more than 10000000 seconds");
         } else if (verb == "wait" && words.size() > 1 && words[1] == "until") {
             std::size_t next = 2;
-            if (next >= words.size() || words[next][0] != '@' || words.size() > 4) fail("wait until takes @NAME [SECONDS] or hand [SECONDS]");
+            if (next >= words.size() || words[next][0] != '@' || words.size() > 4) fail("wait until takes @NAME [SECONDS]");
             point(next, command.from, command.fromCell, command.fromTarget);
             command.kind = ScriptCommand::Kind::WaitUntil;
             command.seconds = DefaultWaitUntilSeconds;

@@ -35,6 +35,7 @@ std::string CommandLine::Usage() {
            "  --seed N            seed the random numbers, so that a scripted run repeats exactly\n"
            "  --list-targets      print the named controls and drop areas on screen, with their canvas\n"
            "                      rectangles, when the script or the --frames end\n"
+           "  --skip-tutorial     run no guided tutorial step or guide (scripts about other things)\n"
            "  --check-board       after every script command, check that no action failed and that the\n"
            "                      board on screen shows exactly the saved board's items; a difference\n"
            "                      stops the run naming the line and the cell (status 1)\n"
@@ -70,6 +71,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Offline = true;
         } else if (arg == "--list-targets") {
             options.ListTargets = true;
+        } else if (arg == "--skip-tutorial") {
+            options.SkipTutorial = true;
         } else if (arg == "--check-board") {
             options.CheckBoard = true;
         } else if (arg == "--clock") {

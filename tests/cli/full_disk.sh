@@ -8,7 +8,7 @@ mkdir -p "$WORK/disk"
 umount "$WORK/disk" 2>/dev/null
 mount -t tmpfs -o size=64k tmpfs "$WORK/disk" 2>/dev/null || exit 77
 trap 'umount "$WORK/disk"' EXIT
-"$BIN" --headless --seed 1 --data-dir "$WORK/disk" --script "$SCRIPT" 2> "$WORK/err.txt"
+"$BIN" --headless --skip-tutorial --seed 1 --data-dir "$WORK/disk" --script "$SCRIPT" 2> "$WORK/err.txt"
 rc=$?
 failed=$(grep -c "failed: database or disk is full" "$WORK/err.txt")
 if [ "$rc" != 1 ] || ! grep -q "progress since the last save is lost: it could not be written to .*: database or disk is full" "$WORK/err.txt"; then

@@ -11,6 +11,7 @@
 #include "ui/levelmap/LevelMapLevelButtons.h"
 #include "ui/tutorials/HandTutorialFactory.h"
 #include "ui/tutorials/HardTutorial.h"
+#include "ui/tutorials/TutorialOptions.h"
 #include "ui/tutorials/SpeechBubble.h"
 #include "ui/tutorials/TutorialTexts.h"
 #include "ui/windows/WindowOrdersCompleted.h"
@@ -57,7 +58,8 @@ LevelButton* LevelMapTutorialMediator::LevelButtonForCurrentLevel() const {
 void LevelMapTutorialMediator::Start() {
     // Left in the middle of the first minutes: the way back to the board is the start button.
     const auto& state = _progress.GetProgress<Data::GameStateProgress>();
-    if (state.Level == 1 && state.CurrentTutorialIndex < TutorialScreens::Default().Count()) StartTutorial(0);
+    bool skipped = Infrastructure::GameContext::Current().State<TutorialOptions>().SkipHardTutorial;
+    if (!skipped && state.Level == 1 && state.CurrentTutorialIndex < TutorialScreens::Default().Count()) StartTutorial(0);
 }
 
 void LevelMapTutorialMediator::OnClosedLevelComplete() {

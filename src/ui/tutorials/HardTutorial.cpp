@@ -18,6 +18,7 @@
 #include "ui/tutorials/TutorialFirstOrder.h"
 #include "ui/tutorials/TutorialGenerator.h"
 #include "ui/tutorials/TutorialGreetings.h"
+#include "ui/tutorials/TutorialOptions.h"
 #include "ui/tutorials/TutorialRechargeGenerator.h"
 #include "ui/tutorials/TutorialSpider.h"
 #include "ui_management/ITouchLocker.h"
@@ -55,7 +56,8 @@ HardTutorial::HardTutorial()
     : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
       _saveLoad(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()),
       _deviceMarks(Infrastructure::GameContext::Current().Services().Require<Services::IDeviceMarks>()),
-      _touchLocker(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::ITouchLocker>()) {}
+      _touchLocker(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::ITouchLocker>()),
+      _skipped(Infrastructure::GameContext::Current().State<TutorialOptions>().SkipHardTutorial) {}
 
 void HardTutorial::Construct(SoftTutorial& softTutorial, Core::Board& board, Core::TasksController& tasks,
                              Core::InfoPanelController* info, const TutorialScreens& screens) {
@@ -64,7 +66,8 @@ void HardTutorial::Construct(SoftTutorial& softTutorial, Core::Board& board, Cor
     _tasks = &tasks;
     _infoPanel = info;
     _screens = &screens;
-    _needsRecharge = board.GeneratorNeedsRecharge.Subscribe([this] { ShowGeneratorRechargeTutorial(); });
+    // Skipped, nobody listens, so a dry generator runs its timer like any other.
+    if (!_skipped) _needsRecharge = board.GeneratorNeedsRecharge.Subscribe([this] { ShowGeneratorRechargeTutorial(); });
     if (_progress.GetProgress<Data::GameStateProgress>().Level == DetailsLevel) {
         TryShowTutorialDetails();
         return;
@@ -75,7 +78,7 @@ void HardTutorial::Construct(SoftTutorial& softTutorial, Core::Board& board, Cor
 int HardTutorial::CurrentTutorialIndex() const { return _progress.GetProgress<Data::GameStateProgress>().CurrentTutorialIndex; }
 
 void HardTutorial::TryStartCurrentStepTutorial() {
-    if (CurrentTutorialIndex() >= _screens->Count()) {
+    if (_skipped || CurrentTutorialIndex() >= _screens->Count()) {
         if (_softTutorial) _softTutorial->SetEnabled(true);
         return;
     }
@@ -108,6 +111,7 @@ HandTutorial& HardTutorial::CreateHandAt(Engine::Vector2 position, Engine::GameO
 }
 
 void HardTutorial::ShowGeneratorRechargeTutorial() {
+    if (_skipped) return;
     _touchLocker.Lock();
     if (_softTutorial) _softTutorial->SetEnabled(false);
     StartRoutine(ShowRechargeLater());
@@ -116,13 +120,14 @@ void HardTutorial::ShowGeneratorRechargeTutorial() {
 Engine::Routine HardTutorial::ShowRechargeLater() {
     co_await Engine::WaitForSeconds{RechargeDelay};
     _touchLocker.Unlock();
-    if (!_board || !_infoPanel) co_return;
+    if (!_board) co_return;
     Engine::RectTransform& rect = Engine::RectTransform::Create("TutorialRechargeGenerator", &GetGameObject());
     rect.Stretch();
     rect.GetGameObject().AddComponent<TutorialRechargeGenerator>().Construct(*this, *_board);
 }
 
 void HardTutorial::TryShowTutorialDetails() {
+    if (_skipped) return;
     if (_deviceMarks.Has(DetailsKey)) return;
     Engine::RectTransform& rect = Engine::RectTransform::Create("TutorialDetails", &GetGameObject());
     rect.Stretch();

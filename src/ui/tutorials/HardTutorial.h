@@ -99,6 +99,7 @@ private:
     Engine::Ref<Core::InfoPanelController> _infoPanel;
     Engine::Ref<HardTutorialScreen> _currentTutorialScreen;
     Engine::Connection _needsRecharge;
+    bool _skipped = false;
 };
 
 } // namespace UI

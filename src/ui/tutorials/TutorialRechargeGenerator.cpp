@@ -1,43 +1,50 @@
 #include "ui/tutorials/TutorialRechargeGenerator.h"
 
-#include "core/info/InfoPanelController.h"
-#include "core/info/RechargeGeneratorButton.h"
+#include "core/board/Board.h"
+#include "core/generators/Generator.h"
+#include "core/items/Item.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/tutorials/HandTutorialFactory.h"
 #include "ui/tutorials/HardTutorial.h"
 #include "ui/tutorials/TutorialTexts.h"
+#include "ui/widgets/Widgets.h"
 
 namespace UI {
 
 namespace {
-Engine::Button* RechargeButton(const HardTutorial& tutorial) {
-    Core::InfoPanelController* info = tutorial.InfoPanel();
-    if (!info) return nullptr;
-    auto* recharge = info->GetGameObject().GetComponentInChildren<Core::RechargeGeneratorButton>();
-    auto* button = recharge ? recharge->GetGameObject().GetComponent<Engine::Button>() : nullptr;
-    return button && button->GetGameObject().ActiveInHierarchy() ? button : nullptr;
-}
+// Above the info panel's right end, below the board's last row.
+constexpr Engine::Vector2 ButtonTopLeft{640, 1490};
+constexpr Engine::Vector2 ButtonSize{400, 130};
 } // namespace
 
 void TutorialRechargeGenerator::OnConstructed() {
     Engine::Log::Info("TutorialRechargeGenerator");
-    Bubble(TutorialTexts::Recharge);
-}
-
-void TutorialRechargeGenerator::Update() {
-    Engine::Button* button = RechargeButton(*_hardTutorial);
-    if (!_pointed && button) {
-        _pointed = true;
-        _hardTutorial->CreateHandAt(HandTutorialFactory::CentreOf(button->GetGameObject()), GetGameObject(), button->GetGameObject());
+    for (Core::Item* item : _board->Items()) {
+        auto* generator = item->GetGameObject().GetComponent<Core::Generator>();
+        if (generator && generator->IsOutOfItems()) {
+            _generator = generator;
+            break;
+        }
+    }
+    if (!_generator) {
+        Engine::GameObject::Destroy(&GetGameObject());
         return;
     }
-    // Recharged, or the player moved on to another item: the guide has said its piece.
-    if (_pointed && !button) {
-        HandTutorialFactory::Current().DestroyHand();
-        Engine::GameObject::Destroy(&GetGameObject());
-    }
+    Bubble(TutorialTexts::Recharge);
+    Engine::Button& button = Widgets::OrangeButton(RechargeButtonName, GetGameObject(), ButtonTopLeft, ButtonSize, TutorialTexts::RechargeButton);
+    button.Clicked.Add([this] { Recharge(); }, Life());
+    Engine::RectTransform::ApplyLayoutRecursive(GetGameObject());
+    Engine::Vector2 centre = HandTutorialFactory::CentreOf(button.GetGameObject());
+    _hardTutorial->CreateHandAt({centre.x + 110, centre.y + 10}, GetGameObject(), button.GetGameObject());
+}
+
+void TutorialRechargeGenerator::Recharge() {
+    if (_generator) _generator->Recharge(Services::ClaimStatus::Normal);
+    HandTutorialFactory::Current().DestroyHand();
+    Engine::GameObject::Destroy(&GetGameObject());
 }
 
 } // namespace UI

@@ -18,7 +18,8 @@ struct TutorialTexts {
     static constexpr const char* Merge = "Two of a kind! Drag one onto the other to merge them.";
     static constexpr const char* Order = "Billy needs that. Tap the order to hand it over.";
     static constexpr const char* Web = "A web holds this one. Drop the same item on it to set it free.";
-    static constexpr const char* Recharge = "The pile is empty. Tap here to refill it right now.";
+    static constexpr const char* Recharge = "This pile is dug out. It fills up again in time, but this once it's on me.";
+    static constexpr const char* RechargeButton = "Refill";
     static constexpr const char* Details = "Merge the parts to build a new generator.";
     // The level map.
     static constexpr const char* MapStart = "Good work! Tap Start to play the next fight.";

@@ -71,8 +71,15 @@ protected:
         }
         Data::GameStateProgress state;
         state.BoardState = Data::BoardState({7, 7}, cells, generators);
+        // These boards test the rules, not the guided first minutes.
+        state.CurrentTutorialIndex = TutorialDone;
         return state;
     }
+
+    // The index past the last step of the first minutes' tutorial.
+    static constexpr int TutorialDone = 4;
+    // A new player's start is guided by the tutorial; rule tests start with it done.
+    bool skipTutorial = true;
 
     Engine::MemoryKeyValueStore store;
     Engine::ManualClock clock{StartTime};
@@ -84,6 +91,11 @@ protected:
     void TearDown() override { session.reset(); }
 
     void Start() {
+        if (skipTutorial && store.GetString("GameStateProgress").empty()) {
+            Data::GameStateProgress state;
+            state.CurrentTutorialIndex = TutorialDone;
+            store.SetString("GameStateProgress", Engine::ToJson(state));
+        }
         session.reset();
         session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                                 Infrastructure::Platform{store, clock, random, device});

@@ -1,4 +1,5 @@
 #include "src/core/board/BoardSession.h"
+#include "ui/tutorials/TutorialOptions.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScriptParser.h"
@@ -48,6 +49,8 @@ TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
 
     session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                             Infrastructure::Platform{store, clock, random, device});
+    // As the command-line test runs it, with --skip-tutorial.
+    session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
     {
         Engine::ScriptPlayer player(session->App(), std::move(commands), true);
         player.SetStepCheck([this] { return session->BoardDisagreement(); });
@@ -62,6 +65,8 @@ TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
     session.reset();
     session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                             Infrastructure::Platform{store, clock, random, device});
+    // As the command-line test runs it, with --skip-tutorial.
+    session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
     ASSERT_TRUE(session->RunUntilEnteredGameScene());
     session->RunFrames(60);
     UI::UIScreenLevelMap* map = CurrentMap();

@@ -215,6 +215,8 @@ Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& stati
                                             std::vector<std::pair<Core::Vector2Int, Core::ItemData>> items) {
     Data::GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     state.Level = level;
+    // Orders, not the guided first minutes, are under test.
+    state.CurrentTutorialIndex = 4;
     std::vector<Core::CellData> cells = staticData.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
     for (auto& [coord, item] : items)
         for (auto& cell : cells)

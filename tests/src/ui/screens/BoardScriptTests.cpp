@@ -1,4 +1,5 @@
 #include "src/core/board/BoardSession.h"
+#include "ui/tutorials/TutorialOptions.h"
 
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
@@ -16,6 +17,8 @@ TEST_F(BoardSession, TheBoardScriptTapsMergesAndProducesAgain) {
     auto commands = Engine::ScriptParser::ParseFile(std::string(DUSTLANTERN_TEST_SCRIPTS_DIR) + "/board_session.txt");
     session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                             Infrastructure::Platform{store, clock, random, device});
+    // As the command-line test runs it, with --skip-tutorial.
+    session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
     Engine::ScriptPlayer player(session->App(), std::move(commands), true);
     player.SetStepCheck([this] { return session->BoardDisagreement(); });
     session->App().Run(60 * 60);

@@ -171,6 +171,16 @@ TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {
 
 TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
     Start();
+    // A new player is greeted first: the greeting's button takes the tap at its point.
+    auto skip = Engine::ScriptTargets::Find(session->App().GetWorld(), "tutorial-skip");
+    ASSERT_TRUE(skip);
+    auto hits = Engine::Raycaster::RaycastAll(session->App().GetWorld(), skip->point);
+    ASSERT_FALSE(hits.empty());
+    bool reached = false;
+    for (Engine::GameObject* o = hits.front().gameObject; o && !reached; o = o->Parent()) reached = o == skip->object;
+    EXPECT_TRUE(reached);
+    skip->object->GetComponent<Engine::Button>()->Clicked.Invoke();
+    session->RunFrames(2);
     std::set<std::string> game = ListedTargets();
     for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "shop"})
         EXPECT_EQ(game.count(name), 1u) << name;
