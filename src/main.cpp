@@ -62,8 +62,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::ManualClock simulatedClock(options.ClockStart ? *options.ClockStart : systemClock.Now());
     Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
-    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game", "Dustlantern");
     device.ForceOffline(options.Offline);
+    // A scripted run never leaves the game: scripts check the address instead.
+    device.RecordUrlsInsteadOfOpening(options.Headless);
     Infrastructure::Platform platform{store, clock, random, device};
 
     std::unique_ptr<Engine::IBackend> backend;

@@ -28,8 +28,15 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& r
     settings.InterstitialAdUnitId = Required(json, "InterstitialAdUnitId", resourceName);
     settings.SupportEmail = Required(json, "SupportEmail", resourceName);
     settings.PrivacyPolicyUrl = Required(json, "PrivacyPolicyUrl", resourceName);
-    settings.StorePageUrl = Required(json, "StorePageUrl", resourceName);
+    settings.StoreLinkForm = Required(json, "StoreLinkForm", resourceName);
     return settings;
+}
+
+std::string BuildSettings::StoreLink(const std::string& applicationIdentifier) const {
+    std::string link = StoreLinkForm;
+    auto at = link.find("{0}");
+    if (at != std::string::npos) link.replace(at, 3, applicationIdentifier);
+    return link;
 }
 
 BuildSettings BuildSettings::Load() {

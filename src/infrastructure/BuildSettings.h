@@ -13,7 +13,11 @@ struct BuildSettings {
     std::string InterstitialAdUnitId;
     std::string SupportEmail;
     std::string PrivacyPolicyUrl;
-    std::string StorePageUrl;
+    // The store page: "{0}" stands for the application's identifier.
+    std::string StoreLinkForm;
+
+    // The store page of the application with that identifier.
+    std::string StoreLink(const std::string& applicationIdentifier) const;
 
     // Throws std::runtime_error naming the resource and the key when it is missing or malformed.
     static BuildSettings Load();

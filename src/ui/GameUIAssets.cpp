@@ -3,8 +3,13 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/WindowCharactersInfo.h"
+#include "ui/windows/WindowExit.h"
+#include "ui/windows/WindowItemInfo.h"
 #include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrders.h"
 #include "ui/windows/WindowOrdersCompleted.h"
+#include "ui/windows/WindowSettings.h"
 #include "ui_management/WindowsFactory.h"
 #include "ui_management/WindowsStaticData.h"
 #include "ui_management/screens/ScreensService.h"
@@ -21,8 +26,16 @@ void GameUIAssets::RegisterAll() {
 
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
+    Engine::Templates::Register(WindowOrders::TemplatePath, &WindowOrders::Build);
+    Engine::Templates::Register(WindowItemInfo::TemplatePath, &WindowItemInfo::Build);
+    Engine::Templates::Register(WindowCharactersInfo::TemplatePath, &WindowCharactersInfo::Build);
+    Engine::Templates::Register(WindowSettings::TemplatePath, &WindowSettings::Build);
+    Engine::Templates::Register(WindowExit::TemplatePath, &WindowExit::Build);
     TovaneUIManagement::WindowsStaticData windows;
     windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath);
+    windows.Add<WindowOrders>(WindowOrders::TemplatePath).Add<WindowItemInfo>(WindowItemInfo::TemplatePath);
+    windows.Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath).Add<WindowSettings>(WindowSettings::TemplatePath);
+    windows.Add<WindowExit>(WindowExit::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

@@ -1,5 +1,8 @@
 #include "core/info/ItemInfo.h"
 
+#include "core/info/ItemTexts.h"
+#include "ui/buttons/ButtonOpenItemInfoWindow.h"
+
 #include "core/info/ItemInfoImage.h"
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +21,11 @@ void ItemInfo::Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameO
 void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfo is not constructed");
     _image->Show(itemData, withInfoButton);
-    // Localised names come with the texts; until then the name key stands for it.
-    if (_name) _name->SetText(ItemDataExtension::NameKey(itemData));
-    if (_infoButton) _infoButton->SetActive(withInfoButton);
+    if (_name) _name->SetText(ItemTexts::Name(itemData));
+    if (_infoButton) {
+        _infoButton->SetActive(withInfoButton);
+        if (auto* button = _infoButton->GetComponent<ActionButtons::ButtonOpenItemInfoWindow>()) button->Construct(itemData);
+    }
 }
 
 } // namespace Core

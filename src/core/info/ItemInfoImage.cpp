@@ -1,5 +1,7 @@
 #include "core/info/ItemInfoImage.h"
 
+#include "ui/buttons/ButtonOpenItemInfoWindow.h"
+
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,8 @@ void ItemInfoImage::Show(const ItemData& itemData, bool withInfoButton) {
     if (!assets) throw std::logic_error("IAssetsProvider");
     _itemData = itemData;
     _image->SetSprite(assets->ItemSprite(itemData));
+    // An info button on the picture opens this item's window.
+    for (auto* button : GetGameObject().GetComponentsInChildren<ActionButtons::ButtonOpenItemInfoWindow>(true)) button->Construct(itemData);
 
     if (!ItemDataExtension::IsResource(itemData)) return;
     auto& rect = Engine::RectTransform::Of(_image->GetGameObject());

@@ -46,7 +46,7 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
                                AllServices& services, Services::IFirebaseBootstrapper& firebaseBootstrapper, Platform platform)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _runner(runner), _services(services),
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
-      _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
+      _settings(std::make_shared<BuildSettings>(BuildSettings::Load())),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()),
       _attribution(std::make_unique<Services::AttributionService>()),
       _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()) {
@@ -99,6 +99,11 @@ void BootstrapState::RegisterServices() {
 
     // 16. Vibration.
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
+
+    // The device (links, reachability) and the build's addresses, for the settings window's buttons.
+    // The platform outlives the registry; it is not owned here.
+    _services.RegisterSingle<Engine::IDeviceInfo>(std::shared_ptr<Engine::IDeviceInfo>(&_platform.Device, [](Engine::IDeviceInfo*) {}));
+    _services.RegisterSingle<BuildSettings>(_settings);
 
     RegisterUIServices();
 }

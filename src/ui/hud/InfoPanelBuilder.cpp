@@ -11,7 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
+#include "ui_management/IWindowsService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 
@@ -29,6 +32,7 @@ constexpr float TextLeft = 168;
 constexpr float TextWidth = 520;
 constexpr Engine::Vector2 ButtonPosition{710, 7};
 constexpr Engine::Vector2 ButtonSize{310, 120};
+constexpr float InfoButtonSize = 72;
 
 Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -42,6 +46,12 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     image.PreserveAspect = true;
     auto& picture = box.GetGameObject().AddComponent<Core::ItemInfoImage>();
     picture.Construct(image);
+    // The picture's "i": the item's chain and where it comes from. The picture gives it the item.
+    if (Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>()) {
+        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {PictureSize.x - 40, -14}, {InfoButtonSize, InfoButtonSize},
+                                                   "UI/Icons/info");
+        info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
+    }
     return picture;
 }
 

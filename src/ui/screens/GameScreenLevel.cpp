@@ -2,6 +2,7 @@
 
 #include "core/characters/BulletsEarnEffectPrefab.h"
 #include "core/characters/CharacterAnim.h"
+#include "core/characters/CharacterClickHandler.h"
 #include "core/characters/CharacterController.h"
 #include "core/characters/CharactersLevel.h"
 #include "core/characters/Zombie.h"
@@ -14,6 +15,7 @@
 #include "engine/device/StdRandom.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -254,6 +256,7 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
     auto& progress = Require(services.Single<Services::IPersistantProgressService>(), "IPersistantProgressService");
     Engine::GameObject* holder = screen.BattleScene().Find("Survivors");
     if (!holder) holder = &Widgets::Box("Survivors", screen.BattleScene(), {20, 20}, {520, 320}).GetGameObject();
+    auto* windows = services.Single<TovaneUIManagement::IWindowsService>();
     auto& row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 0;
     row.ChildAlignment = Engine::TextAnchor::LowerCenter;
@@ -277,6 +280,13 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
         name.TextOutline.enabled = true;
         name.TextOutline.color = Engine::Color(0, 0, 0, 0.8f);
         Engine::GameObject& spawn = Widgets::Box("BulletsSpawnPoint", object, {SurvivorWidth / 2, 30}, {0, 0}).GetGameObject();
+        // A tap on a survivor tells who they are; scripts name them survivor-1, ... from the left.
+        if (windows) {
+            Widgets::AddImage(object, "", Engine::Color::Clear(), true);
+            object.AddComponent<Core::CharacterClickHandler>(*windows);
+            auto& target = object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control, "survivor");
+            target.Numbered = true;
+        }
 
         auto& animator = object.AddComponent<Engine::Animator>();
         animator.SetController(SurvivorController());

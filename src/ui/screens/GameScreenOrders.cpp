@@ -24,7 +24,9 @@
 #include "services/rewards/ResourceEffectTemplates.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
+#include "ui/buttons/ButtonOpenOrdersWindow.h"
 #include "ui/hud/LevelUpProgressbar.h"
+#include "ui_management/IWindowsService.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
@@ -149,6 +151,9 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 
     auto& controller = strip.AddComponent<Core::TasksController>();
     controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
+    // The orders button at the strip's end opens every order of the level in a window.
+    if (Engine::GameObject* orders = strip.Find("orders"); orders && Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+        orders->AddComponent<ActionButtons::ButtonOpenOrdersWindow>().Construct(controller);
     // The level flow starts the orders (see GameScreenLevel).
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
     return controller;

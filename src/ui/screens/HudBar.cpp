@@ -9,7 +9,9 @@
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
+#include "ui/buttons/ButtonOpenSettingsWindow.h"
 #include "ui/hud/BalanceView.h"
+#include "ui_management/IWindowsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
@@ -34,6 +36,8 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
     Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", "crystals-plus");
     parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    if (Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+        parts.SettingsButton->GetGameObject().AddComponent<ActionButtons::ButtonOpenSettingsWindow>();
     BindBalances(root);
     return parts;
 }

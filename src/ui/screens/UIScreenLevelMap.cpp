@@ -26,6 +26,8 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowExit.h"
+#include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 
 #include <algorithm>
@@ -272,8 +274,10 @@ void UIScreenLevelMap::ScrollToLevel(int level) {
     scroll->SetNormalizedPosition({0, std::clamp((fromTop - viewport / 2) / (height - viewport), 0.0f, 1.0f)});
 }
 
-// The back key on the map asks to leave the game; the exit window comes with the
-// settings windows, until then the key does nothing here.
-void UIScreenLevelMap::OnBackClick() {}
+// The back key on the map asks whether to leave the game.
+void UIScreenLevelMap::OnBackClick() {
+    if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+        windows->OpenInCurrentLayer<WindowExit>();
+}
 
 } // namespace UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/items/ItemData.h"
+#include "ui/buttons/ActionButton.h"
+
+namespace TovaneUIManagement {
+class IWindowsService;
+}
+
+namespace ActionButtons {
+
+// The "i" on an item's picture: the item's chain, where it comes from, in a higher layer.
+class ButtonOpenItemInfoWindow final : public ActionButton {
+public:
+    ButtonOpenItemInfoWindow();
+    void Construct(const Core::ItemData& itemData) { _itemData = itemData; }
+    // Nothing while no item was given.
+    void Execute() override;
+
+    const Core::ItemData& Item() const { return _itemData; }
+
+private:
+    TovaneUIManagement::IWindowsService& _windowsService;
+    Core::ItemData _itemData;
+};
+
+} // namespace ActionButtons

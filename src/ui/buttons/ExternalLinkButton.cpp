@@ -1,0 +1,24 @@
+#include "ui/buttons/ExternalLinkButton.h"
+
+#include "engine/device/IDeviceInfo.h"
+#include "infrastructure/BuildSettings.h"
+#include "ui/widgets/RequiredService.h"
+#include "ui/windows/UIWindowWarning.h"
+#include "ui_management/IWindowsService.h"
+
+namespace ActionButtons {
+
+ExternalLinkButton::ExternalLinkButton()
+    : _device(UI::RequiredService<Engine::IDeviceInfo>("IDeviceInfo")),
+      _settings(UI::RequiredService<Infrastructure::BuildSettings>("BuildSettings")),
+      _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+
+void ExternalLinkButton::Execute() {
+    if (!_device.IsInternetReachable()) {
+        _windowsService.OpenInHigherLayer<UI::UIWindowWarning>(UI::WarningType::NoInternet);
+        return;
+    }
+    OpenOutside();
+}
+
+} // namespace ActionButtons
