@@ -32,13 +32,6 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& r
     return settings;
 }
 
-std::string BuildSettings::StoreLink(const std::string& applicationIdentifier) const {
-    std::string link = StoreLinkForm;
-    auto at = link.find("{0}");
-    if (at != std::string::npos) link.replace(at, 3, applicationIdentifier);
-    return link;
-}
-
 BuildSettings BuildSettings::Load() {
     auto text = Engine::Resources::LoadText(kResource);
     if (!text) throw std::runtime_error(std::string("missing resource ") + Engine::Resources::Root() + "/" + kResource);

@@ -16,9 +16,6 @@ struct BuildSettings {
     // The store page: "{0}" stands for the application's identifier.
     std::string StoreLinkForm;
 
-    // The store page of the application with that identifier.
-    std::string StoreLink(const std::string& applicationIdentifier) const;
-
     // Throws std::runtime_error naming the resource and the key when it is missing or malformed.
     static BuildSettings Load();
     static BuildSettings Parse(const std::string& text, const std::string& resourceName);

@@ -3,6 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowExit.h"
 #include "ui/windows/WindowItemInfo.h"
@@ -36,6 +37,8 @@ void GameUIAssets::RegisterAll() {
     windows.Add<WindowOrders>(WindowOrders::TemplatePath).Add<WindowItemInfo>(WindowItemInfo::TemplatePath);
     windows.Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath).Add<WindowSettings>(WindowSettings::TemplatePath);
     windows.Add<WindowExit>(WindowExit::TemplatePath);
+    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
+    windows.Add<UIWindowWarning>(UIWindowWarning::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

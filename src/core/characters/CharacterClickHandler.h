@@ -3,20 +3,18 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/scene/Component.h"
 
-namespace TovaneUIManagement {
-class IWindowsService;
-}
+#include <functional>
 
 namespace Core {
 
-// A tap on a survivor: who the survivors are, in the characters window.
+// A tap on a survivor. The screen answers it with the characters window.
 class CharacterClickHandler final : public Engine::Component, public Engine::IPointerClickHandler {
 public:
-    explicit CharacterClickHandler(TovaneUIManagement::IWindowsService& windowsService) : _windowsService(windowsService) {}
+    explicit CharacterClickHandler(std::function<void()> onClick) : _onClick(std::move(onClick)) {}
     void OnPointerClick(Engine::PointerEventData& data) override;
 
 private:
-    TovaneUIManagement::IWindowsService& _windowsService;
+    std::function<void()> _onClick;
 };
 
 } // namespace Core

@@ -1,7 +1,7 @@
 #include "core/info/ItemInfo.h"
 
 #include "core/info/ItemTexts.h"
-#include "ui/buttons/ButtonOpenItemInfoWindow.h"
+#include "core/info/IItemInfoButton.h"
 
 #include "core/info/ItemInfoImage.h"
 #include "data/items/ItemDataExtension.h"
@@ -24,7 +24,7 @@ void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
     if (_name) _name->SetText(ItemTexts::Name(itemData));
     if (_infoButton) {
         _infoButton->SetActive(withInfoButton);
-        if (auto* button = _infoButton->GetComponent<ActionButtons::ButtonOpenItemInfoWindow>()) button->Construct(itemData);
+        if (auto* button = _infoButton->GetComponent<IItemInfoButton>()) button->Construct(itemData);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "core/info/ItemInfoImage.h"
 
-#include "ui/buttons/ButtonOpenItemInfoWindow.h"
+#include "core/info/IItemInfoButton.h"
 
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +25,7 @@ void ItemInfoImage::Show(const ItemData& itemData, bool withInfoButton) {
     _itemData = itemData;
     _image->SetSprite(assets->ItemSprite(itemData));
     // An info button on the picture opens this item's window.
-    for (auto* button : GetGameObject().GetComponentsInChildren<ActionButtons::ButtonOpenItemInfoWindow>(true)) button->Construct(itemData);
+    for (auto* button : GetGameObject().GetComponentsInChildren<IItemInfoButton>(true)) button->Construct(itemData);
 
     if (!ItemDataExtension::IsResource(itemData)) return;
     auto& rect = Engine::RectTransform::Of(_image->GetGameObject());

@@ -22,6 +22,7 @@
 #include "services/gameevents/GameEventsRaiser.h"
 #include "services/gametime/GameTimeService.h"
 #include "services/levelup/LevelUpService.h"
+#include "services/links/ExternalLinks.h"
 #include "services/rewards/ResourceCollectorFactory.h"
 #include "services/merge/MergePolicy.h"
 #include "services/progress/PersistantProgressService.h"
@@ -46,7 +47,7 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
                                AllServices& services, Services::IFirebaseBootstrapper& firebaseBootstrapper, Platform platform)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _runner(runner), _services(services),
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
-      _settings(std::make_shared<BuildSettings>(BuildSettings::Load())),
+      _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()),
       _attribution(std::make_unique<Services::AttributionService>()),
       _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()) {
@@ -103,7 +104,8 @@ void BootstrapState::RegisterServices() {
     // The device (links, reachability) and the build's addresses, for the settings window's buttons.
     // The platform outlives the registry; it is not owned here.
     _services.RegisterSingle<Engine::IDeviceInfo>(std::shared_ptr<Engine::IDeviceInfo>(&_platform.Device, [](Engine::IDeviceInfo*) {}));
-    _services.RegisterSingle<BuildSettings>(_settings);
+    _services.RegisterSingle<ExternalLinks>(
+        std::make_shared<ExternalLinks>(_settings->SupportEmail, _settings->PrivacyPolicyUrl, _settings->StoreLinkForm));
 
     RegisterUIServices();
 }

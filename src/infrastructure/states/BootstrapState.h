@@ -60,7 +60,7 @@ private:
     AllServices& _services;
     Services::IFirebaseBootstrapper& _firebaseBootstrapper;
     Platform _platform;
-    std::shared_ptr<BuildSettings> _settings;
+    std::unique_ptr<BuildSettings> _settings;
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;

@@ -1,11 +1,11 @@
 #include "ui/buttons/ButtonFeedback.h"
 
-#include "infrastructure/BuildSettings.h"
+#include "services/links/ExternalLinks.h"
 #include "ui/buttons/MailClientOpener.h"
 
 namespace ActionButtons {
 
-void ButtonFeedback::OnAwake() { _mailClientOpener = std::make_unique<MailClientOpener>(Device(), Settings().SupportEmail); }
+void ButtonFeedback::OnAwake() { _mailClientOpener = std::make_unique<MailClientOpener>(Device(), Links().SupportEmail()); }
 
 void ButtonFeedback::OpenOutside() {
     if (_mailClientOpener) _mailClientOpener->OpenMailClient();

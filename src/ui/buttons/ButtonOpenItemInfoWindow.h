@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/IItemInfoButton.h"
 #include "data/items/ItemData.h"
 #include "ui/buttons/ActionButton.h"
 
@@ -10,10 +11,10 @@ class IWindowsService;
 namespace ActionButtons {
 
 // The "i" on an item's picture: the item's chain, where it comes from, in a higher layer.
-class ButtonOpenItemInfoWindow final : public ActionButton {
+class ButtonOpenItemInfoWindow final : public ActionButton, public Core::IItemInfoButton {
 public:
     ButtonOpenItemInfoWindow();
-    void Construct(const Core::ItemData& itemData) { _itemData = itemData; }
+    void Construct(const Core::ItemData& itemData) override { _itemData = itemData; }
     // Nothing while no item was given.
     void Execute() override;
 

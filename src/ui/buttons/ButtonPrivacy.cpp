@@ -1,10 +1,10 @@
 #include "ui/buttons/ButtonPrivacy.h"
 
 #include "engine/device/IDeviceInfo.h"
-#include "infrastructure/BuildSettings.h"
+#include "services/links/ExternalLinks.h"
 
 namespace ActionButtons {
 
-void ButtonPrivacy::OpenOutside() { Device().OpenURL(Settings().PrivacyPolicyUrl); }
+void ButtonPrivacy::OpenOutside() { Device().OpenURL(Links().PrivacyPolicyUrl()); }
 
 } // namespace ActionButtons

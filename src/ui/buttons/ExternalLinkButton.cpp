@@ -1,7 +1,7 @@
 #include "ui/buttons/ExternalLinkButton.h"
 
 #include "engine/device/IDeviceInfo.h"
-#include "infrastructure/BuildSettings.h"
+#include "services/links/ExternalLinks.h"
 #include "ui/widgets/RequiredService.h"
 #include "ui/windows/UIWindowWarning.h"
 #include "ui_management/IWindowsService.h"
@@ -10,7 +10,7 @@ namespace ActionButtons {
 
 ExternalLinkButton::ExternalLinkButton()
     : _device(UI::RequiredService<Engine::IDeviceInfo>("IDeviceInfo")),
-      _settings(UI::RequiredService<Infrastructure::BuildSettings>("BuildSettings")),
+      _links(UI::RequiredService<Services::ExternalLinks>("ExternalLinks")),
       _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
 
 void ExternalLinkButton::Execute() {

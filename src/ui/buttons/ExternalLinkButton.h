@@ -8,8 +8,8 @@ namespace Engine {
 class IDeviceInfo;
 }
 
-namespace Infrastructure {
-struct BuildSettings;
+namespace Services {
+class ExternalLinks;
 }
 
 namespace TovaneUIManagement {
@@ -30,11 +30,11 @@ protected:
     virtual void OpenOutside() = 0;
 
     Engine::IDeviceInfo& Device() const { return _device; }
-    const Infrastructure::BuildSettings& Settings() const { return _settings; }
+    const Services::ExternalLinks& Links() const { return _links; }
 
 private:
     Engine::IDeviceInfo& _device;
-    const Infrastructure::BuildSettings& _settings;
+    const Services::ExternalLinks& _links;
     TovaneUIManagement::IWindowsService& _windowsService;
 };
 

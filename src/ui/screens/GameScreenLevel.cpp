@@ -32,6 +32,7 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/Darken.h"
@@ -309,7 +310,7 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
         // A tap on a survivor tells who they are; scripts name them survivor-1, ... from the left.
         if (windows) {
             Widgets::AddImage(object, "", Engine::Color::Clear(), true);
-            object.AddComponent<Core::CharacterClickHandler>(*windows);
+            object.AddComponent<Core::CharacterClickHandler>([windows] { windows->OpenInCurrentLayer<WindowCharactersInfo>(); });
             auto& target = object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control, "survivor");
             target.Numbered = true;
         }
