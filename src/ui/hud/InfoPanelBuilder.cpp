@@ -48,7 +48,7 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     picture.Construct(image);
     // The picture's "i": the item's chain and where it comes from. The picture gives it the item.
     if (Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>()) {
-        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {PictureSize.x - 40, -14}, {InfoButtonSize, InfoButtonSize},
+        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {-16, -12}, {InfoButtonSize, InfoButtonSize},
                                                    "UI/Icons/info");
         info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
     }

@@ -30,12 +30,11 @@ constexpr Engine::Color SwitchOffColour = Engine::Color::Hex(0x8C8273);
 // One half of a switch: the track in its colour, the knob at one end and the word at the other.
 Engine::GameObject& SwitchFace(const char* name, Engine::GameObject& parent, bool on) {
     Engine::RectTransform& face = Widgets::Box(name, parent, {0, 0}, SwitchSize);
-    auto& track = Widgets::AddImage(face.GetGameObject(), "UI/button_orange", on ? Engine::Color::White() : SwitchOffColour);
-    track.ImageType = Engine::Image::Type::Sliced;
-    track.SliceBorder = Widgets::ButtonBorder;
+    Widgets::SliceBar(Widgets::AddImage(face.GetGameObject(), "UI/progress_bar_back", on ? Palette::ButtonOrange : SwitchOffColour),
+                      SwitchSize.y);
     float knob = SwitchSize.y - 24;
     Engine::RectTransform& knobRect = Widgets::Box("Knob", face.GetGameObject(), {on ? SwitchSize.x - knob - 12 : 12.0f, 12}, {knob, knob});
-    Widgets::AddImage(knobRect.GetGameObject(), "UI/cell_light");
+    Widgets::SliceBar(Widgets::AddImage(knobRect.GetGameObject(), "UI/progress_bar_back", Palette::Parchment), knob);
     Engine::RectTransform& word = Widgets::Box("Label", face.GetGameObject(), {on ? 16.0f : knob + 16, 0}, {SwitchSize.x - knob - 40, SwitchSize.y});
     Widgets::AddText(word.GetGameObject(), on ? WindowSettings::Texts::On : WindowSettings::Texts::Off, "Title", 56, Palette::TextLight);
     return face.GetGameObject();
