@@ -1,6 +1,8 @@
 #include "ui/buttons/ExternalLinkButton.h"
 
 #include "engine/device/IDeviceInfo.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "services/links/ExternalLinks.h"
 #include "ui/widgets/RequiredService.h"
 #include "ui/windows/UIWindowWarning.h"
@@ -15,6 +17,7 @@ ExternalLinkButton::ExternalLinkButton()
 
 void ExternalLinkButton::Execute() {
     if (!_device.IsInternetReachable()) {
+        Engine::Log::Info("no internet: the warning instead of " + GetGameObject().Name());
         _windowsService.OpenInHigherLayer<UI::UIWindowWarning>(UI::WarningType::NoInternet);
         return;
     }

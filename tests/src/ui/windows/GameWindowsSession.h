@@ -6,6 +6,8 @@
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
 #include "engine/resources/Resources.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptPlayer.h"
 #include "engine/script/ScriptTargets.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "infrastructure/GameSession.h"
@@ -81,6 +83,12 @@ protected:
         session->RunFrames(1);
         backend->Inject({Engine::InputEvent::Type::PointerUp, point});
         session->RunFrames(1);
+    }
+    // Plays script lines ("tap cell 0 1") to their end, the game going on afterwards.
+    void Play(const std::string& lines) {
+        Engine::ScriptPlayer player(session->App(), Engine::ScriptParser::Parse(lines, "test.txt"), false);
+        for (int frame = 0; frame < 60 * 120 && !player.Finished(); ++frame) session->RunFrames(1);
+        ASSERT_TRUE(player.Finished()) << lines;
     }
     void BackKey(double settle = 1) {
         backend->Inject({Engine::InputEvent::Type::Back, {}});
