@@ -20,6 +20,9 @@
 
 namespace {
 
+// Where the desktop window stood, in the store but outside the saved records.
+constexpr const char* WindowPlacementKey = "DesktopWindow";
+
 // Installed and build-tree layouts keep the resources next to the binary's folder.
 std::string FindResources() {
     if (char* base = SDL_GetBasePath()) {
@@ -76,9 +79,13 @@ int Run(const Infrastructure::LaunchOptions& options) {
         headless->DriveClock(simulatedClock);
         backend = std::move(headless);
     } else {
-        backend = options.WindowSize
-                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
-                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        auto window = options.WindowSize
+                          ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
+                          : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        // Its own key, beside the saved records; a size given on the command line wins.
+        if (!options.WindowSize) window->RememberPlacementIn(store, WindowPlacementKey);
+        else window->RememberPlacementIn(store, WindowPlacementKey, false);
+        backend = std::move(window);
     }
 
     Infrastructure::GameSession session(std::move(backend), platform);

@@ -1,14 +1,17 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 
+#include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/WindowExit.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
+#include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
@@ -34,6 +37,15 @@ void EnterGameSceneState::Enter() {
     if (auto* bootstrap = _stateMachine.GetState<BootstrapState>())
         if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);
     _enteredGameScene = true;
+    // The window's close button asks first, as the back key on the map does; asked again
+    // while the question is up, it closes.
+    if (auto* app = Engine::Application::Current())
+        app->SetCloseRequestHandler([] {
+            auto* windows = AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+            if (!windows || dynamic_cast<UI::WindowExit*>(windows->TopmostWindow())) return false;
+            windows->OpenInCurrentLayer<UI::WindowExit>();
+            return true;
+        });
 }
 
 void EnterGameSceneState::OpenFirstScreen() {

@@ -214,3 +214,69 @@ TEST(EventSystem, ButtonsRespectInteractableAndGroupsAndScrollListsTakeDragsFrom
     s.Send(InputEvent::Type::PointerUp, {100, 1500});
     EXPECT_NEAR(content.WorldRect().y, 0, 0.01);
 }
+
+namespace {
+
+// A 400 x 400 list over 1200 of content, and a sideways one over 1200 wide.
+struct WheelStage : Stage {
+    ScrollRect* vertical = nullptr;
+    ScrollRect* sideways = nullptr;
+    RectTransform* tall = nullptr;
+    RectTransform* wide = nullptr;
+
+    WheelStage() {
+        vertical = &List("list", {0, 0}, {400, 1200}, tall);
+        sideways = &List("strip", {500, 0}, {1200, 400}, wide);
+        sideways->Horizontal = true;
+        sideways->Vertical = false;
+    }
+    ScrollRect& List(const std::string& name, Vector2 at, Vector2 contentSize, RectTransform*& content) {
+        RectTransform& list = RectTransform::Create(name, &canvas->GetGameObject());
+        list.Place({0, 0}, at, {400, 400}, {0, 0});
+        list.GetGameObject().AddComponent<Image>();
+        ScrollRect& scroll = list.GetGameObject().AddComponent<ScrollRect>();
+        scroll.Inertia = false;
+        content = &RectTransform::Create(name + "-content", &list.GetGameObject());
+        content->Place({0, 0}, {0, 0}, contentSize, {0, 0});
+        // The wheel reaches the list through what it shows.
+        content->GetGameObject().AddComponent<Image>();
+        scroll.SetContent(content);
+        return scroll;
+    }
+    void Wheel(Vector2 point, Vector2 notches) {
+        InputEvent event{InputEvent::Type::Scroll, point};
+        event.scroll = notches;
+        backend->Inject(event);
+        app->Step();
+    }
+};
+
+} // namespace
+
+TEST(MouseWheel, TurnsTheListUnderThePointerWithinItsEnds) {
+    WheelStage s;
+    s.Wheel({100, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, -s.vertical->ScrollSensitivity) << "down shows more of the end";
+    s.Wheel({100, 100}, {0, 2});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0) << "up stops at the start";
+    s.Wheel({100, 100}, {0, -20});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, -800) << "down stops where the end shows";
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500) << "the other list did not move";
+}
+
+TEST(MouseWheel, ASidewaysListTakesTheWheelSidewaysAndTheTouchpadsSwipe) {
+    WheelStage s;
+    s.Wheel({600, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500 - s.sideways->ScrollSensitivity);
+    s.Wheel({600, 100}, {-0.5f, 0});
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500 - s.sideways->ScrollSensitivity * 0.5f) << "a swipe to the left goes back";
+    s.Wheel({100, 700}, {0, -3});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0) << "nothing under the pointer: nothing moves";
+}
+
+TEST(MouseWheel, TheTouchLockHoldsTheWheelToo) {
+    WheelStage s;
+    s.events->SetEnabled(false);
+    s.Wheel({100, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0);
+}
