@@ -6,7 +6,19 @@ namespace Engine {
 
 // What a backend reports between frames. Pointer positions are window pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, Back, Quit, FocusGained, FocusLost, Resized, Letter, Scroll, CloseRequested };
+    enum class Type {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Back,
+        Quit,
+        FocusGained,
+        FocusLost,
+        Resized,
+        Letter,
+        Scroll,
+        CloseRequested
+    };
     Type type;
     Vector2 position;
     // Letter: the key's lower-case letter.

@@ -42,7 +42,8 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-            throw std::runtime_error("no display to open the window on (no X11 or Wayland session); start it in a desktop session, or use --headless");
+            throw std::runtime_error(
+                "no display to open the window on (no X11 or Wayland session); start it in a desktop session, or use --headless");
         }
         Log::Info("video driver: " + driver);
     }
@@ -89,7 +90,8 @@ void SdlBackend::RememberPlacementIn(IKeyValueStore& store, std::string key, boo
     if (text.empty() || !restore) return;
     Json saved = Json::parse(text, nullptr, false);
     if (saved.is_discarded() || !saved.is_object()) {
-        Log::Warning("the saved window placement under \"" + _placementKey + "\" is not readable; the window opens as by default");
+        Log::Warning("the saved window placement under \"" + _placementKey +
+                     "\" is not readable; the window opens as by default");
         return;
     }
     auto number = [&saved](const char* name) -> std::optional<int> {
@@ -231,7 +233,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event, std::vector<InputEven
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_MAXIMIZED: _minimised = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        _minimised = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        break;
     case SDL_WINDOWEVENT_CLOSE: out.push_back({InputEvent::Type::CloseRequested, {}}); break;
     default: break;
     }
@@ -312,7 +316,8 @@ void SdlBackend::RenderFrame(World& world) {
     SDL_RenderPresent(_renderer);
     if (!_vsync && _targetFps > 0) {
         double frame = 1.0 / _targetFps;
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 }

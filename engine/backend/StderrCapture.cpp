@@ -32,7 +32,8 @@ std::string StderrCapture::Stop() {
     if (lseek(_file, 0, SEEK_SET) == 0) {
         char buffer[4096];
         ssize_t read = 0;
-        while ((read = ::read(_file, buffer, sizeof buffer)) > 0 && text.size() < 65536) text.append(buffer, static_cast<std::size_t>(read));
+        while ((read = ::read(_file, buffer, sizeof buffer)) > 0 && text.size() < 65536)
+            text.append(buffer, static_cast<std::size_t>(read));
     }
     close(_file);
     _file = -1;

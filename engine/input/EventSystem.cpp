@@ -100,7 +100,8 @@ void EventSystem::Scroll(Vector2 point, Vector2 notches) {
     data.position = point;
     data.scrollDelta = notches;
     data.pointerEnter = hits.empty() ? nullptr : hits.front().gameObject;
-    ExecuteHierarchy<IScrollHandler>(hits.empty() ? nullptr : hits.front().gameObject, [&](IScrollHandler& h) { h.OnScroll(data); });
+    ExecuteHierarchy<IScrollHandler>(hits.empty() ? nullptr : hits.front().gameObject,
+                                     [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::PointerDown(Vector2 point) {

@@ -31,8 +31,10 @@ void ScrollRect::SetScrollbar(Scrollbar* scrollbar) {
         [this](float value) {
             if (_syncingScrollbar) return;
             Vector2 position = NormalizedPosition();
-            if (Vertical) position.y = value;
-            else position.x = value;
+            if (Vertical)
+                position.y = value;
+            else
+                position.x = value;
             SetNormalizedPosition(position);
         },
         Life());

@@ -14,7 +14,11 @@ class Scrollbar;
 // A scroll list: dragging moves the content inside the viewport, which clips it; the
 // content never leaves the viewport's edges, and keeps gliding for a moment when let go.
 // Normalised positions: 0 shows the start (top or left), 1 the end.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     bool Horizontal = false;
     bool Vertical = true;

@@ -27,18 +27,21 @@ void GameUIAssets::RegisterAll() {
 
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
+    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
     Engine::Templates::Register(WindowOrders::TemplatePath, &WindowOrders::Build);
     Engine::Templates::Register(WindowItemInfo::TemplatePath, &WindowItemInfo::Build);
     Engine::Templates::Register(WindowCharactersInfo::TemplatePath, &WindowCharactersInfo::Build);
     Engine::Templates::Register(WindowSettings::TemplatePath, &WindowSettings::Build);
     Engine::Templates::Register(WindowExit::TemplatePath, &WindowExit::Build);
     TovaneUIManagement::WindowsStaticData windows;
-    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath);
-    windows.Add<WindowOrders>(WindowOrders::TemplatePath).Add<WindowItemInfo>(WindowItemInfo::TemplatePath);
-    windows.Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath).Add<WindowSettings>(WindowSettings::TemplatePath);
-    windows.Add<WindowExit>(WindowExit::TemplatePath);
-    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
-    windows.Add<UIWindowWarning>(UIWindowWarning::TemplatePath);
+    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
+        .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
+        .Add<UIWindowWarning>(UIWindowWarning::TemplatePath)
+        .Add<WindowOrders>(WindowOrders::TemplatePath)
+        .Add<WindowItemInfo>(WindowItemInfo::TemplatePath)
+        .Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath)
+        .Add<WindowSettings>(WindowSettings::TemplatePath)
+        .Add<WindowExit>(WindowExit::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

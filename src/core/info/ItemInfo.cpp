@@ -1,7 +1,7 @@
 #include "core/info/ItemInfo.h"
 
-#include "core/info/ItemTexts.h"
 #include "core/info/IItemInfoButton.h"
+#include "core/info/ItemTexts.h"
 
 #include "core/info/ItemInfoImage.h"
 #include "data/items/ItemDataExtension.h"

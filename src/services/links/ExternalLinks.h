@@ -11,7 +11,8 @@ namespace Services {
 class ExternalLinks final : public Infrastructure::IService {
 public:
     ExternalLinks(std::string supportEmail, std::string privacyPolicyUrl, std::string storeLinkForm)
-        : _supportEmail(std::move(supportEmail)), _privacyPolicyUrl(std::move(privacyPolicyUrl)), _storeLinkForm(std::move(storeLinkForm)) {}
+        : _supportEmail(std::move(supportEmail)), _privacyPolicyUrl(std::move(privacyPolicyUrl)),
+          _storeLinkForm(std::move(storeLinkForm)) {}
 
     const std::string& SupportEmail() const { return _supportEmail; }
     const std::string& PrivacyPolicyUrl() const { return _privacyPolicyUrl; }

@@ -14,9 +14,9 @@
 #include "infrastructure/registry/AllServices.h"
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
-#include "ui_management/IWindowsService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
 #include <string>
@@ -48,14 +48,15 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     picture.Construct(image);
     // The picture's "i": the item's chain and where it comes from. The picture gives it the item.
     if (Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>()) {
-        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {-16, -12}, {InfoButtonSize, InfoButtonSize},
-                                                   "UI/Icons/info");
+        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {-16, -12},
+                                                   {InfoButtonSize, InfoButtonSize}, "UI/Icons/info");
         info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
     }
     return picture;
 }
 
-Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size) {
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font,
+                   float size) {
     Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;

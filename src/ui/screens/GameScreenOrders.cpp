@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
@@ -26,12 +26,12 @@
 #include "services/staticdata/tables/InitialCellsData.h"
 #include "ui/buttons/ButtonOpenOrdersWindow.h"
 #include "ui/hud/LevelUpProgressbar.h"
-#include "ui_management/IWindowsService.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/Widgets.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
+#include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -53,8 +53,8 @@ T& Require(T* service, const char* name) {
 Engine::GameObject& AlertBadge(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
     Engine::RectTransform& rect = Widgets::Box(name, parent, topLeft, {size, size});
     Widgets::AddImage(rect.GetGameObject(), "UI/found_check", AlertRed);
-    auto& mark = Widgets::AddText(Widgets::Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!",
-                                  "Title", size * 0.8f);
+    auto& mark = Widgets::AddText(Widgets::Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!", "Title",
+                                  size * 0.8f);
     mark.RaycastTarget = false;
     return rect.GetGameObject();
 }
@@ -152,7 +152,8 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
     auto& controller = strip.AddComponent<Core::TasksController>();
     controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
     // The orders button at the strip's end opens every order of the level in a window.
-    if (Engine::GameObject* orders = strip.Find("orders"); orders && Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+    if (Engine::GameObject* orders = strip.Find("orders");
+        orders && Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
         orders->AddComponent<ActionButtons::ButtonOpenOrdersWindow>().Construct(controller);
     // The level flow starts the orders (see GameScreenLevel).
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
@@ -182,8 +183,8 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 30);
-    auto& progressText = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(),
-                                          "", "Title", 28);
+    auto& progressText =
+        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(), "", "Title", 28);
     progressText.TextOutline.enabled = true;
     auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
     bar.Construct(fill, &progressText);
@@ -191,7 +192,8 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
     Engine::RectTransform& icon = Widgets::Box("Icon", object, {-6, -4}, {88, 88});
     Widgets::AddImage(icon.GetGameObject(), "UI/Icons/level_star");
     icon.GetGameObject().AddComponent<Services::ResourceCounterIcon>("experience");
-    auto& level = Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
+    auto& level =
+        Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Engine::Color::Hex(0x5B4632);
 
@@ -213,8 +215,8 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
 }
 
 Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {
-    auto& staticData = Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(),
-                               "IStaticDataProvider");
+    auto& staticData =
+        Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(), "IStaticDataProvider");
     auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
     Engine::GameObject& boardObject = board.GetGameObject();
     Engine::GameObject* layer = boardObject.Parent() ? boardObject.Parent() : &boardObject;

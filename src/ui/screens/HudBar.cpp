@@ -1,8 +1,10 @@
 #include "ui/screens/HudBar.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
@@ -11,11 +13,9 @@
 #include "services/rewards/ResourceCounterIcon.h"
 #include "ui/buttons/ButtonOpenSettingsWindow.h"
 #include "ui/hud/BalanceView.h"
-#include "ui_management/IWindowsService.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <string>
 

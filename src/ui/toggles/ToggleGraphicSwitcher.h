@@ -29,7 +29,8 @@ private:
 // right, so the state reads by shape, not by colour alone).
 class ToggleGraphic final : public ToggleGraphicSwitcher {
 public:
-    ToggleGraphic(Engine::GameObject& onGraphic, Engine::GameObject& offGraphic) : _onGraphic(&onGraphic), _offGraphic(&offGraphic) {}
+    ToggleGraphic(Engine::GameObject& onGraphic, Engine::GameObject& offGraphic)
+        : _onGraphic(&onGraphic), _offGraphic(&offGraphic) {}
     void SetGraphic() override;
 
 private:

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
@@ -25,8 +27,8 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
         return {"Saving failed", "Progress cannot be saved: " + (detail.empty() ? std::string("unknown reason") : detail) +
                                      ". The game keeps trying; quitting now loses what was not saved."};
     case WarningType::SaveRepaired:
-        return {"Save repaired", detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.")
-                                                : detail};
+        return {"Save repaired",
+                detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
     }
     return {"Warning", detail};
 }
@@ -35,8 +37,8 @@ Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("UIWindowWarning", parent, "", PanelSize, true);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body", 44,
-                                     Palette::TextDark);
+    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body",
+                                     44, Palette::TextDark);
     message.Wrap = true;
     Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "OK");
     PlayTapSoundOnClick::AddTo(ok);
@@ -54,7 +56,10 @@ void UIWindowWarning::OnConstruct() {
 
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
-    Texts texts = TextsFor(payload, "");
+    std::string detail;
+    if (auto* saveLoad = Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>())
+        detail = payload == WarningType::SaveFailed ? saveLoad->SaveError() : saveLoad->RepairNotice();
+    Texts texts = TextsFor(payload, detail);
     if (_titleText) _titleText->SetText(texts.Title);
     if (_messageText) _messageText->SetText(texts.Message);
 }

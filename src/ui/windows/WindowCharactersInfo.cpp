@@ -40,15 +40,15 @@ Engine::GameObject& BuildEntry(Engine::GameObject* parent) {
 
     float textLeft = 220;
     float textWidth = EntrySize.x - textLeft - 20;
-    auto& description = Widgets::AddText(Widgets::Box("Description", object, {textLeft, 10}, {textWidth, 120}).GetGameObject(), "",
-                                         "Body", 38, Palette::TextDark);
+    auto& description = Widgets::AddText(Widgets::Box("Description", object, {textLeft, 10}, {textWidth, 120}).GetGameObject(),
+                                         "", "Body", 38, Palette::TextDark);
     description.Alignment = Engine::TextAnchor::MiddleLeft;
     description.MinFontSize = 34;
     Engine::RectTransform& earn = Widgets::Box("Earn", object, {textLeft, 135}, {textWidth, 60});
-    Widgets::AddImage(Widgets::Box("Bullet", earn.GetGameObject(), {0, 2}, {56, 56}).GetGameObject(), "UI/Icons/ammunition").PreserveAspect =
-        true;
-    auto& earnText = Widgets::AddText(Widgets::Box("Text", earn.GetGameObject(), {70, 0}, {textWidth - 70, 60}).GetGameObject(), "",
-                                      "BodyBold", 38, Palette::TextDark);
+    Widgets::AddImage(Widgets::Box("Bullet", earn.GetGameObject(), {0, 2}, {56, 56}).GetGameObject(), "UI/Icons/ammunition")
+        .PreserveAspect = true;
+    auto& earnText = Widgets::AddText(Widgets::Box("Text", earn.GetGameObject(), {70, 0}, {textWidth - 70, 60}).GetGameObject(),
+                                      "", "BodyBold", 38, Palette::TextDark);
     earnText.Alignment = Engine::TextAnchor::MiddleLeft;
     earnText.Wrap = false;
     earnText.MinFontSize = 34;

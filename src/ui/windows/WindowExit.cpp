@@ -22,8 +22,8 @@ Engine::GameObject& WindowExit::Build(Engine::GameObject* parent) {
     float width = PanelSize.x - 80;
     Engine::RectTransform& iconRect = Widgets::Box("Icon", content, {width / 2 - 80, 10}, {160, 160});
     Widgets::AddImage(iconRect.GetGameObject(), "UI/Icons/exit").PreserveAspect = true;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 190}, {width - 40, 150}).GetGameObject(), Texts::Message,
-                                     "Body", 44, Palette::TextDark);
+    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 190}, {width - 40, 150}).GetGameObject(),
+                                     Texts::Message, "Body", 44, Palette::TextDark);
     message.Wrap = true;
     Widgets::OrangeButton(ExitButtonName, content, {width / 2 - 220, 370}, {440, 140}, Texts::Exit);
     auto& window = frame.Root->AddComponent<WindowExit>();

@@ -74,13 +74,14 @@ Engine::GameObject& BuildLevel(Engine::GameObject* parent) {
 
     Engine::RectTransform& number = Widgets::Box("NumberContainer", object, {CellSize.x / 2 - 40, CellSize.x - 6}, {80, 46});
     Widgets::SliceBar(Widgets::AddImage(number.GetGameObject(), "UI/progress_bar_back", Palette::PanelBorder), 46);
-    auto& numberText = Widgets::AddText(Widgets::Box("Number", number.GetGameObject(), {0, 0}, {80, 46}).GetGameObject(), "", "Title",
-                                        40, Palette::TextLight);
+    auto& numberText = Widgets::AddText(Widgets::Box("Number", number.GetGameObject(), {0, 0}, {80, 46}).GetGameObject(), "",
+                                        "Title", 40, Palette::TextLight);
     parts.Number = &numberText;
     parts.NumberContainer = &number.GetGameObject();
 
     // In the gap to the next step.
-    Engine::RectTransform& arrow = Widgets::Box("Arrow", object, {CellSize.x, CellSize.x / 2 - CellSpacing.x / 2}, {CellSpacing.x, CellSpacing.x});
+    Engine::RectTransform& arrow =
+        Widgets::Box("Arrow", object, {CellSize.x, CellSize.x / 2 - CellSpacing.x / 2}, {CellSpacing.x, CellSpacing.x});
     Widgets::AddImage(arrow.GetGameObject(), "UI/Icons/arrow").PreserveAspect = true;
     parts.Arrow = &arrow.GetGameObject();
 
@@ -99,8 +100,8 @@ Engine::GameObject& BuildGenerator(Engine::GameObject* parent) {
     auto& itemImage = picture.GetGameObject().AddComponent<Core::ItemInfoImage>();
     itemImage.Construct(image);
     // Another item's window, one layer up; scripts tap it as @item-info.
-    Engine::Button& info = Widgets::IconButton("item-info", object, {GeneratorSize.x - InfoButtonSize, 0}, {InfoButtonSize, InfoButtonSize},
-                                               "UI/Icons/info");
+    Engine::Button& info = Widgets::IconButton("item-info", object, {GeneratorSize.x - InfoButtonSize, 0},
+                                               {InfoButtonSize, InfoButtonSize}, "UI/Icons/info");
     info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
     object.AddComponent<Core::ItemInfo>().Construct(itemImage, nullptr, &info.GetGameObject());
     return object;
@@ -108,7 +109,7 @@ Engine::GameObject& BuildGenerator(Engine::GameObject* parent) {
 
 std::string CategoryTitle(const std::string& category) {
     static const std::map<std::string, std::string, std::less<>> titles = {
-        {"weapon", "Weapons"},       {"food", "Food"},     {"cloth", "Clothes"},
+        {"weapon", "Weapons"},        {"food", "Food"},     {"cloth", "Clothes"},
         {"experience", "Experience"}, {"energy", "Energy"}, {"ammunition", "Ammunition"},
     };
     auto it = titles.find(category);
@@ -123,9 +124,7 @@ std::string WindowItemInfo::Texts::ByKey(const std::string& key) {
     return CategoryTitle(key.substr(prefix.size()));
 }
 
-bool WindowItemInfo::ShowsArrow(int position, int count, int columns) {
-    return position % columns != 0 && position != count;
-}
+bool WindowItemInfo::ShowsArrow(int position, int count, int columns) { return position % columns != 0 && position != count; }
 
 float WindowItemInfo::HeightReduction(int entries) {
     if (entries > 8) return 0;
@@ -148,8 +147,8 @@ Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     name.MinFontSize = 40;
     parts.Name = &name;
     auto infoLine = [&content](const char* objectName, const char* words) -> Engine::Text& {
-        auto& text = Widgets::AddText(Widgets::Box(objectName, content, {0, 76}, {ContentWidth, 100}).GetGameObject(), words, "Body", 36,
-                                      Palette::TextDark);
+        auto& text = Widgets::AddText(Widgets::Box(objectName, content, {0, 76}, {ContentWidth, 100}).GetGameObject(), words,
+                                      "Body", 36, Palette::TextDark);
         text.Wrap = true;
         text.MinFontSize = 34;
         return text;
@@ -169,8 +168,8 @@ Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     Engine::RectTransform& generators = Engine::RectTransform::Create("Generators", &content);
     generators.Place({0.5f, 1}, {0, 0}, {ContentWidth, GeneratorsHeight - 40}, {0.5f, 1});
     Widgets::AddImage(generators.GetGameObject(), "", StepBack);
-    Widgets::AddText(Widgets::Box("Label", generators.GetGameObject(), {0, 10}, {ContentWidth, 70}).GetGameObject(), Texts::GeneratorsLabel,
-                     "Title", 56, Palette::TextDark);
+    Widgets::AddText(Widgets::Box("Label", generators.GetGameObject(), {0, 10}, {ContentWidth, 70}).GetGameObject(),
+                     Texts::GeneratorsLabel, "Title", 56, Palette::TextDark);
     Engine::RectTransform& row = Widgets::Box("Row", generators.GetGameObject(), {0, 90}, {ContentWidth, GeneratorSize.y});
     auto& rowLayout = row.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     rowLayout.Spacing = 40;
@@ -205,7 +204,8 @@ void WindowItemInfo::OnOpening(const Core::ItemData& payload) {
     bool generator = payload.ItemType() == Core::ItemType::Generator;
     if (_parts.SourceText) {
         _parts.SourceText->GetGameObject().SetActive(!generator);
-        _parts.SourceText->SetText(payload.ItemType() == Core::ItemType::GeneratorDetail ? Texts::SourceDetail : Texts::SourceStandard);
+        _parts.SourceText->SetText(payload.ItemType() == Core::ItemType::GeneratorDetail ? Texts::SourceDetail
+                                                                                         : Texts::SourceStandard);
     }
     if (_parts.MayContainText) _parts.MayContainText->GetGameObject().SetActive(generator);
 
@@ -226,8 +226,8 @@ void WindowItemInfo::ShowStandard(const Core::ItemData& item, int seen) {
     const Services::ICategoryConfig& config = staticData.CategoriesConfig().CategoryConfig(item.Category());
     int count = config.MainItems();
     for (int number = 1; number <= count; ++number) {
-        Core::ItemInfoLevel& entry = AddEntry(Core::ItemData(Core::ItemType::Standard, item.Category(), number, false), number <= seen,
-                                              number == item.Number());
+        Core::ItemInfoLevel& entry = AddEntry(Core::ItemData(Core::ItemType::Standard, item.Category(), number, false),
+                                              number <= seen, number == item.Number());
         entry.SetArrow(ShowsArrow(number, count, GridColumns));
     }
     std::vector<Core::ItemData> generators;
@@ -243,7 +243,8 @@ void WindowItemInfo::ShowGenerator(const Core::ItemData& item) {
     std::set<std::pair<int, int>> known;
     for (const Core::ItemData& made : staticData.GeneratorsDB().GetGeneratorConfig(unlockedGenerator).Items()) {
         Core::ItemData plain(made.ItemType(), made.Category(), made.Number(), false);
-        if (known.insert({static_cast<int>(plain.ItemType()) * 1000 + plain.Category(), plain.Number()}).second) produced.push_back(plain);
+        if (known.insert({static_cast<int>(plain.ItemType()) * 1000 + plain.Category(), plain.Number()}).second)
+            produced.push_back(plain);
     }
     std::stable_sort(produced.begin(), produced.end(),
                      [](const Core::ItemData& x, const Core::ItemData& y) { return x.Number() < y.Number(); });
@@ -269,7 +270,8 @@ void WindowItemInfo::ShowDetail(const Core::ItemData& item, int seen) {
     }
     for (int number = 1; number <= config.Generators(); ++number) {
         ++position;
-        Core::ItemInfoLevel& entry = AddEntry(Core::ItemData(Core::ItemType::Generator, item.Category(), number, false), true, false);
+        Core::ItemInfoLevel& entry =
+            AddEntry(Core::ItemData(Core::ItemType::Generator, item.Category(), number, false), true, false);
         entry.SetArrow(ShowsArrow(position, count, GridColumns));
     }
     if (_parts.GeneratorsParent) _parts.GeneratorsParent->SetActive(false);

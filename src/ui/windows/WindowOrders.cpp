@@ -71,15 +71,17 @@ Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     parts.OrdersParent = &orders.GetGameObject();
     parts.Scroll = &scroll;
 
-    auto& none = Widgets::AddText(Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(),
-                                  Texts::NoOrders, "Title", 64, Palette::TextDark);
+    auto& none =
+        Widgets::AddText(Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(),
+                         Texts::NoOrders, "Title", 64, Palette::TextDark);
     none.Alignment = Engine::TextAnchor::MiddleCenter;
     parts.NoOrders = &none.GetGameObject();
     parts.NoOrders->SetActive(false);
 
-    Widgets::AddText(Widgets::Box("RewardLabel", content, {0, ListHeight + 30}, {ContentWidth, 60}).GetGameObject(), Texts::Reward,
-                     "Title", 60, Palette::TextDark);
-    Engine::RectTransform& rewards = Widgets::Box("Rewards", content, {0, ListHeight + 110}, {ContentWidth, RewardItemTemplate::Size});
+    Widgets::AddText(Widgets::Box("RewardLabel", content, {0, ListHeight + 30}, {ContentWidth, 60}).GetGameObject(),
+                     Texts::Reward, "Title", 60, Palette::TextDark);
+    Engine::RectTransform& rewards =
+        Widgets::Box("Rewards", content, {0, ListHeight + 110}, {ContentWidth, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
@@ -98,11 +100,13 @@ void WindowOrders::OnOpening(Core::TasksController* const& payload) {
     _tasksController = payload;
     if (!_tasksController) return;
     std::vector<Data::MultipleItemsTaskProgress*> orders = _tasksController->AllNotClaimedTaskProgresses();
-    std::stable_sort(orders.begin(), orders.end(), [](const Data::MultipleItemsTaskProgress* x, const Data::MultipleItemsTaskProgress* y) {
-        return Data::TaskProgressComparer::Compare(*x, *y) < 0;
-    });
+    std::stable_sort(orders.begin(), orders.end(),
+                     [](const Data::MultipleItemsTaskProgress* x, const Data::MultipleItemsTaskProgress* y) {
+                         return Data::TaskProgressComparer::Compare(*x, *y) < 0;
+                     });
     for (Data::MultipleItemsTaskProgress* order : orders) {
-        Engine::GameObject& object = Engine::Templates::Instantiate(Core::TaskViewTemplates::TaskViewContainer, _parts.OrdersParent);
+        Engine::GameObject& object =
+            Engine::Templates::Instantiate(Core::TaskViewTemplates::TaskViewContainer, _parts.OrdersParent);
         auto* view = object.GetComponent<Core::TaskViewContainer>();
         if (!view) throw std::logic_error(std::string("no TaskViewContainer in ") + Core::TaskViewTemplates::TaskViewContainer);
         view->Setup(*order, _tasksController, _tasksController->GetConfigById(*order));

@@ -30,30 +30,37 @@ constexpr Engine::Color SwitchOffColour = Engine::Color::Hex(0x8C8273);
 // One half of a switch: the track in its colour, the knob at one end and the word at the other.
 Engine::GameObject& SwitchFace(const char* name, Engine::GameObject& parent, bool on) {
     Engine::RectTransform& face = Widgets::Box(name, parent, {0, 0}, SwitchSize);
-    Widgets::SliceBar(Widgets::AddImage(face.GetGameObject(), "UI/progress_bar_back", on ? Palette::ButtonOrange : SwitchOffColour),
-                      SwitchSize.y);
+    Widgets::SliceBar(
+        Widgets::AddImage(face.GetGameObject(), "UI/progress_bar_back", on ? Palette::ButtonOrange : SwitchOffColour),
+        SwitchSize.y);
     float knob = SwitchSize.y - 24;
-    Engine::RectTransform& knobRect = Widgets::Box("Knob", face.GetGameObject(), {on ? SwitchSize.x - knob - 12 : 12.0f, 12}, {knob, knob});
+    Engine::RectTransform& knobRect =
+        Widgets::Box("Knob", face.GetGameObject(), {on ? SwitchSize.x - knob - 12 : 12.0f, 12}, {knob, knob});
     Widgets::SliceBar(Widgets::AddImage(knobRect.GetGameObject(), "UI/progress_bar_back", Palette::Parchment), knob);
-    Engine::RectTransform& word = Widgets::Box("Label", face.GetGameObject(), {on ? 16.0f : knob + 16, 0}, {SwitchSize.x - knob - 40, SwitchSize.y});
-    Widgets::AddText(word.GetGameObject(), on ? WindowSettings::Texts::On : WindowSettings::Texts::Off, "Title", 56, Palette::TextLight);
+    Engine::RectTransform& word =
+        Widgets::Box("Label", face.GetGameObject(), {on ? 16.0f : knob + 16, 0}, {SwitchSize.x - knob - 40, SwitchSize.y});
+    Widgets::AddText(word.GetGameObject(), on ? WindowSettings::Texts::On : WindowSettings::Texts::Off, "Title", 56,
+                     Palette::TextLight);
     return face.GetGameObject();
 }
 
 template <typename TSetting>
 void SettingRow(Engine::GameObject& content, int index, const char* toggleName, const char* icon, const char* label) {
     float top = 10 + index * RowHeight;
-    Engine::RectTransform& row = Widgets::Box(std::string("Row-") + toggleName, content, {0, top}, {ContentWidth, RowHeight - 20});
+    Engine::RectTransform& row =
+        Widgets::Box(std::string("Row-") + toggleName, content, {0, top}, {ContentWidth, RowHeight - 20});
     Engine::RectTransform& iconRect = Widgets::Box("Icon", row.GetGameObject(), {0, 5}, {120, 120});
     Widgets::AddImage(iconRect.GetGameObject(), icon).PreserveAspect = true;
     auto& iconGroup = iconRect.GetGameObject().AddComponent<Engine::CanvasGroup>();
-    Engine::RectTransform& labelRect = Widgets::Box("Label", row.GetGameObject(), {150, 0}, {ContentWidth - 150 - SwitchSize.x - 20, RowHeight - 20});
+    Engine::RectTransform& labelRect =
+        Widgets::Box("Label", row.GetGameObject(), {150, 0}, {ContentWidth - 150 - SwitchSize.x - 20, RowHeight - 20});
     auto& text = Widgets::AddText(labelRect.GetGameObject(), label, "Title", 64, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;
     text.Wrap = false;
     text.MinFontSize = 40;
 
-    Engine::RectTransform& switchRect = Widgets::Box(toggleName, row.GetGameObject(), {ContentWidth - SwitchSize.x, 5}, SwitchSize);
+    Engine::RectTransform& switchRect =
+        Widgets::Box(toggleName, row.GetGameObject(), {ContentWidth - SwitchSize.x, 5}, SwitchSize);
     Engine::GameObject& object = switchRect.GetGameObject();
     // Takes the taps; the two faces show the state.
     Widgets::AddImage(object, "", Engine::Color::Clear(), true);
@@ -102,8 +109,8 @@ Engine::GameObject& WindowSettings::Build(Engine::GameObject* parent) {
     LinkButton<ActionButtons::ButtonPrivacy>(content, buttonsTop + 150, PrivacyButtonName, "UI/Icons/privacy", Texts::Privacy);
     LinkButton<ActionButtons::ButtonRateUs>(content, buttonsTop + 300, RateButtonName, "UI/Icons/rate", Texts::Rate);
 
-    auto& version = Widgets::AddText(Widgets::Box("Version", content, {0, buttonsTop + 450}, {ContentWidth, 60}).GetGameObject(), "",
-                                     "Body", 36, Palette::TextDark);
+    auto& version = Widgets::AddText(Widgets::Box("Version", content, {0, buttonsTop + 450}, {ContentWidth, 60}).GetGameObject(),
+                                     "", "Body", 36, Palette::TextDark);
     version.Alignment = Engine::TextAnchor::MiddleCenter;
     return *frame.Root;
 }

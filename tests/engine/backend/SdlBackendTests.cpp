@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,7 +47,8 @@ TEST_F(SdlWindow, F11AndAltEnterSwitchFullScreenAndTheStoreKeepsIt) {
         // The player resizes the window: that size is remembered...
         SDL_SetWindowSize(backend.Window(), 600, 900);
         Poll(backend);
-        EXPECT_NE(store.GetString("DesktopWindow").find("\"width\":600,\"height\":900"), std::string::npos) << store.GetString("DesktopWindow");
+        EXPECT_NE(store.GetString("DesktopWindow").find("\"width\":600,\"height\":900"), std::string::npos)
+            << store.GetString("DesktopWindow");
         Push(Key(SDLK_F11));
         Poll(backend);
         EXPECT_TRUE(backend.Fullscreen());

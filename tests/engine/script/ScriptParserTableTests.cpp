@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -11,9 +12,12 @@ namespace {
 
 std::string Point(const std::optional<std::string>& target, const std::optional<ScriptCell>& cell, Vector2 at) {
     std::ostringstream out;
-    if (target) out << '@' << *target;
-    else if (cell) out << "cell " << cell->x << ' ' << cell->y;
-    else out << at.x << ' ' << at.y;
+    if (target)
+        out << '@' << *target;
+    else if (cell)
+        out << "cell " << cell->x << ' ' << cell->y;
+    else
+        out << at.x << ' ' << at.y;
     return out.str();
 }
 
@@ -26,7 +30,9 @@ std::string Parsed(const std::string& line) {
         std::ostringstream out;
         switch (c.kind) {
         case ScriptCommand::Kind::Wait: out << "wait " << c.seconds; break;
-        case ScriptCommand::Kind::WaitUntil: out << "wait until " << Point(c.fromTarget, c.fromCell, c.from) << " for " << c.seconds; break;
+        case ScriptCommand::Kind::WaitUntil:
+            out << "wait until " << Point(c.fromTarget, c.fromCell, c.from) << " for " << c.seconds;
+            break;
         case ScriptCommand::Kind::Tap: out << "tap " << Point(c.fromTarget, c.fromCell, c.from); break;
         case ScriptCommand::Kind::Drag:
             out << "drag " << Point(c.fromTarget, c.fromCell, c.from) << " to " << Point(c.toTarget, c.toCell, c.to) << " in "
@@ -79,7 +85,8 @@ TEST(ScriptParser, BadTargetsAndWaitsNameTheFileLineAndWhy) {
         {"tap @a 1", "error: t.txt:1: tap takes @NAME, cell X Y or X Y: \"tap @a 1\""},
         {"drag @a", "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a\""},
         {"drag @a @b @c", "error: t.txt:1: not a number \"@c\": \"drag @a @b @c\""},
-        {"drag @a @b 1 2", "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a @b 1 2\""},
+        {"drag @a @b 1 2",
+         "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a @b 1 2\""},
         {"drag @ @b", "error: t.txt:1: a target is named right after the @, as in @settings: \"drag @ @b\""},
         {"wait until", "error: t.txt:1: wait until takes @NAME [SECONDS]: \"wait until\""},
         {"wait until shop", "error: t.txt:1: wait until takes @NAME [SECONDS]: \"wait until shop\""},
@@ -98,4 +105,38 @@ TEST(ScriptParser, CommandsKnowTheirFileAndLine) {
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].Where(), "play.txt:1");
     EXPECT_EQ(commands[1].Where(), "play.txt:4");
+}
+
+TEST(ScriptParser, OutsideEdgesAreRefusedOrReadSafely) {
+    const Case cases[] = {
+        {"\xEF\xBB\xBFtap @settings", "tap @settings"},
+        {"tap cell 99999999999 0", "error: t.txt:1: a point or cell out of range: \"tap cell 99999999999 0\""},
+        {"tap 1e300 5", "error: t.txt:1: a point or cell out of range: \"tap 1e300 5\""},
+        {"drag cell 0 0 cell -2000000 1", "error: t.txt:1: a point or cell out of range: \"drag cell 0 0 cell -2000000 1\""},
+        {"wait 1e300", "error: t.txt:1: a wait of more than 10000000 seconds: \"wait 1e300\""},
+        {"tap\x01 1 2", "error: t.txt:1: unknown command \"tap\\x01\": \"tap\\x01 1 2\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parsed(c.line), c.expected) << c.line;
+    // A line of blanks the word splitter also skips is an empty line, not a command without words.
+    EXPECT_TRUE(ScriptParser::Parse("\x0b\n\f \t\n", "t.txt").empty());
+}
+
+TEST(ScriptParser, AHugeBadLineIsQuotedShort) {
+    std::string line = "tap " + std::string(10'000'000, 'x');
+    try {
+        ScriptParser::Parse(line, "t.txt");
+        FAIL() << "a bad line must stop the script";
+    } catch (const ScriptError& error) {
+        EXPECT_LT(std::string(error.what()).size(), 400u);
+        EXPECT_NE(std::string(error.what()).find("..."), std::string::npos);
+    }
+}
+
+TEST(ScriptParser, AFolderIsNoScript) {
+    try {
+        ScriptParser::ParseFile(std::filesystem::temp_directory_path().string());
+        FAIL() << "a folder must not play as an empty script";
+    } catch (const ScriptError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder, not a script"), std::string::npos) << error.what();
+    }
 }

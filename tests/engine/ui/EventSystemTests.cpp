@@ -23,7 +23,12 @@ using namespace Engine;
 namespace {
 
 // Records every pointer event it receives, tagged with its object's name.
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler, IDragHandler,
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
                   IEndDragHandler {
     std::vector<std::string>* log = nullptr;
     void Note(const char* what) { log->push_back(GetGameObject().Name() + ":" + what); }
@@ -94,8 +99,7 @@ TEST(EventSystem, HitsFrontToBackAcrossSiblingsCanvasesAndSortingLayers) {
         {{400, 50}, {"back", "low"}},
         {{900, 1800}, {"low"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Names(s.events->RaycastAll(c.point)), c.expected) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases) EXPECT_EQ(Names(s.events->RaycastAll(c.point)), c.expected) << c.point.x << "," << c.point.y;
 }
 
 TEST(EventSystem, GroupsThatDoNotBlockLetPointsThroughAndInactiveObjectsAreNotHit) {
@@ -110,7 +114,8 @@ TEST(EventSystem, GroupsThatDoNotBlockLetPointsThroughAndInactiveObjectsAreNotHi
 
     EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"hint", "overlay", "board"}));
     group.BlocksRaycasts = false;
-    EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"board"})) << "the whole subtree passes input through";
+    EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"board"}))
+        << "the whole subtree passes input through";
     group.Alpha = 0;
     group.BlocksRaycasts = true;
     EXPECT_EQ(Names(s.events->RaycastAll({50, 50})).front(), "hint") << "an invisible group still blocks";

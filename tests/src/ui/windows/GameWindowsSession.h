@@ -59,7 +59,8 @@ protected:
     void Start() {
         auto owned = std::make_unique<Engine::HeadlessBackend>();
         backend = owned.get();
-        session = std::make_unique<Infrastructure::GameSession>(std::move(owned), Infrastructure::Platform{store, clock, random, device});
+        session = std::make_unique<Infrastructure::GameSession>(std::move(owned),
+                                                                Infrastructure::Platform{store, clock, random, device});
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
         Run(2);
     }

@@ -107,7 +107,8 @@ TEST_F(SettingsWindow, AnOffSwitchShowsItsOffFaceAndADimmedIcon) {
 
 TEST_F(SettingsWindow, MusicOffStopsTheMelodyAtOnceAndOnStartsItAgain) {
     Start();
-    auto* audio = dynamic_cast<Services::AudioService*>(Infrastructure::AllServices::Container().Single<Services::IAudioService>());
+    auto* audio =
+        dynamic_cast<Services::AudioService*>(Infrastructure::AllServices::Container().Single<Services::IAudioService>());
     ASSERT_NE(audio, nullptr);
     ASSERT_TRUE(audio->MelodyPlaying());
     Tap("settings");
