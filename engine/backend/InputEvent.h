@@ -25,7 +25,7 @@ struct InputEvent {
     char letter = 0;
     // Scroll: wheel or touchpad notches at `position`, x to the right, y away from the
     // player (a wheel turned up scrolls towards the start).
-    Vector2 scroll;
+    Vector2 scroll{};
 };
 
 } // namespace Engine

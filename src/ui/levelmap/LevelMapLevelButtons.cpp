@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 
@@ -38,7 +39,8 @@ void LevelMapLevelButtons::ShowState(bool fromCompletedLevel) {
     int current = CurrentProgressLevel();
     if (!fromCompletedLevel) {
         for (LevelButton* button : _levelButtons) {
-            if (button->LevelNumber < current) button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
+            if (button->LevelNumber < current)
+                button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
             else if (button->LevelNumber == current) {
                 button->Animator().Play(LevelButtonAnimator::CurrentStaticTrigger);
                 button->SetTasksProgress();
@@ -48,7 +50,8 @@ void LevelMapLevelButtons::ShowState(bool fromCompletedLevel) {
     }
     _fromCompletedLevel = true;
     for (LevelButton* button : _levelButtons) {
-        if (button->LevelNumber < current - 1) button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
+        if (button->LevelNumber < current - 1)
+            button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
         else if (button->LevelNumber == current - 1) {
             button->Animator().Play(LevelButtonAnimator::CurrentStaticTrigger);
             StartRoutine(CompleteNextFrame(button));
@@ -76,7 +79,7 @@ Engine::Routine LevelMapLevelButtons::UnlockLater(Engine::Ref<LevelButton> butto
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::UnlockTrigger);
     Core::Sfx::Play("new_mission");
-    // The vibration comes with the vibration service.
+    if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>()) vibration->TryVibrate();
 }
 
 } // namespace UI

@@ -3,6 +3,7 @@
 #include "data/progress/LocalDeviceSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/RequiredService.h"
@@ -13,7 +14,8 @@ namespace UI {
 
 ToggleLocalSettings::ToggleLocalSettings()
     : _persistantProgressService(RequiredService<Services::IPersistantProgressService>("IPersistantProgressService")),
-      _saveLoadService(RequiredService<Services::ISavedLoadService>("ISavedLoadService")) {}
+      _saveLoadService(RequiredService<Services::ISavedLoadService>("ISavedLoadService")),
+      _audioService(Infrastructure::AllServices::Container().Single<Services::IAudioService>()) {}
 
 void ToggleLocalSettings::Awake() {
     _toggle = GetGameObject().GetComponent<Engine::Toggle>();
@@ -27,6 +29,8 @@ void ToggleLocalSettings::Awake() {
 void ToggleLocalSettings::OnValueChanged() {
     ChangeStateInProgress();
     _saveLoadService.Save<Data::LocalDeviceSettings>();
+    // After the change: switching sound off is silent, switching it on clicks.
+    if (_audioService) _audioService->PlaySoundOneShot(TovaneSounds::AudioFileName::button_click);
 }
 
 Data::LocalDeviceSettings& ToggleLocalSettings::Settings() const {

@@ -11,6 +11,7 @@ class LocalDeviceSettings;
 }
 
 namespace Services {
+class IAudioService;
 class IPersistantProgressService;
 class ISavedLoadService;
 } // namespace Services
@@ -41,6 +42,7 @@ private:
 
     Services::IPersistantProgressService& _persistantProgressService;
     Services::ISavedLoadService& _saveLoadService;
+    Services::IAudioService* _audioService;
     Engine::Toggle* _toggle = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -177,7 +178,7 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
     }
     if (tutorial) SetDisabledSystemBack(true);
-    // The vibration comes with the vibration service.
+    if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>()) vibration->TryVibrate();
 }
 
 void WindowOrdersCompleted::OnAdditionalRewardClick() {

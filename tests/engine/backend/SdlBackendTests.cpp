@@ -148,3 +148,28 @@ TEST_F(SdlWindow, NoGamePadNoRumble) {
     SdlBackend backend("test", 540, 960);
     EXPECT_FALSE(backend.Rumble(100));
 }
+
+#include "engine/app/Application.h"
+#include "engine/backend/HeadlessBackend.h"
+
+TEST(CloseRequest, QuitsUnlessTheGameAnswersIt) {
+    MemoryKeyValueStore store;
+    auto owned = std::make_unique<HeadlessBackend>();
+    HeadlessBackend& backend = *owned;
+    Application app(std::move(owned), &store);
+    int asked = 0;
+    app.SetCloseRequestHandler([&] { return ++asked == 1; });
+    backend.Inject({InputEvent::Type::CloseRequested, {}});
+    app.Step();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(app.QuitRequested()) << "answered: the game asks the player";
+    backend.Inject({InputEvent::Type::CloseRequested, {}});
+    app.Step();
+    EXPECT_TRUE(app.QuitRequested()) << "not answered: it quits";
+
+    Application plain(std::make_unique<HeadlessBackend>(), nullptr);
+    auto& plainBackend = plain.Backend();
+    plainBackend.Inject({InputEvent::Type::CloseRequested, {}});
+    plain.Step();
+    EXPECT_TRUE(plain.QuitRequested()) << "no handler: it quits";
+}

@@ -79,3 +79,14 @@ TEST_F(GameWindows, TheBackKeyOnTheGameScreenNeverAsksToLeave) {
     EXPECT_EQ(Topmost<UI::WindowExit>(), nullptr);
     EXPECT_FALSE(session->App().QuitRequested());
 }
+
+TEST_F(GameWindows, TheWindowsCloseButtonAsksFirstAndClosesWhenAskedAgain) {
+    Start();
+    backend->Inject({Engine::InputEvent::Type::CloseRequested, {}});
+    Run(1);
+    ASSERT_NE(Topmost<UI::WindowExit>(), nullptr);
+    EXPECT_FALSE(session->App().QuitRequested());
+    backend->Inject({Engine::InputEvent::Type::CloseRequested, {}});
+    session->RunFrames(1);
+    EXPECT_TRUE(session->App().QuitRequested());
+}
