@@ -8,6 +8,7 @@
 #include "data/items/ItemDataExtension.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -99,10 +100,12 @@ Engine::GameObject& BuildGenerator(Engine::GameObject* parent) {
     image.PreserveAspect = true;
     auto& itemImage = picture.GetGameObject().AddComponent<Core::ItemInfoImage>();
     itemImage.Construct(image);
-    // Another item's window, one layer up; scripts tap it as @item-info.
-    Engine::Button& info = Widgets::IconButton("item-info", object, {GeneratorSize.x - InfoButtonSize, 0},
+    // Another item's window, one layer up; scripts tap them as @cache-info-1, ... from the left.
+    Engine::Button& info = Widgets::IconButton("CacheInfo", object, {GeneratorSize.x - InfoButtonSize, 0},
                                                {InfoButtonSize, InfoButtonSize}, "UI/Icons/info");
     info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
+    auto& target = info.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control, "cache-info");
+    target.Numbered = true;
     object.AddComponent<Core::ItemInfo>().Construct(itemImage, nullptr, &info.GetGameObject());
     return object;
 }

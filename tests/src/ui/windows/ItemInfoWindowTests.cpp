@@ -71,8 +71,8 @@ TEST_F(ItemInfoWindow, AStandardItemShowsItsChainWithTheUnseenLockedAndItsCaches
     EXPECT_TRUE(window.GetParts().GeneratorsParent->ActiveSelf());
     EXPECT_EQ(Height(window), WindowItemInfo::PanelHeight) << "9 entries keep the height";
     // Three caches, each with its own info button, which opens one layer higher.
-    EXPECT_TRUE(Visible("item-info"));
-    Tap("item-info");
+    EXPECT_TRUE(Visible("cache-info-3"));
+    Tap("cache-info-1");
     auto* inner = Topmost<WindowItemInfo>();
     ASSERT_NE(inner, nullptr);
     EXPECT_NE(inner, &window);
@@ -98,7 +98,7 @@ TEST_F(ItemInfoWindow, AGeneratorShowsWhatItMayGiveWithoutArrowsOrNumbersAndOnly
     // Only this cache, and no info button on it.
     EXPECT_TRUE(window.GetParts().GeneratorsParent->ActiveSelf());
     EXPECT_EQ(window.GetParts().Generators->GetGameObject().ChildCount(), 1u);
-    EXPECT_FALSE(window.GetParts().Generators->GetGameObject().Child(0)->Find("item-info")->ActiveSelf());
+    EXPECT_FALSE(window.GetParts().Generators->GetGameObject().Child(0)->Find("CacheInfo")->ActiveSelf());
 }
 
 TEST_F(ItemInfoWindow, ADetailShowsThePartsThenTheCachesWithoutTheCachesRow) {

@@ -10,8 +10,11 @@
 #include "ui/windows/CharacterInfoContainer.h"
 #include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowExit.h"
+#include "ui/windows/WindowItemInfo.h"
 #include "ui/windows/WindowOrders.h"
 #include "ui_management/screens/IScreensService.h"
+
+#include <set>
 
 using WindowsTesting::GameWindowsSession;
 
@@ -89,4 +92,23 @@ TEST_F(GameWindows, TheWindowsCloseButtonAsksFirstAndClosesWhenAskedAgain) {
     backend->Inject({Engine::InputEvent::Type::CloseRequested, {}});
     session->RunFrames(1);
     EXPECT_TRUE(session->App().QuitRequested());
+}
+
+TEST_F(GameWindows, EveryWindowsControlsHaveNamesOfTheirOwn) {
+    Start();
+    auto unique = [this](const char* window) {
+        std::set<std::string> names;
+        for (const Engine::ScriptTargetSpot& spot : Engine::ScriptTargets::List(session->App().GetWorld()))
+            EXPECT_TRUE(names.insert(spot.name).second) << "two @" << spot.name << " with the " << window << " open";
+    };
+    Play("tap cell 0 1\nwait 0.5\n");
+    Windows().OpenInCurrentLayer<UI::WindowItemInfo>(Core::ItemData(1, 1));
+    Run(1);
+    unique("item window");
+    for (const char* opener : {"orders", "survivor-1", "settings"}) {
+        Tap("window-close");
+        Tap(opener);
+        ASSERT_NE(Windows().TopmostWindow(), nullptr) << opener;
+        unique(opener);
+    }
 }
