@@ -198,8 +198,7 @@ TEST_F(BoardRules, AGeneratorRunsDryWaitsAndRechargesAcrossRestarts) {
 // The grid under the board is the one record of what stands where: after producing,
 // merging, moving and a generator running dry it agrees with the objects and with the save.
 TEST_F(BoardRules, TheGridAgreesWithTheItemsOnScreenAndWithTheSave) {
-    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}, {{3, 0}, ""}}, "cloth_1*",
-                     {Core::CellGeneratorData({0, 1}, {10, 0})}));
+    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}, {{3, 0}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {10, 0})}));
     TapCell(0, 1);
     TapCell(0, 1);
     RunSeconds(1);
