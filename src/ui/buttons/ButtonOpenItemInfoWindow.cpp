@@ -1,13 +1,13 @@
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 
-#include "ui/widgets/RequiredService.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/windows/WindowItemInfo.h"
 #include "ui_management/IWindowsService.h"
 
 namespace ActionButtons {
 
 ButtonOpenItemInfoWindow::ButtonOpenItemInfoWindow()
-    : _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+    : _windowsService(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
 
 void ButtonOpenItemInfoWindow::Execute() {
     if (_itemData.IsEmpty()) return;

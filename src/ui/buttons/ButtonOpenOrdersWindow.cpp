@@ -1,14 +1,14 @@
 #include "ui/buttons/ButtonOpenOrdersWindow.h"
 
 #include "core/tasks/TasksController.h"
-#include "ui/widgets/RequiredService.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/windows/WindowOrders.h"
 #include "ui_management/IWindowsService.h"
 
 namespace ActionButtons {
 
 ButtonOpenOrdersWindow::ButtonOpenOrdersWindow()
-    : _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+    : _windowsService(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
 
 void ButtonOpenOrdersWindow::Construct(Core::TasksController& tasksController) { _tasksController = &tasksController; }
 

@@ -1,13 +1,13 @@
 #include "ui/buttons/ButtonOpenSettingsWindow.h"
 
-#include "ui/widgets/RequiredService.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/windows/WindowSettings.h"
 #include "ui_management/IWindowsService.h"
 
 namespace ActionButtons {
 
 ButtonOpenSettingsWindow::ButtonOpenSettingsWindow()
-    : _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+    : _windowsService(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
 
 void ButtonOpenSettingsWindow::Execute() { _windowsService.OpenInCurrentLayer<UI::WindowSettings>(); }
 

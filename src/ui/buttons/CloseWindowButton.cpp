@@ -1,12 +1,12 @@
 #include "ui/buttons/CloseWindowButton.h"
 
-#include "ui/widgets/RequiredService.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui_management/IWindowsService.h"
 
 namespace ActionButtons {
 
 CloseWindowButton::CloseWindowButton()
-    : _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+    : _windowsService(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
 
 void CloseWindowButton::Execute() { _windowsService.CloseTopmostWindow(nullptr); }
 

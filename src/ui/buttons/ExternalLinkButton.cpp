@@ -3,17 +3,17 @@
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/links/ExternalLinks.h"
-#include "ui/widgets/RequiredService.h"
 #include "ui/windows/UIWindowWarning.h"
 #include "ui_management/IWindowsService.h"
 
 namespace ActionButtons {
 
 ExternalLinkButton::ExternalLinkButton()
-    : _device(UI::RequiredService<Engine::IDeviceInfo>("IDeviceInfo")),
-      _links(UI::RequiredService<Services::ExternalLinks>("ExternalLinks")),
-      _windowsService(UI::RequiredService<TovaneUIManagement::IWindowsService>("IWindowsService")) {}
+    : _device(Infrastructure::GameContext::Current().Services().Require<Engine::IDeviceInfo>()),
+      _links(Infrastructure::GameContext::Current().Services().Require<Services::ExternalLinks>()),
+      _windowsService(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
 
 void ExternalLinkButton::Execute() {
     if (!_device.IsInternetReachable()) {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
@@ -47,7 +48,7 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     auto& picture = box.GetGameObject().AddComponent<Core::ItemInfoImage>();
     picture.Construct(image);
     // The picture's "i": the item's chain and where it comes from. The picture gives it the item.
-    if (Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>()) {
+    if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>()) {
         Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {-16, -12},
                                                    {InfoButtonSize, InfoButtonSize}, "UI/Icons/info");
         info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();

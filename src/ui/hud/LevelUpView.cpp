@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/vibration/IVibrationService.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -12,6 +13,9 @@
 #include <stdexcept>
 
 namespace UI {
+
+LevelUpView::LevelUpView()
+    : _vibration(Infrastructure::GameContext::Current().Services().Single<Services::IVibrationService>()) {}
 
 void LevelUpView::Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow) {
     if (!parts.Progressbar || !parts.AlertToNextLevel) throw std::invalid_argument("parts");
@@ -41,8 +45,7 @@ void LevelUpView::OnChanged() {
     bool alertShown = _parts.AlertToNextLevel && _parts.AlertToNextLevel->ActiveSelf();
     UpdateAlert();
     if (!alertShown && _parts.AlertToNextLevel && _parts.AlertToNextLevel->ActiveSelf())
-        if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>())
-            vibration->TryVibrate();
+        if (_vibration) _vibration->TryVibrate();
 }
 
 void LevelUpView::ShowLevel() {

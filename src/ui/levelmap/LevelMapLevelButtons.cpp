@@ -4,7 +4,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/vibration/IVibrationService.h"
 #include "ui/levelmap/LevelButton.h"
@@ -14,10 +14,11 @@
 
 namespace UI {
 
-int LevelMapLevelButtons::CurrentProgressLevel() const {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
+LevelMapLevelButtons::LevelMapLevelButtons()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()) {}
+
+int LevelMapLevelButtons::CurrentProgressLevel() const { return _progress.GetProgress<Data::GameStateProgress>().Level; }
 
 void LevelMapLevelButtons::InitButtons() {
     // Numbered once: the move to the first place reverses the found order, so a second
@@ -71,15 +72,15 @@ Engine::Routine LevelMapLevelButtons::CompleteNextFrame(Engine::Ref<LevelButton>
     co_await Engine::NextFrame{};
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::CompleteTrigger);
-    Core::Sfx::Play("done_mission");
+    _sfx.Play("done_mission");
 }
 
 Engine::Routine LevelMapLevelButtons::UnlockLater(Engine::Ref<LevelButton> button) {
     co_await Engine::WaitForSeconds{UnlockDelay};
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::UnlockTrigger);
-    Core::Sfx::Play("new_mission");
-    if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>()) vibration->TryVibrate();
+    _sfx.Play("new_mission");
+    _vibration.TryVibrate();
 }
 
 } // namespace UI

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/rewards/ResourceCounterIcon.h"
@@ -34,7 +34,6 @@
 #include "ui_management/IWindowsService.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace UI {
 
@@ -43,11 +42,7 @@ namespace {
 constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
 constexpr Engine::Color StarGold = Engine::Color::Hex(0xFFD54A);
 
-template <typename T>
-T& Require(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
 // A red "!" badge that pulses while shown.
 Engine::GameObject& AlertBadge(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
@@ -153,7 +148,7 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
     controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
     // The orders button at the strip's end opens every order of the level in a window.
     if (Engine::GameObject* orders = strip.Find("orders");
-        orders && Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+        orders && Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
         orders->AddComponent<ActionButtons::ButtonOpenOrdersWindow>().Construct(controller);
     // The level flow starts the orders (see GameScreenLevel).
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
@@ -161,7 +156,7 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 }
 
 LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
-    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    auto& levelUp = Registry().Require<Services::ILevelUpService>();
     Engine::GameObject& hud = screen.HudBar();
     Engine::Vector2 topLeft{118, 15};
     if (Engine::GameObject* placeholder = hud.Find("LevelCounter")) {
@@ -215,9 +210,8 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
 }
 
 Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {
-    auto& staticData =
-        Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(), "IStaticDataProvider");
-    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    auto& staticData = Registry().Require<Services::IStaticDataProvider>();
+    auto& levelUp = Registry().Require<Services::ILevelUpService>();
     Engine::GameObject& boardObject = board.GetGameObject();
     Engine::GameObject* layer = boardObject.Parent() ? boardObject.Parent() : &boardObject;
     Engine::RectTransform& cloudsRect = Engine::RectTransform::Create("Clouds", layer);

@@ -3,19 +3,20 @@
 #include "data/progress/LocalDeviceSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
-#include "ui/widgets/RequiredService.h"
 
 #include <stdexcept>
 
 namespace UI {
 
 ToggleLocalSettings::ToggleLocalSettings()
-    : _persistantProgressService(RequiredService<Services::IPersistantProgressService>("IPersistantProgressService")),
-      _saveLoadService(RequiredService<Services::ISavedLoadService>("ISavedLoadService")),
-      _audioService(Infrastructure::AllServices::Container().Single<Services::IAudioService>()) {}
+    : _persistantProgressService(
+          Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _saveLoadService(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()),
+      _audioService(Infrastructure::GameContext::Current().Services().Single<Services::IAudioService>()) {}
 
 void ToggleLocalSettings::Awake() {
     _toggle = GetGameObject().GetComponent<Engine::Toggle>();

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/factory/IAssetsProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
 
@@ -12,7 +13,7 @@ namespace UI {
 
 void CharacterIcon::SetupSprite(const std::string& name) {
     if (!_characterIcon) return;
-    const auto* assets = Infrastructure::AllServices::Container().Single<Services::IAssetsProvider>();
+    const auto* assets = Infrastructure::GameContext::Current().Services().Single<Services::IAssetsProvider>();
     _characterIcon->SetSprite(assets ? assets->CharacterIconSprite(name) : name);
 }
 

@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
 #include "services/staticdata/tables/CharactersDB.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/RequiredService.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/CharacterInfoContainer.h"
 #include "ui/windows/WindowFrame.h"
@@ -82,10 +82,12 @@ Engine::GameObject& WindowCharactersInfo::Build(Engine::GameObject* parent) {
     return *frame.Root;
 }
 
+WindowCharactersInfo::WindowCharactersInfo()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
+
 void WindowCharactersInfo::OnOpening() {
-    auto& staticData = RequiredService<Services::IStaticDataProvider>("IStaticDataProvider");
     if (!_parent) return;
-    for (const Services::CharacterConfig& config : staticData.CharactersDB().CharacterConfigs()) {
+    for (const Services::CharacterConfig& config : _staticData.CharactersDB().CharacterConfigs()) {
         Engine::GameObject& entry = Engine::Templates::Instantiate(EntryTemplatePath, _parent);
         if (auto* container = entry.GetComponent<CharacterInfoContainer>()) container->Setup(config);
     }

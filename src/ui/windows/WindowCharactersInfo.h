@@ -6,6 +6,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Services {
+class IStaticDataProvider;
+}
+
 namespace UI {
 
 // Every survivor of the characters table: who they are and the bullets they earn.
@@ -18,6 +22,7 @@ public:
         static constexpr const char* Title = "Survivors";
     };
 
+    WindowCharactersInfo();
     static Engine::GameObject& Build(Engine::GameObject* parent);
     void SetParent(Engine::GameObject& parent) { _parent = &parent; }
     Engine::GameObject* Parent() const { return _parent; }
@@ -26,6 +31,7 @@ protected:
     void OnOpening() override;
 
 private:
+    const Services::IStaticDataProvider& _staticData;
     Engine::GameObject* _parent = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CategoriesConfig.h"
 #include "services/staticdata/tables/GeneratorConfig.h"
@@ -22,7 +23,6 @@
 #include "services/unlocked/IUnlockedItemsService.h"
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/RequiredService.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
 
@@ -135,6 +135,10 @@ float WindowItemInfo::HeightReduction(int entries) {
     return static_cast<float>(3 - rows) * RowHeight;
 }
 
+WindowItemInfo::WindowItemInfo()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _unlockedItemsService(Infrastructure::GameContext::Current().Services().Require<Services::IUnlockedItemsService>()) {}
+
 Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     if (!Engine::Templates::Has(LevelTemplatePath)) Engine::Templates::Register(LevelTemplatePath, &BuildLevel);
     if (!Engine::Templates::Has(GeneratorTemplatePath)) Engine::Templates::Register(GeneratorTemplatePath, &BuildGenerator);
@@ -198,11 +202,10 @@ Core::ItemInfoLevel& WindowItemInfo::AddEntry(const Core::ItemData& item, bool s
 
 void WindowItemInfo::OnOpening(const Core::ItemData& payload) {
     _item = payload;
-    auto& unlocked = RequiredService<Services::IUnlockedItemsService>("IUnlockedItemsService");
     std::string category = Core::ItemDataExtension::CategoryName(payload).value_or("");
     if (_parts.Title) _parts.Title->SetText(Texts::ByKey(Texts::TitleKeyPrefix + category));
     if (_parts.Name) _parts.Name->SetText(Core::ItemTexts::Name(payload));
-    int seen = unlocked.MaxInCategory(payload.ItemType(), payload.Category()).Number();
+    int seen = _unlockedItemsService.MaxInCategory(payload.ItemType(), payload.Category()).Number();
 
     bool generator = payload.ItemType() == Core::ItemType::Generator;
     if (_parts.SourceText) {
@@ -225,8 +228,7 @@ void WindowItemInfo::OnOpening(const Core::ItemData& payload) {
 }
 
 void WindowItemInfo::ShowStandard(const Core::ItemData& item, int seen) {
-    auto& staticData = RequiredService<Services::IStaticDataProvider>("IStaticDataProvider");
-    const Services::ICategoryConfig& config = staticData.CategoriesConfig().CategoryConfig(item.Category());
+    const Services::ICategoryConfig& config = _staticData.CategoriesConfig().CategoryConfig(item.Category());
     int count = config.MainItems();
     for (int number = 1; number <= count; ++number) {
         Core::ItemInfoLevel& entry = AddEntry(Core::ItemData(Core::ItemType::Standard, item.Category(), number, false),
@@ -240,11 +242,10 @@ void WindowItemInfo::ShowStandard(const Core::ItemData& item, int seen) {
 }
 
 void WindowItemInfo::ShowGenerator(const Core::ItemData& item) {
-    auto& staticData = RequiredService<Services::IStaticDataProvider>("IStaticDataProvider");
     Core::ItemData unlockedGenerator(Core::ItemType::Generator, item.Category(), item.Number(), false);
     std::vector<Core::ItemData> produced;
     std::set<std::pair<int, int>> known;
-    for (const Core::ItemData& made : staticData.GeneratorsDB().GetGeneratorConfig(unlockedGenerator).Items()) {
+    for (const Core::ItemData& made : _staticData.GeneratorsDB().GetGeneratorConfig(unlockedGenerator).Items()) {
         Core::ItemData plain(made.ItemType(), made.Category(), made.Number(), false);
         if (known.insert({static_cast<int>(plain.ItemType()) * 1000 + plain.Category(), plain.Number()}).second)
             produced.push_back(plain);
@@ -260,8 +261,7 @@ void WindowItemInfo::ShowGenerator(const Core::ItemData& item) {
 }
 
 void WindowItemInfo::ShowDetail(const Core::ItemData& item, int seen) {
-    auto& staticData = RequiredService<Services::IStaticDataProvider>("IStaticDataProvider");
-    const Services::ICategoryConfig& config = staticData.CategoriesConfig().CategoryConfig(item.Category());
+    const Services::ICategoryConfig& config = _staticData.CategoriesConfig().CategoryConfig(item.Category());
     int details = config.GeneratorDetails();
     int count = details + config.Generators();
     int position = 0;

@@ -17,6 +17,11 @@ class InfoItemsGroup;
 class ItemInfoLevel;
 } // namespace Core
 
+namespace Services {
+class IStaticDataProvider;
+class IUnlockedItemsService;
+} // namespace Services
+
 namespace UI {
 
 // An item's chain as a grid of steps (the ones not seen yet locked), and where it comes
@@ -64,6 +69,8 @@ public:
     // How much shorter the background is for a grid of `entries`.
     static float HeightReduction(int entries);
 
+    WindowItemInfo();
+
 protected:
     void OnOpening(const Core::ItemData& payload) override;
 
@@ -73,6 +80,8 @@ private:
     void ShowGenerator(const Core::ItemData& item);
     void ShowDetail(const Core::ItemData& item, int seen);
 
+    const Services::IStaticDataProvider& _staticData;
+    const Services::IUnlockedItemsService& _unlockedItemsService;
     Parts _parts;
     Core::ItemData _item;
     std::vector<Core::ItemInfoLevel*> _entries;

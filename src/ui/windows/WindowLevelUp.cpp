@@ -8,7 +8,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -25,10 +25,14 @@ namespace UI {
 namespace {
 constexpr Engine::Vector2 PanelSize{900, 1060};
 
-Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, const std::string& label) {
+Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                            const std::string& label) {
     return Widgets::OrangeButton(name, parent, topLeft, {520, 150}, label);
 }
 } // namespace
+
+WindowLevelUp::WindowLevelUp()
+    : _levelUpService(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {}
 
 Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
@@ -39,8 +43,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& star = Widgets::Box("Star", content, {width / 2 - 140, 0}, {280, 280});
     Widgets::AddImage(star.GetGameObject(), "UI/Icons/level_star").PreserveAspect = true;
-    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title", 120,
-                                   Palette::TextLight);
+    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title",
+                                   120, Palette::TextLight);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Palette::PanelBorder;
     parts.LevelText = &level;
@@ -52,8 +56,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 64);
-    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
-                                      48, Palette::TextLight);
+    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "",
+                                      "Title", 48, Palette::TextLight);
     progress.TextOutline.enabled = true;
     progress.TextOutline.color = Palette::PanelBorder;
     parts.LevelUpProgressbar = &barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
@@ -63,7 +67,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.RewardsRow = &rewardsBlock.GetGameObject();
     Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(),
                      "Rewards of the next level", "Body", 40, Palette::TextDark);
-    Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
+    Engine::RectTransform& rewards =
+        Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
@@ -71,8 +76,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.InfoItemsGroup->Construct(RewardItemTemplate::Path);
 
     Engine::RectTransform& claim = Widgets::Box("ClaimContent", content, {0, 650}, {width, 260});
-    Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!", "Title", 60,
-                     Palette::TextDark);
+    Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!",
+                     "Title", 60, Palette::TextDark);
     PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
     parts.ClaimContent = &claim.GetGameObject();
 
@@ -97,30 +102,29 @@ void WindowLevelUp::OnConstruct() {
 
 void WindowLevelUp::OnOpening() {
     Engine::Log::Debug("Levelup OnOpening");
-    _levelUpService = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
-    if (!_levelUpService) throw std::logic_error("ILevelUpService");
-    _canClaim = _levelUpService->CurrentSavedLevel() < _levelUpService->GetRealLevelByExp();
-    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(*_levelUpService);
-    bool hasNext = _levelUpService->CurrentSavedLevel() < _levelUpService->MaxLevel();
+    _canClaim = _levelUpService.CurrentSavedLevel() < _levelUpService.GetRealLevelByExp();
+    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(_levelUpService);
+    bool hasNext = _levelUpService.CurrentSavedLevel() < _levelUpService.MaxLevel();
     if (hasNext && _parts.InfoItemsGroup) {
-        std::vector<Core::ItemData> items = _levelUpService->GetConfig(_levelUpService->CurrentSavedLevel() + 1).Reward().Items();
+        std::vector<Core::ItemData> items = _levelUpService.GetConfig(_levelUpService.CurrentSavedLevel() + 1).Reward().Items();
         _parts.InfoItemsGroup->Show(items, false);
     }
     if (_parts.RewardsRow) _parts.RewardsRow->SetActive(hasNext);
     if (_canClaim) {
-        _levelUpService->IncrementSavedLevel();
-        Core::Sfx::Play("unlock");
+        _levelUpService.IncrementSavedLevel();
+        _sfx.Play("unlock");
     }
-    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService->CurrentSavedLevel()));
+    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService.CurrentSavedLevel()));
     if (_parts.ClaimContent) _parts.ClaimContent->SetActive(_canClaim);
     if (_parts.ContinueContent) _parts.ContinueContent->SetActive(!_canClaim);
     if (CloseButton()) CloseButton()->GetGameObject().SetActive(!_canClaim);
     if (Engine::GameObject* label = GetGameObject().Find("Panel/Content/RewardsBlock/RewardLabel"))
-        if (auto* text = label->GetComponent<Engine::Text>()) text->SetText(_canClaim ? "Your rewards" : "Rewards of the next level");
+        if (auto* text = label->GetComponent<Engine::Text>())
+            text->SetText(_canClaim ? "Your rewards" : "Rewards of the next level");
 }
 
 void WindowLevelUp::OnClosed() {
-    if (_canClaim && _levelUpService) _levelUpService->RaiseCanModifyView();
+    if (_canClaim) _levelUpService.RaiseCanModifyView();
 }
 
 } // namespace UI

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
@@ -44,6 +45,10 @@ std::string Format(const std::string& format, int value) {
 }
 
 } // namespace
+
+WindowOrders::WindowOrders()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _touchLocker(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::ITouchLocker>()) {}
 
 Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
@@ -119,12 +124,11 @@ void WindowOrders::OnOpening(Core::TasksController* const& payload) {
 
     int level = _tasksController->StartedLevel();
     if (_parts.LevelNumber) _parts.LevelNumber->SetText(Format(_levelNumberFormat, level));
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(level)) {
-        std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(level).Reward().Items();
+    if (_parts.RewardItemsGroup && _staticData.GameLevelsDB().Levels().contains(level)) {
+        std::vector<Core::ItemData> reward = _staticData.GameLevelsDB().GetLevelConfig(level).Reward().Items();
         _parts.RewardItemsGroup->Show(reward, false);
     }
-    _taskCompleted = Core::TasksController::TaskCompleted.Subscribe([this](const Services::TaskConfig*) {
+    _taskCompleted = Core::TasksController::TaskCompleted().Subscribe([this](const Services::TaskConfig*) {
         if (_closing) return;
         _closing = true;
         StartRoutine(CloseAfterClaim());
@@ -136,8 +140,7 @@ void WindowOrders::OnOpening(Core::TasksController* const& payload) {
 Engine::Routine WindowOrders::CloseAfterClaim() {
     co_await Engine::NextFrame{};
     _taskCompleted.Disconnect();
-    auto* locker = Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
-    if (locker && locker->IsLocked()) co_return;
+    if (_touchLocker.IsLocked()) co_return;
     if (WindowsService().TopmostWindow() == this) WindowsService().CloseTopmostWindow(nullptr);
 }
 

@@ -16,6 +16,14 @@ class InfoItemsGroup;
 class TasksController;
 } // namespace Core
 
+namespace Services {
+class IStaticDataProvider;
+}
+
+namespace TovaneUIManagement {
+class ITouchLocker;
+}
+
 namespace UI {
 
 // Every order of the level not yet claimed, collected ones first, and the level's reward.
@@ -38,6 +46,7 @@ public:
         Engine::GameObject* NoOrders = nullptr;
     };
 
+    WindowOrders();
     static Engine::GameObject& Build(Engine::GameObject* parent);
     void SetParts(Parts parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
@@ -50,6 +59,8 @@ protected:
 private:
     Engine::Routine CloseAfterClaim();
 
+    const Services::IStaticDataProvider& _staticData;
+    TovaneUIManagement::ITouchLocker& _touchLocker;
     Parts _parts;
     Core::TasksController* _tasksController = nullptr;
     std::string _levelNumberFormat;

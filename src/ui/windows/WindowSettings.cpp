@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/buttons/ButtonFeedback.h"
 #include "ui/buttons/ButtonPrivacy.h"
 #include "ui/buttons/ButtonRateUs.h"
@@ -115,11 +116,12 @@ Engine::GameObject& WindowSettings::Build(Engine::GameObject* parent) {
     return *frame.Root;
 }
 
+WindowSettings::WindowSettings() : _device(Infrastructure::GameContext::Current().Services().Require<Engine::IDeviceInfo>()) {}
+
 void WindowSettings::OnOpening() {
-    auto* device = Infrastructure::AllServices::Container().Single<Engine::IDeviceInfo>();
     if (Engine::GameObject* version = GetGameObject().Find("Panel/Content/Version"))
         if (auto* text = version->GetComponent<Engine::Text>())
-            text->SetText(device ? std::string(Texts::Version) + device->ApplicationVersion() : std::string());
+            text->SetText(std::string(Texts::Version) + _device.ApplicationVersion());
 }
 
 } // namespace UI

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class IDeviceInfo;
+} // namespace Engine
 
 namespace UI {
 
@@ -39,10 +40,14 @@ public:
         static constexpr const char* Version = "Version ";
     };
 
+    WindowSettings();
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
 protected:
     void OnOpening() override;
+
+private:
+    const Engine::IDeviceInfo& _device;
 };
 
 } // namespace UI

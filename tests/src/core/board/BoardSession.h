@@ -16,9 +16,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -39,7 +39,8 @@ namespace Tests {
 // "weapon_2" or, locked, "weapon_2*".
 inline Core::ItemData Id(const std::string& text) {
     bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
+    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text),
+                                         locked);
 }
 
 // The real start-up over a store in memory and a clock set by hand, with the board on
@@ -97,7 +98,8 @@ protected:
     }
 
     Core::Board& GetBoard() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Board;
     }
     Core::Cell& CellAt(int x, int y) { return *GetBoard().CellAt({x, y}); }
@@ -109,7 +111,7 @@ protected:
     }
 
     Services::IPersistantProgressService& Progress() {
-        return *Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+        return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
     std::string SavedGameState() { return store.GetString("GameStateProgress"); }
     std::string SavedResources() { return store.GetString("ProgressResources"); }

@@ -12,6 +12,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "infrastructure/GameSession.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/windows/BaseWindow.h"
 
@@ -96,7 +97,7 @@ protected:
         Run(settle);
     }
     TovaneUIManagement::IWindowsService& Windows() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        return *Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>();
     }
     template <typename T>
     T* Topmost() {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/unlocked/IUnlockedItemsService.h"
 #include "tests/src/ui/windows/GameWindowsSession.h"
 #include "ui/windows/WindowItemInfo.h"
@@ -27,7 +28,7 @@ protected:
     }
     static float Height(const WindowItemInfo& window) { return window.GetParts().Background->SizeDelta().y; }
     void See(const ItemData& item) {
-        Infrastructure::AllServices::Container().Single<Services::IUnlockedItemsService>()->CheckAndAddIfMax(item);
+        Infrastructure::GameContext::Current().Services().Single<Services::IUnlockedItemsService>()->CheckAndAddIfMax(item);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/tasks/views/TaskViewContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CharactersDB.h"
 #include "tests/src/ui/windows/GameWindowsSession.h"
@@ -45,7 +46,7 @@ TEST_F(GameWindows, ASurvivorOpensEverySurvivorOfTheTableWithWhatTheyEarn) {
     Tap("survivor-1");
     auto* window = Topmost<UI::WindowCharactersInfo>();
     ASSERT_NE(window, nullptr);
-    auto& staticData = *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    auto& staticData = *Infrastructure::GameContext::Current().Services().Single<Services::IStaticDataProvider>();
     const auto& configs = staticData.CharactersDB().CharacterConfigs();
     auto entries = window->Parent()->GetComponentsInChildren<UI::CharacterInfoContainer>();
     ASSERT_EQ(entries.size(), configs.size());
@@ -62,7 +63,7 @@ TEST_F(GameWindows, ASurvivorOpensEverySurvivorOfTheTableWithWhatTheyEarn) {
 TEST_F(GameWindows, TheBackKeyOnTheMapAsksToLeaveAndItsButtonEndsTheApplication) {
     Start();
     Tap("back", 2);
-    auto& screens = *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+    auto& screens = *Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IScreensService>();
     ASSERT_NE(dynamic_cast<UI::UIScreenLevelMap*>(screens.CurrentScreen()), nullptr);
     BackKey();
     ASSERT_NE(Topmost<UI::WindowExit>(), nullptr);

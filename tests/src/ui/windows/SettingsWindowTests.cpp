@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/AudioService.h"
 #include "services/audio/IAudioService.h"
 #include "tests/src/ui/windows/GameWindowsSession.h"
@@ -107,8 +108,8 @@ TEST_F(SettingsWindow, AnOffSwitchShowsItsOffFaceAndADimmedIcon) {
 
 TEST_F(SettingsWindow, MusicOffStopsTheMelodyAtOnceAndOnStartsItAgain) {
     Start();
-    auto* audio =
-        dynamic_cast<Services::AudioService*>(Infrastructure::AllServices::Container().Single<Services::IAudioService>());
+    auto* audio = dynamic_cast<Services::AudioService*>(
+        Infrastructure::GameContext::Current().Services().Single<Services::IAudioService>());
     ASSERT_NE(audio, nullptr);
     ASSERT_TRUE(audio->MelodyPlaying());
     Tap("settings");
