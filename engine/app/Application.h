@@ -46,6 +46,9 @@ public:
     // when the game answers it itself (asks first); without one, or when it returns false,
     // the application quits.
     void SetCloseRequestHandler(std::function<bool()> handler) { _closeRequestHandler = std::move(handler); }
+    // Tells the scene that the game ends (OnApplicationQuit), once, and commits what it
+    // saves. Run does it when a quit ends the loop; whoever ends a run otherwise calls it.
+    void NotifyQuit();
     bool QuitRequested() const { return _quitRequested; }
     long long FramesRun() const { return _framesRun; }
 
@@ -61,6 +64,7 @@ private:
     std::function<bool()> _closeRequestHandler;
     bool _quitRequested = false;
     bool _hasFocus = true;
+    bool _quitNotified = false;
     long long _framesRun = 0;
 };
 

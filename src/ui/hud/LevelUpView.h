@@ -38,7 +38,7 @@ public:
         Engine::Button* Button = nullptr;
     };
 
-    // Until the level-up window exists the tap is handed to `openWindow`.
+    // A tap below the highest level calls `openWindow` (the level-up window).
     LevelUpView();
     void Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow = {});
 

@@ -204,7 +204,7 @@ void WindowItemInfo::OnOpening(const Core::ItemData& payload) {
     _item = payload;
     std::string category = Core::ItemDataExtension::CategoryName(payload).value_or("");
     if (_parts.Title) _parts.Title->SetText(Texts::ByKey(Texts::TitleKeyPrefix + category));
-    if (_parts.Name) _parts.Name->SetText(Core::ItemTexts::Name(payload));
+    if (_parts.Name) _parts.Name->SetText(Core::ItemTexts(_staticData).Name(payload));
     int seen = _unlockedItemsService.MaxInCategory(payload.ItemType(), payload.Category()).Number();
 
     bool generator = payload.ItemType() == Core::ItemType::Generator;
