@@ -64,7 +64,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
     device.ForceOffline(options.Offline);
-    Infrastructure::Platform platform{store, clock, random, device};
+    Infrastructure::StandIns outside = options.Outside;
+    // Simulated time: the ad network keeps step with the frames, so scripted runs repeat.
+    outside.Ads.Lockstep = options.Headless;
+    Infrastructure::Platform platform{store, clock, random, device, outside};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

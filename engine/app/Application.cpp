@@ -58,6 +58,7 @@ void Application::Step() {
     double delta = _backend->NextFrameDelta();
     TimeState& time = _context->GetTime();
     time.Advance(delta, _backend->RealtimeSinceStartup());
+    FrameStarted.Invoke();
     _context->GetTweens().Update(time.DeltaTime(), delta);
     _world.Step();
     _backend->RenderFrame(_world);

@@ -3,8 +3,12 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/UIWindowPurchaseResult.h"
+#include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowEnergyOut.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
+#include "ui/windows/WindowShop.h"
 #include "ui_management/WindowsFactory.h"
 #include "ui_management/WindowsStaticData.h"
 #include "ui_management/screens/ScreensService.h"
@@ -21,8 +25,16 @@ void GameUIAssets::RegisterAll() {
 
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
+    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
+    Engine::Templates::Register(WindowShop::TemplatePath, &WindowShop::Build);
+    Engine::Templates::Register(WindowEnergyOut::TemplatePath, &WindowEnergyOut::Build);
+    Engine::Templates::Register(UIWindowPurchaseResult::TemplatePath, &UIWindowPurchaseResult::Build);
     TovaneUIManagement::WindowsStaticData windows;
     windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath);
+    windows.Add<UIWindowWarning>(UIWindowWarning::TemplatePath)
+        .Add<WindowShop>(WindowShop::TemplatePath)
+        .Add<WindowEnergyOut>(WindowEnergyOut::TemplatePath)
+        .Add<UIWindowPurchaseResult>(UIWindowPurchaseResult::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

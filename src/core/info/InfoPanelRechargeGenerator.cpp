@@ -4,9 +4,12 @@
 #include "core/info/ItemInfoImage.h"
 #include "core/info/ItemTexts.h"
 #include "core/info/RechargeGeneratorButton.h"
+#include "ads/IRewardedAdService.h"
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/gameevents/ClaimStatus.h"
 #include "infrastructure/registry/AllServices.h"
 #include "services/resources/IResourcesStorageService.h"
 
@@ -22,6 +25,25 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
     _name = &name;
     _timeLeft = &timeLeft;
     _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
+}
+
+void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon,
+                                                   TovaneAds::IRewardedAdService* rewardedAds) {
+    _buttonAd = &buttonAd;
+    _adIcon = adIcon;
+    _rewardedAds = rewardedAds;
+    buttonAd.GetGameObject().SetActive(rewardedAds != nullptr);
+    buttonAd.Clicked.Add([this] { OnAdClick(); }, Life());
+}
+
+void InfoPanelRechargeGenerator::OnAdClick() {
+    Generator* generator = _generator.Get();
+    if (!_rewardedAds || !generator || !generator->NeedRecharge()) return;
+    Engine::Ref<Generator> watched(generator);
+    _rewardedAds->Show([watched] {
+        // Recharged by its timer meanwhile, or gone: nothing is left to give.
+        if (watched && watched->NeedRecharge()) watched->RechargeAndSetAsSelected(Services::ClaimStatus::Reward);
+    });
 }
 
 void InfoPanelRechargeGenerator::Show(Generator& generator) {

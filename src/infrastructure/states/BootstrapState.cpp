@@ -1,6 +1,15 @@
 #include "infrastructure/states/BootstrapState.h"
 
 #include "ads/AdMediationSdk.h"
+#include "ads/AdmobAdsConfig.h"
+#include "ads/AdmobAdsInitializer.h"
+#include "ads/AdmobInterstitialCoreService.h"
+#include "ads/AdmobRewardedAdCoreService.h"
+#include "ads/AdsLoadingUI.h"
+#include "ads/LocalAdNetwork.h"
+#include "ads/LocalAdScreenPresenter.h"
+#include "ads/MainThreadQueue.h"
+#include "ads/RewardedAdServiceUIDecorator.h"
 #include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
@@ -26,6 +35,13 @@
 #include "services/merge/MergePolicy.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
+#include "services/purchases/LocalTestStore.h"
+#include "services/purchases/LocalTestStoreSheet.h"
+#include "services/purchases/PurchaseService.h"
+#include "services/rewards/RewardReceiver.h"
+#include "shop/ShopDevice.h"
+#include "infrastructure/states/EnterGameSceneState.h"
+#include "services/staticdata/tables/PurchaseDatabase.h"
 #include "services/resources/ResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "ui/GameUIAssets.h"
@@ -39,6 +55,9 @@
 #include "ui_management/waiting/WaitingScreenService.h"
 #include "services/unlocked/UnlockedItemsService.h"
 #include "services/vibration/VibrationService.h"
+
+#include <map>
+#include <string>
 
 namespace Infrastructure {
 
@@ -101,6 +120,8 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
 
     RegisterUIServices();
+    RegisterAdServices();
+    RegisterPurchaseService();
 }
 
 // 17-22. Windows, screens and the waiting screen; then the back-key listener.
@@ -119,7 +140,78 @@ void BootstrapState::RegisterUIServices() {
 
     Engine::GameObject& listener = Engine::GameObject::Create(EscapeButtonListener::ObjectName);
     Engine::GameObject::DontDestroyOnLoad(&listener);
-    listener.AddComponent<EscapeButtonListener>().Construct(windows, waitingScreen, screens, touchLocker);
+    _escapeButtonListener = &listener.AddComponent<EscapeButtonListener>();
+    _escapeButtonListener->Construct(windows, waitingScreen, screens, touchLocker);
+}
+
+// 23-26. Rewarded and interstitial ads over the local ad network. The network calls back
+// on its worker thread; each callback waits in the queue for the start of the next frame.
+void BootstrapState::RegisterAdServices() {
+    using namespace TovaneAds;
+    auto& uiRoot = *_services.Single<TovaneUIManagement::IUIRootFactory>();
+    auto& windows = *_services.Single<TovaneUIManagement::IWindowsService>();
+    auto& waitingScreen = *_services.Single<TovaneUIManagement::IWaitingScreenService>();
+
+    _mainThread = std::make_unique<MainThreadQueue>();
+    _adScreens = std::make_unique<LocalAdScreenPresenter>(uiRoot);
+    _adNetwork = std::make_unique<LocalAdNetwork>(_platform.Outside.Ads);
+    _adNetwork->SetPresenter(_adScreens.get());
+    if (_escapeButtonListener) _escapeButtonListener->AddOverlay([screens = _adScreens.get()] { return screens->IsPresenting(); });
+    if (auto* app = Engine::Application::Current())
+        _frameStarted = app->FrameStarted.Subscribe([this] {
+            _adNetwork->Tick(Engine::Time::RealtimeSinceStartup());
+            _mainThread->RunPending();
+        });
+
+    _adsConfig = std::make_unique<AdmobAdsConfig>(_settings->RewardedAdUnitId, _settings->InterstitialAdUnitId);
+    auto rewardedCore = std::make_shared<AdmobRewardedAdCoreService>(_adsConfig->RewardedVideoID(), _runner, *_adNetwork, *_mainThread);
+    _adsLoadingUI = std::make_unique<Ads::AdsLoadingUI>(waitingScreen, windows);
+    auto decorator = std::make_shared<RewardedAdServiceUIDecorator>(*rewardedCore, _runner, *_adsLoadingUI, _platform.Device);
+    auto interstitial = std::make_shared<AdmobInterstitialCoreService>(_adsConfig->InterstitialID(), _runner, *_adNetwork, *_mainThread);
+    _services.RegisterSingle<IRewardedAdService>(decorator);
+    _services.RegisterSingle<IInterstitialAdService>(interstitial);
+    _services.RegisterSingle<IInterstitialAdEventsProvider>(interstitial);
+    _services.RegisterSingle<IRewardedAdEventsProvider>(rewardedCore);
+    _adsInitializer = std::make_unique<AdmobAdsInitializer>(*_adNetwork, *_adsConfig, *_mainThread);
+    _adsInitializer->Initialize({decorator.get(), interstitial.get()});
+}
+
+// 27. In-app purchases through the local test store, paid into the balances.
+void BootstrapState::RegisterPurchaseService() {
+    using namespace Services;
+    auto& staticData = *_services.Single<IStaticDataProvider>();
+    auto& uiRoot = *_services.Single<TovaneUIManagement::IUIRootFactory>();
+    const PurchaseDatabase& products = staticData.PurchaseDatabase();
+
+    std::map<std::string, LocalTestStore::Listing> listings;
+    for (const GameProduct& product : products.AllProductsList()) {
+        const auto* listing = products.FindListing(product.Id());
+        double price = 0;
+        try {
+            price = listing ? std::stod(listing->Price) : 0;
+        } catch (const std::exception&) {
+            Engine::Log::Warning("test store: no price for " + product.Id() + " in " + PurchaseDatabase::ResourceName + "; it sells for 0");
+        }
+        listings[product.Id()] = {listing ? listing->Title : product.Id(), price};
+    }
+    _storeSheets = std::make_unique<LocalTestStoreSheetPresenter>(uiRoot);
+    _purchaseStore = std::make_unique<LocalTestStore>(_platform.Outside.Store, std::move(listings), _platform.Store, _runner);
+    _purchaseStore->SetSheet(_storeSheets.get());
+    if (_escapeButtonListener) _escapeButtonListener->AddOverlay([sheets = _storeSheets.get()] { return sheets->IsPresenting(); });
+
+    PurchaseService::Dependencies dependencies{products,
+                                               _runner,
+                                               *_purchaseStore,
+                                               _platform.Store,
+                                               *_services.Single<TovaneUIManagement::IWindowsService>(),
+                                               *_services.Single<TovaneUIManagement::ITouchLocker>(),
+                                               [] { return EnterGameSceneState::EnteredGameScene(); }};
+    auto receiver = std::make_unique<RewardReceiver>(*_services.Single<IResourceCollectorFactory>());
+    auto& purchases = _services.RegisterSingle<IPurchaseService>(std::make_shared<PurchaseService>(std::move(dependencies), std::move(receiver)));
+    purchases.Initialize();
+
+    // What the shop reads of the device.
+    _services.RegisterSingle<Shop::ShopDevice>(std::make_shared<Shop::ShopDevice>(_platform.Clock, _platform.Random, _platform.Device));
 }
 
 void BootstrapState::Enter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
@@ -11,12 +12,23 @@ struct IFirebaseBootstrapper;
 class AttributionService;
 class GameAnalyticsService;
 }
+namespace Services {
+class LocalTestStore;
+class LocalTestStoreSheetPresenter;
+} // namespace Services
 namespace TovaneAds {
 class AdMediationSdk;
-}
+class AdmobAdsConfig;
+class AdmobAdsInitializer;
+class LocalAdNetwork;
+class LocalAdScreenPresenter;
+class MainThreadQueue;
+class IAdsLoadingUI;
+} // namespace TovaneAds
 namespace TovaneUIManagement {
+class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
-}
+} // namespace TovaneUIManagement
 
 namespace Infrastructure {
 
@@ -43,10 +55,16 @@ public:
     const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+    TovaneAds::LocalAdNetwork& AdNetwork() const { return *_adNetwork; }
+    TovaneAds::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
+    Services::LocalTestStore& PurchaseStore() const { return *_purchaseStore; }
+    Services::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
 
 private:
     void RegisterServices();
     void RegisterUIServices();
+    void RegisterAdServices();
+    void RegisterPurchaseService();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
 
@@ -62,6 +80,17 @@ private:
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
+    TovaneUIManagement::EscapeButtonListener* _escapeButtonListener = nullptr;
+    // The ad network's callbacks come through the queue: it outlives the network.
+    std::unique_ptr<TovaneAds::MainThreadQueue> _mainThread;
+    std::unique_ptr<TovaneAds::LocalAdScreenPresenter> _adScreens;
+    std::unique_ptr<TovaneAds::LocalAdNetwork> _adNetwork;
+    std::unique_ptr<TovaneAds::IAdsLoadingUI> _adsLoadingUI;
+    std::unique_ptr<TovaneAds::AdmobAdsConfig> _adsConfig;
+    std::unique_ptr<TovaneAds::AdmobAdsInitializer> _adsInitializer;
+    Engine::Connection _frameStarted;
+    std::unique_ptr<Services::LocalTestStoreSheetPresenter> _storeSheets;
+    std::unique_ptr<Services::LocalTestStore> _purchaseStore;
 };
 
 } // namespace Infrastructure

@@ -4,6 +4,9 @@
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/generators/GeneratorEnergyPolicy.h"
+#include "infrastructure/registry/AllServices.h"
+#include "ui/windows/WindowEnergyOut.h"
+#include "ui_management/IWindowsService.h"
 #include "core/items/Item.h"
 #include "core/items/ItemLocker.h"
 #include "core/items/ItemTemplates.h"
@@ -47,6 +50,11 @@ Core::Item& GameFactory::Build(const Core::FacadeItemData& facade, Core::Cell& c
     if (auto* generator = object.GetComponent<Core::Generator>()) {
         Core::GeneratorProgress progress = facade.IsGenerator() ? facade.GeneratorProgress() : Core::GeneratorProgress();
         generator->Construct(board, progress, std::make_unique<Core::GeneratorEnergyPolicy>(_resources));
+        // Tapped without energy: the energy window offers more.
+        generator->EnergyOut.Add([] {
+            if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+                windows->OpenInCurrentLayer<UI::WindowEnergyOut>();
+        }, generator->Life());
     }
     return *item;
 }

@@ -1,5 +1,6 @@
 #include "ui/hud/InfoPanelBuilder.h"
 
+#include "ads/IRewardedAdService.h"
 #include "core/info/InfoPanelController.h"
 #include "core/info/InfoPanelItem.h"
 #include "core/info/InfoPanelRechargeGenerator.h"
@@ -11,7 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "shop/ShopButtons.h"
 #include "ui/screens/UIScreenGame.h"
+#include "ui/windows/ShopOpenReason.h"
+#include "ui/windows/WindowShop.h"
+#include "ui_management/IWindowsService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 
@@ -29,6 +35,11 @@ constexpr float TextLeft = 168;
 constexpr float TextWidth = 520;
 constexpr Engine::Vector2 ButtonPosition{710, 7};
 constexpr Engine::Vector2 ButtonSize{310, 120};
+// The recharge panel has two buttons: for an advertisement, then for crystals.
+constexpr float RechargeTextWidth = 370;
+constexpr Engine::Vector2 AdButtonPosition{552, 7};
+constexpr Engine::Vector2 CrystalsButtonPosition{796, 7};
+constexpr Engine::Vector2 RechargeButtonSize{224, 120};
 
 Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -45,8 +56,9 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     return picture;
 }
 
-Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size) {
-    Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size,
+                   float width = TextWidth) {
+    Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {width, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;
     return text;
@@ -76,13 +88,22 @@ Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
 Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) {
     Engine::GameObject& panel = Stretched("RechargePanel", plate);
     Core::ItemInfoImage& picture = Picture(panel);
-    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
-    Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32);
-    Engine::Button& button = Widgets::OrangeButton("recharge-crystals", panel, ButtonPosition, ButtonSize, "Recharge");
+    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54, RechargeTextWidth);
+    name.Wrap = false;
+    name.MinFontSize = 36;
+    Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32, RechargeTextWidth);
+    Engine::Button& ad = Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", "Free");
+    Engine::Button& button =
+        Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize, "UI/Icons/crystals", "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
-    recharge.Construct(button, ButtonLabel(button));
+    auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+    recharge.Construct(button, ButtonLabel(button), [windows] {
+        if (windows) windows->OpenInHigherLayer<WindowShop>(ShopOpenReason::Crystals);
+    });
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
     rechargePanel.Construct(picture, name, timeLeft, recharge);
+    rechargePanel.ConstructAdButton(ad, ad.GetGameObject().Find("Icon"),
+                                    Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>());
     return rechargePanel;
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     static void BindBalances(Engine::GameObject& bar);
+    static void BindPlusButtons(Engine::GameObject& bar);
 };
 
 } // namespace UI

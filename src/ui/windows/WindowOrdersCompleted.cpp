@@ -4,9 +4,11 @@
 #include "core/info/InfoItemsGroup.h"
 #include "core/levels/Sfx.h"
 #include "core/tasks/TasksController.h"
+#include "ads/IRewardedAdService.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -138,6 +140,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
 }
 
 void WindowOrdersCompleted::OnConstruct() {
+    _rewardedAds = Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>();
     _levelNumberFormat = _parts.LevelNumber ? _parts.LevelNumber->String() : "{0}";
     if (_parts.CompleteRewardedButton) _parts.CompleteRewardedButton->Clicked.Add([this] { OnAdditionalRewardClick(); }, Life());
     if (_parts.CompleteLowerButton) _parts.CompleteLowerButton->Clicked.Add([this] { Continue(); }, Life());
@@ -166,7 +169,12 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton) _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && _parts.CompleteRewardedButton) {
+        if (!_rewardedAds)
+            _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+        else
+            _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, AdButtonName);
+    }
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
@@ -181,10 +189,15 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
         Collect();
         return;
     }
-    if (!RewardedAd) return;
+    if (!_rewardedAds) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    RewardedAd([self] {
-        if (self) self->Collect();
+    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
+    _rewardedAds->Show([self, collectors] {
+        if (self)
+            self->Collect();
+        else if (collectors)
+            // Watched to the end after the window went: the bullets are still the player's.
+            collectors->Create("ammunition")->GiveReward(RewardBulletsForAd);
     });
 }
 

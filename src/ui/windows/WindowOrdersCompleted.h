@@ -18,6 +18,9 @@ namespace Core {
 class InfoItemsGroup;
 class TasksController;
 } // namespace Core
+namespace TovaneAds {
+class IRewardedAdService;
+}
 
 namespace UI {
 
@@ -29,11 +32,12 @@ public:
     static constexpr int RewardBulletsForAd = 100;
     static constexpr const char* DisableTrigger = "Disable";
 
+    // Scripts tap the extra bullets by this name on levels after the first, where they
+    // cost an advertisement ("claim" on the first level, where they are free).
+    static constexpr const char* AdButtonName = "bullets-ad";
+
     // Raised once the window has closed and the level map is shown.
     static inline Engine::Event<> Closed;
-    // Shows a rewarded advertisement and calls back when it was watched to the end; none
-    // while no advertising is wired, and then the advertisement button is not offered.
-    static inline std::function<void(std::function<void()> onRewarded)> RewardedAd;
 
     struct Parts {
         Core::InfoItemsGroup* RewardItemsGroup = nullptr;
@@ -64,6 +68,8 @@ private:
     void Continue();
 
     Parts _parts;
+    // None in tools and tests without advertising; then the advertisement is not offered.
+    TovaneAds::IRewardedAdService* _rewardedAds = nullptr;
     Core::TasksController* _tasksController = nullptr;
     int _startedLevel = 0;
     std::string _levelNumberFormat;

@@ -12,7 +12,10 @@
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
+#include "infrastructure/registry/AllServices.h"
 #include "ui/hud/InfoPanelBuilder.h"
+#include "ui/windows/WindowShop.h"
+#include "ui_management/IWindowsService.h"
 
 #include <map>
 #include <utility>
@@ -176,7 +179,7 @@ TEST_F(InfoPanel, RechargingForCrystalsTakesThePriceOnce) {
     ASSERT_TRUE(ShowsRecharge());
     EXPECT_EQ(RechargePanel().TimeLeft().String(), "Ready in 4:00");
     Core::RechargeGeneratorButton& recharge = RechargePanel().RechargeButton();
-    EXPECT_EQ(Label(recharge), "Recharge 3");
+    EXPECT_EQ(Label(recharge), "3");
     EXPECT_TRUE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
 
     TapObject(recharge.GetGameObject());
@@ -191,16 +194,20 @@ TEST_F(InfoPanel, RechargingForCrystalsTakesThePriceOnce) {
     EXPECT_EQ(Crystals(), 0);
 }
 
-TEST_F(InfoPanel, TooFewCrystalsRechargeNothing) {
+// Too few crystals take nothing and lead to the shop's crystal packs instead.
+TEST_F(InfoPanel, TooFewCrystalsRechargeNothingAndOpenTheShopAtTheCrystals) {
     SetBalances(50, 2);
     StartWith(Level1({{{0, 1}, "weapon_g_1"}}, {Core::CellGeneratorData({0, 1}, {12, StartTime})}));
     TapCell(0, 1);
     ASSERT_TRUE(ShowsRecharge());
     Core::RechargeGeneratorButton& recharge = RechargePanel().RechargeButton();
-    EXPECT_FALSE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
+    EXPECT_TRUE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
     TapObject(recharge.GetGameObject());
-    EXPECT_FALSE(recharge.Execute());
+    auto* shop = dynamic_cast<UI::WindowShop*>(Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>()->TopmostWindow());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Reason(), UI::ShopOpenReason::Crystals);
     EXPECT_EQ(Crystals(), 2);
+    EXPECT_EQ(SavedBalances().Crystals, 2);
     EXPECT_TRUE(GeneratorAt(0, 1).NeedRecharge());
     EXPECT_TRUE(ShowsRecharge());
 }

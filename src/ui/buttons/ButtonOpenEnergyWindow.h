@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace UI {
+
+// Opens the energy window in the current layer.
+class ButtonOpenEnergyWindow final : public Engine::Component {
+public:
+    // Adds itself to the button's object and takes its clicks.
+    static ButtonOpenEnergyWindow& AddTo(Engine::Button& button);
+    void Execute();
+};
+
+} // namespace UI

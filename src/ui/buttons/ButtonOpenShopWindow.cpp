@@ -1,0 +1,22 @@
+#include "ui/buttons/ButtonOpenShopWindow.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "infrastructure/registry/AllServices.h"
+#include "ui/windows/WindowShop.h"
+#include "ui_management/IWindowsService.h"
+
+namespace UI {
+
+ButtonOpenShopWindow& ButtonOpenShopWindow::AddTo(Engine::Button& button, ShopOpenReason reason) {
+    auto& opener = button.GetGameObject().AddComponent<ButtonOpenShopWindow>(reason);
+    button.Clicked.Add([&opener] { opener.Execute(); }, opener.Life());
+    return opener;
+}
+
+void ButtonOpenShopWindow::Execute() {
+    if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+        windows->OpenInCurrentLayer<WindowShop>(_shopOpenReason);
+}
+
+} // namespace UI
