@@ -4,7 +4,6 @@
 #include "core/info/ItemInfoImage.h"
 #include "core/info/ItemTexts.h"
 #include "core/info/RechargeGeneratorButton.h"
-#include "ads/IRewardedAdService.h"
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,20 +26,19 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
     _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
 }
 
-void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon,
-                                                   TovaneAds::IRewardedAdService* rewardedAds) {
+void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon, ShowRewardedAd showRewardedAd) {
     _buttonAd = &buttonAd;
     _adIcon = adIcon;
-    _rewardedAds = rewardedAds;
-    buttonAd.GetGameObject().SetActive(rewardedAds != nullptr);
+    _showRewardedAd = std::move(showRewardedAd);
+    buttonAd.GetGameObject().SetActive(static_cast<bool>(_showRewardedAd));
     buttonAd.Clicked.Add([this] { OnAdClick(); }, Life());
 }
 
 void InfoPanelRechargeGenerator::OnAdClick() {
     Generator* generator = _generator.Get();
-    if (!_rewardedAds || !generator || !generator->NeedRecharge()) return;
+    if (!_showRewardedAd || !generator || !generator->NeedRecharge()) return;
     Engine::Ref<Generator> watched(generator);
-    _rewardedAds->Show([watched] {
+    _showRewardedAd([watched] {
         // Recharged by its timer meanwhile, or gone: nothing is left to give.
         if (watched && watched->NeedRecharge()) watched->RechargeAndSetAsSelected(Services::ClaimStatus::Reward);
     });

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -10,9 +11,7 @@ class Button;
 class GameObject;
 class Text;
 } // namespace Engine
-namespace TovaneAds {
-class IRewardedAdService;
-}
+
 
 namespace Core {
 
@@ -26,8 +25,10 @@ class InfoPanelRechargeGenerator final : public Engine::Component {
 public:
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                    RechargeGeneratorButton& rechargeGeneratorForCrystalsButton);
+    // Shows a rewarded advertisement and calls back once it was watched to the end.
+    using ShowRewardedAd = std::function<void(std::function<void()> onRewarded)>;
     // The advertisement button; without it (or without ads) only crystals recharge.
-    void ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon, TovaneAds::IRewardedAdService* rewardedAds);
+    void ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon, ShowRewardedAd showRewardedAd);
     // Shows an advertisement; once watched to the end the shown generator recharges.
     void OnAdClick();
     void Show(Generator& generator);
@@ -51,7 +52,7 @@ private:
     RechargeGeneratorButton* _rechargeGeneratorForCrystalsButton = nullptr;
     Engine::Button* _buttonAd = nullptr;
     Engine::GameObject* _adIcon = nullptr;
-    TovaneAds::IRewardedAdService* _rewardedAds = nullptr;
+    ShowRewardedAd _showRewardedAd;
     Engine::Ref<Generator> _generator;
 };
 

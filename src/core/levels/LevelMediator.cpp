@@ -12,15 +12,12 @@
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
-#include "ui/windows/WindowOrdersCompleted.h"
-#include "ui_management/Darken.h"
-#include "ui_management/ITouchLocker.h"
-#include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
 
@@ -34,9 +31,8 @@ LevelMediator::Dependencies LevelMediator::Dependencies::FromRegistry() {
     made.LevelUp = services.Single<Services::ILevelUpService>();
     made.ItemsStorage = services.Single<Services::IItemsStorageService>();
     made.StaticData = services.Single<Services::IStaticDataProvider>();
-    made.TouchLocker = services.Single<TovaneUIManagement::ITouchLocker>();
     made.Events = services.Single<Services::IGameEventsRaiser>();
-    made.Windows = services.Single<TovaneUIManagement::IWindowsService>();
+    made.Claims = services.Single<Services::IPendingLevelClaim>();
     return made;
 }
 
@@ -60,7 +56,8 @@ void LevelMediator::StartLevel() {
     _allCompleted = _parts.Tasks->AllCompleted.Subscribe([this] { OnAllTasksCompleted(); });
     _levelIncreased = _services.LevelUp->LevelIncreased.Subscribe(
         [this](const std::vector<CellData>& cells, const Services::AddingItemsResult& result) { OnNextExpLevel(cells, result); });
-    _canModifyView = _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
+    _canModifyView =
+        _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
     _services.Events->RaiseLevelStarted(_currentGameLevel);
 }
 
@@ -84,6 +81,8 @@ void LevelMediator::OnAllTasksCompleted() {
     }
     _services.Events->RaiseLevelComplete(_currentGameLevel);
 
+    // Written in the same frame as the level advance, so both reach the disk together.
+    if (_services.Claims) _services.Claims->Set(_currentGameLevel);
     _currentGameLevel += 1;
     auto& record = _services.Progress->GetProgress<Data::GameStateProgress>();
     record.Level = _currentGameLevel;
@@ -92,7 +91,7 @@ void LevelMediator::OnAllTasksCompleted() {
     if (!record.Tasks.AllCompleted()) record.Tasks = Data::AllTasksProgress();
     _services.SaveLoad->Save<Data::GameStateProgress>();
 
-    if (_services.TouchLocker) _services.TouchLocker->Lock();
+    TouchLockRequested.Invoke(true);
     if (_parts.Characters) _parts.Characters->Stop();
     _parts.Board->SetLevelComplete();
     StartRoutine(OpenCompletedWindowLater());
@@ -100,13 +99,12 @@ void LevelMediator::OnAllTasksCompleted() {
 
 Engine::Routine LevelMediator::OpenCompletedWindowLater() {
     co_await Engine::WaitForSeconds{CompleteWindowDelay};
-    if (_services.TouchLocker) _services.TouchLocker->Unlock();
-    if (!_services.Windows) co_return;
-    _services.Windows->OpenInCurrentLayer<UI::WindowOrdersCompleted>(_parts.Tasks);
-    if (TovaneUIManagement::Darken* darken = _services.Windows->Darken()) darken->SetAlphaZero();
+    TouchLockRequested.Invoke(false);
+    CompleteWindowRequested.Invoke(_parts.Tasks);
 }
 
-void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, const Services::AddingItemsResult& addingItemsResult) {
+void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems,
+                                   const Services::AddingItemsResult& addingItemsResult) {
     _onCanUpdateViewOnLevelUpIncreased = [] {};
     std::function<void()> onNeedShow;
     _parts.Board->FillPredefinedCellsAndItemsOnLevelUnlock(unlockedItems, addingItemsResult.BoardItems, onNeedShow);
@@ -117,7 +115,7 @@ void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, c
 }
 
 void LevelMediator::OnExpLevelIncreasedAndCanModifyView() {
-    if (_services.TouchLocker) _services.TouchLocker->Lock();
+    TouchLockRequested.Invoke(true);
     int playerLevel = _services.LevelUp->CurrentSavedLevel();
     if (playerLevel <= MaxUnlockLevelUp && _parts.Clouds) _parts.Clouds->AnimateLevelUpdate(playerLevel);
     StartRoutine(RevealLater());
@@ -125,7 +123,7 @@ void LevelMediator::OnExpLevelIncreasedAndCanModifyView() {
 
 Engine::Routine LevelMediator::RevealLater() {
     co_await Engine::WaitForSeconds{RevealDelay};
-    if (_services.TouchLocker) _services.TouchLocker->Unlock();
+    TouchLockRequested.Invoke(false);
     if (_onCanUpdateViewOnLevelUpIncreased) _onCanUpdateViewOnLevelUpIncreased();
     _onCanUpdateViewOnLevelUpIncreased = nullptr;
 }

@@ -5,9 +5,9 @@
 #include "ads/AdmobAdsInitializer.h"
 #include "ads/AdmobInterstitialCoreService.h"
 #include "ads/AdmobRewardedAdCoreService.h"
-#include "ads/AdsLoadingUI.h"
+#include "ui/ads/AdsLoadingUI.h"
 #include "ads/LocalAdNetwork.h"
-#include "ads/LocalAdScreenPresenter.h"
+#include "ui/ads/LocalAdScreenPresenter.h"
 #include "ads/MainThreadQueue.h"
 #include "ads/RewardedAdServiceUIDecorator.h"
 #include "engine/app/Application.h"
@@ -17,34 +17,39 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/BuildSettings.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
 #include "services/analytics/AttributionService.h"
-#include "services/audio/AudioService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
+#include "services/audio/AudioService.h"
 #include "services/factory/AssetsProvider.h"
 #include "services/factory/GameFactory.h"
-#include "services/itemsstorage/ItemsStorageService.h"
 #include "services/gameevents/GameEventsRaiser.h"
 #include "services/gametime/GameTimeService.h"
+#include "services/itemsstorage/ItemsStorageService.h"
 #include "services/levelup/LevelUpService.h"
-#include "services/rewards/ResourceCollectorFactory.h"
 #include "services/merge/MergePolicy.h"
+#include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
 #include "services/purchases/LocalTestStore.h"
-#include "services/purchases/LocalTestStoreSheet.h"
+#include "ui/purchases/LocalTestStoreSheet.h"
 #include "services/purchases/PurchaseService.h"
 #include "services/rewards/RewardReceiver.h"
+#include "ui/purchases/PurchaseNotices.h"
 #include "shop/ShopDevice.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
 #include "services/resources/ResourcesStorageService.h"
+#include "services/rewards/ResourceCollectorFactory.h"
 #include "services/staticdata/StaticDataProvider.h"
+#include "services/unlocked/UnlockedItemsService.h"
+#include "services/vibration/VibrationService.h"
 #include "ui/GameUIAssets.h"
+#include "ui/windows/WindowEnergyOut.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
 #include "ui_management/UIRootFactory.h"
@@ -53,8 +58,6 @@
 #include "ui_management/animations/OpenCloseAnimationsFactory.h"
 #include "ui_management/screens/ScreensService.h"
 #include "ui_management/waiting/WaitingScreenService.h"
-#include "services/unlocked/UnlockedItemsService.h"
-#include "services/vibration/VibrationService.h"
 
 #include <map>
 #include <string>
@@ -66,8 +69,7 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _runner(runner), _services(services),
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
       _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
-      _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()),
-      _attribution(std::make_unique<Services::AttributionService>()),
+      _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()), _attribution(std::make_unique<Services::AttributionService>()),
       _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()) {
     RegisterServices();
 }
@@ -79,27 +81,32 @@ void BootstrapState::RegisterServices() {
     using namespace Services;
 
     // 1. Tables: a table that fails to load stops start-up here.
-    auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
-        std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
+    auto& staticData =
+        _services.RegisterSingle<IStaticDataProvider>(std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
 
     // 2. Templates, pictures and effects by item.
     auto& assets = _services.RegisterSingle<IAssetsProvider>(std::make_shared<AssetsProvider>());
 
     // 3-4. Progress and its saved form.
-    auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
-    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
+    auto& progress =
+        _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
+    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(
+        std::make_shared<SaveLoadService>(progress, _platform.Store, &_platform.Clock));
+
+    _services.RegisterSingle<IPendingLevelClaim>(std::make_shared<PendingLevelClaim>(_platform.Store, progress));
 
     // 5-8. Balances, discovery, item objects and the saved board.
     auto& resources = _services.RegisterSingle<IResourcesStorageService>(
         std::make_shared<ResourcesStorageService>(progress, saveLoad, _platform.Clock));
-    auto& unlockedItems = _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
-    _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
+    auto& unlockedItems =
+        _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
+    _gameFactory = &_services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
     auto& itemsStorage = _services.RegisterSingle<IItemsStorageService>(
         std::make_shared<ItemsStorageService>(progress, saveLoad, unlockedItems, _platform.Random));
 
     // 9. Experience and the player level.
-    auto& levelUp = _services.RegisterSingle<ILevelUpService>(
-        std::make_shared<LevelUpService>(progress, saveLoad, staticData, itemsStorage));
+    auto& levelUp =
+        _services.RegisterSingle<ILevelUpService>(std::make_shared<LevelUpService>(progress, saveLoad, staticData, itemsStorage));
 
     // 10. Merge rules.
     _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
@@ -131,7 +138,8 @@ void BootstrapState::RegisterUIServices() {
     auto& uiRootFactory = _services.RegisterSingle<IUIRootFactory>(std::make_shared<UIRootFactory>());
     auto& touchLocker = _services.RegisterSingle<ITouchLocker>(std::make_shared<EventSystemToggle>(uiRootFactory));
     _animationsFactory = std::make_unique<OpenCloseAnimationsFactory>();
-    auto& windowsFactory = _services.RegisterSingle<IWindowsFactory>(std::make_shared<WindowsFactory>(uiRootFactory, *_animationsFactory));
+    auto& windowsFactory =
+        _services.RegisterSingle<IWindowsFactory>(std::make_shared<WindowsFactory>(uiRootFactory, *_animationsFactory));
     auto windowsService = std::make_shared<WindowsService>(windowsFactory, touchLocker, MaxWindowLayers);
     windowsFactory.SetWindowsService(*windowsService);
     auto& windows = _services.RegisterSingle<IWindowsService>(windowsService);
@@ -140,8 +148,11 @@ void BootstrapState::RegisterUIServices() {
 
     Engine::GameObject& listener = Engine::GameObject::Create(EscapeButtonListener::ObjectName);
     Engine::GameObject::DontDestroyOnLoad(&listener);
-    _escapeButtonListener = &listener.AddComponent<EscapeButtonListener>();
-    _escapeButtonListener->Construct(windows, waitingScreen, screens, touchLocker);
+    auto& backKey = listener.AddComponent<EscapeButtonListener>();
+    backKey.Construct(windows, waitingScreen, screens, touchLocker);
+    _backKeyListener = &backKey;
+    // A generator tapped without energy opens the energy window.
+    if (_gameFactory) _gameFactory->OnGeneratorEnergyOut = [&windows] { windows.OpenInCurrentLayer<UI::WindowEnergyOut>(); };
 }
 
 // 23-26. Rewarded and interstitial ads over the local ad network. The network calls back
@@ -153,10 +164,10 @@ void BootstrapState::RegisterAdServices() {
     auto& waitingScreen = *_services.Single<TovaneUIManagement::IWaitingScreenService>();
 
     _mainThread = std::make_unique<MainThreadQueue>();
-    _adScreens = std::make_unique<LocalAdScreenPresenter>(uiRoot);
+    _adScreens = std::make_unique<UI::LocalAdScreenPresenter>(uiRoot);
     _adNetwork = std::make_unique<LocalAdNetwork>(_platform.Outside.Ads);
     _adNetwork->SetPresenter(_adScreens.get());
-    if (_escapeButtonListener) _escapeButtonListener->AddOverlay([screens = _adScreens.get()] { return screens->IsPresenting(); });
+    if (auto* backKey = _backKeyListener.Get()) backKey->AddOverlay([screens = _adScreens.get()] { return screens->IsPresenting(); });
     if (auto* app = Engine::Application::Current())
         _frameStarted = app->FrameStarted.Subscribe([this] {
             _adNetwork->Tick(Engine::Time::RealtimeSinceStartup());
@@ -194,17 +205,14 @@ void BootstrapState::RegisterPurchaseService() {
         }
         listings[product.Id()] = {listing ? listing->Title : product.Id(), price};
     }
-    _storeSheets = std::make_unique<LocalTestStoreSheetPresenter>(uiRoot);
+    _storeSheets = std::make_unique<UI::LocalTestStoreSheetPresenter>(uiRoot);
     _purchaseStore = std::make_unique<LocalTestStore>(_platform.Outside.Store, std::move(listings), _platform.Store, _runner);
     _purchaseStore->SetSheet(_storeSheets.get());
-    if (_escapeButtonListener) _escapeButtonListener->AddOverlay([sheets = _storeSheets.get()] { return sheets->IsPresenting(); });
+    if (auto* backKey = _backKeyListener.Get()) backKey->AddOverlay([sheets = _storeSheets.get()] { return sheets->IsPresenting(); });
 
-    PurchaseService::Dependencies dependencies{products,
-                                               _runner,
-                                               *_purchaseStore,
-                                               _platform.Store,
-                                               *_services.Single<TovaneUIManagement::IWindowsService>(),
-                                               *_services.Single<TovaneUIManagement::ITouchLocker>(),
+    _purchaseNotices = std::make_unique<UI::PurchaseNotices>(*_services.Single<TovaneUIManagement::IWindowsService>(),
+                                                             *_services.Single<TovaneUIManagement::ITouchLocker>(), _runner);
+    PurchaseService::Dependencies dependencies{products, _runner, *_purchaseStore, _platform.Store, *_purchaseNotices,
                                                [] { return EnterGameSceneState::EnteredGameScene(); }};
     auto receiver = std::make_unique<RewardReceiver>(*_services.Single<IResourceCollectorFactory>());
     auto& purchases = _services.RegisterSingle<IPurchaseService>(std::make_shared<PurchaseService>(std::move(dependencies), std::move(receiver)));
@@ -224,9 +232,8 @@ void BootstrapState::Enter() {
 
 Engine::Routine BootstrapState::WaitForAnalyticsThenContinue() {
     // Counted from application start, not from when the wait began.
-    co_await Engine::WaitUntil{[this] {
-        return _firebaseBootstrapper.Checked() || Engine::Time::RealtimeSinceStartup() >= AnalyticsWaitLimitSeconds;
-    }};
+    co_await Engine::WaitUntil{
+        [this] { return _firebaseBootstrapper.Checked() || Engine::Time::RealtimeSinceStartup() >= AnalyticsWaitLimitSeconds; }};
     InitializeOutsideServices();
     _stateMachine.Enter<LoadProgressState>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
 
@@ -13,15 +14,19 @@ class AttributionService;
 class GameAnalyticsService;
 }
 namespace Services {
+class GameFactory;
+class IPurchaseNotices;
 class LocalTestStore;
-class LocalTestStoreSheetPresenter;
 } // namespace Services
+namespace UI {
+class LocalAdScreenPresenter;
+class LocalTestStoreSheetPresenter;
+} // namespace UI
 namespace TovaneAds {
 class AdMediationSdk;
 class AdmobAdsConfig;
 class AdmobAdsInitializer;
 class LocalAdNetwork;
-class LocalAdScreenPresenter;
 class MainThreadQueue;
 class IAdsLoadingUI;
 } // namespace TovaneAds
@@ -56,9 +61,11 @@ public:
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
     TovaneAds::LocalAdNetwork& AdNetwork() const { return *_adNetwork; }
-    TovaneAds::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
+    UI::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
     Services::LocalTestStore& PurchaseStore() const { return *_purchaseStore; }
-    Services::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
+    UI::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
+    // Made here, switched on by EnterGameSceneState once the first screen is up.
+    TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
 private:
     void RegisterServices();
@@ -80,17 +87,19 @@ private:
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
-    TovaneUIManagement::EscapeButtonListener* _escapeButtonListener = nullptr;
     // The ad network's callbacks come through the queue: it outlives the network.
     std::unique_ptr<TovaneAds::MainThreadQueue> _mainThread;
-    std::unique_ptr<TovaneAds::LocalAdScreenPresenter> _adScreens;
+    std::unique_ptr<UI::LocalAdScreenPresenter> _adScreens;
     std::unique_ptr<TovaneAds::LocalAdNetwork> _adNetwork;
     std::unique_ptr<TovaneAds::IAdsLoadingUI> _adsLoadingUI;
     std::unique_ptr<TovaneAds::AdmobAdsConfig> _adsConfig;
     std::unique_ptr<TovaneAds::AdmobAdsInitializer> _adsInitializer;
     Engine::Connection _frameStarted;
-    std::unique_ptr<Services::LocalTestStoreSheetPresenter> _storeSheets;
+    std::unique_ptr<UI::LocalTestStoreSheetPresenter> _storeSheets;
     std::unique_ptr<Services::LocalTestStore> _purchaseStore;
+    std::unique_ptr<Services::IPurchaseNotices> _purchaseNotices;
+    Services::GameFactory* _gameFactory = nullptr;
+    Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
 };
 
 } // namespace Infrastructure

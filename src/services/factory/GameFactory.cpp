@@ -4,9 +4,6 @@
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/generators/GeneratorEnergyPolicy.h"
-#include "infrastructure/registry/AllServices.h"
-#include "ui/windows/WindowEnergyOut.h"
-#include "ui_management/IWindowsService.h"
 #include "core/items/Item.h"
 #include "core/items/ItemLocker.h"
 #include "core/items/ItemTemplates.h"
@@ -50,10 +47,9 @@ Core::Item& GameFactory::Build(const Core::FacadeItemData& facade, Core::Cell& c
     if (auto* generator = object.GetComponent<Core::Generator>()) {
         Core::GeneratorProgress progress = facade.IsGenerator() ? facade.GeneratorProgress() : Core::GeneratorProgress();
         generator->Construct(board, progress, std::make_unique<Core::GeneratorEnergyPolicy>(_resources));
-        // Tapped without energy: the energy window offers more.
-        generator->EnergyOut.Add([] {
-            if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
-                windows->OpenInCurrentLayer<UI::WindowEnergyOut>();
+        // Tapped without energy: the start-up lets the energy window answer.
+        generator->EnergyOut.Add([this] {
+            if (OnGeneratorEnergyOut) OnGeneratorEnergyOut();
         }, generator->Life());
     }
     return *item;

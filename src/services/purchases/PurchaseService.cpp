@@ -3,15 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/storage/IKeyValueStore.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
+#include "services/purchases/IPurchaseNotices.h"
 #include "services/purchases/IPurchaseStore.h"
 #include "services/purchases/IStoreController.h"
 #include "services/rewards/IRewardReceiver.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
-#include "shop/PurchaseResult.h"
-#include "ui/windows/UIWindowPurchaseResult.h"
-#include "ui/windows/UIWindowWarning.h"
-#include "ui_management/ITouchLocker.h"
-#include "ui_management/IWindowsService.h"
 
 #include <cstdio>
 
@@ -85,18 +81,14 @@ Engine::Routine PurchaseService::ReportWhenInGame(std::string productId) {
     co_await Engine::WaitUntil{[this] { return _dependencies.EnteredGameScene && _dependencies.EnteredGameScene(); }};
     const GameProduct& product = _dependencies.Products.GetProduct(productId);
     ProductBought.Invoke(product);
-    bool restored = !_userInitiatedPurchase;
+    if (!_userInitiatedPurchase) _dependencies.Notices.ShowRestored(productId);
     _userInitiatedPurchase = false;
-    if (!restored) co_return;
-    co_await Engine::WaitUntil{[this] { return !_dependencies.TouchLocker.IsLocked(); }};
-    _dependencies.Windows.OpenInHigherLayer<UI::UIWindowPurchaseResult>(Shop::PurchaseResult(productId, Shop::PurchaseResultType::Restore));
 }
 
 void PurchaseService::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     _userInitiatedPurchase = false;
     PurchaseError.Invoke(reason);
-    if (reason != PurchaseFailureReason::UserCancelled)
-        _dependencies.Windows.OpenInHigherLayer<UI::UIWindowWarning>(UI::WarningType::PurchaseFailed);
+    if (reason != PurchaseFailureReason::UserCancelled) _dependencies.Notices.ShowPurchaseFailed();
 }
 
 } // namespace Services

@@ -14,13 +14,10 @@ class IKeyValueStore;
 namespace Infrastructure {
 struct ICoroutineRunner;
 }
-namespace TovaneUIManagement {
-class ITouchLocker;
-class IWindowsService;
-} // namespace TovaneUIManagement
 
 namespace Services {
 
+class IPurchaseNotices;
 class IPurchaseStore;
 class IRewardReceiver;
 class IStoreController;
@@ -39,9 +36,7 @@ public:
         IPurchaseStore& Store;
         // The progress store: the ledger lives in it, and it is committed before answering.
         Engine::IKeyValueStore& KeyValueStore;
-        TovaneUIManagement::IWindowsService& Windows;
-        // A window asked for while input is locked would be dropped: the result waits.
-        const TovaneUIManagement::ITouchLocker& TouchLocker;
+        IPurchaseNotices& Notices;
         std::function<bool()> EnteredGameScene;
     };
 

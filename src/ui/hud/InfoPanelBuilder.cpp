@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
-#include "shop/ShopButtons.h"
+#include "ui/shop/ShopButtons.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/windows/ShopOpenReason.h"
 #include "ui/windows/WindowShop.h"
@@ -102,8 +102,10 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     });
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
     rechargePanel.Construct(picture, name, timeLeft, recharge);
-    rechargePanel.ConstructAdButton(ad, ad.GetGameObject().Find("Icon"),
-                                    Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>());
+    Core::InfoPanelRechargeGenerator::ShowRewardedAd showAd;
+    if (auto* ads = Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>())
+        showAd = [ads](std::function<void()> onRewarded) { ads->Show(std::move(onRewarded)); };
+    rechargePanel.ConstructAdButton(ad, ad.GetGameObject().Find("Icon"), std::move(showAd));
     return rechargePanel;
 }
 

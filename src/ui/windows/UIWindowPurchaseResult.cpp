@@ -9,7 +9,7 @@
 #include "infrastructure/registry/AllServices.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
-#include "shop/PurchaseRewardView.h"
+#include "ui/shop/PurchaseRewardView.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"

@@ -1,9 +1,12 @@
 #include "ui/windows/UIWindowWarning.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
@@ -21,6 +24,12 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
     case WarningType::NoInternet: return {"No internet", "Check your connection and try again."};
     case WarningType::NoVideo: return {"No internet", "There is no video to watch right now. Try again later."};
     case WarningType::PurchaseFailed: return {"Purchase failed", "The purchase did not go through. Nothing was charged."};
+    case WarningType::SaveFailed:
+        return {"Saving failed", "Progress cannot be saved: " + (detail.empty() ? std::string("unknown reason") : detail) +
+                                     ". The game keeps trying; quitting now loses what was not saved."};
+    case WarningType::SaveRepaired:
+        return {"Save repaired",
+                detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
     case WarningType::NotEnoughCrystals:
         return {"Not enough crystals", "You need more crystals for this. Crystal packs are at the bottom of the shop."};
     case WarningType::NotEnoughBullets:
@@ -29,13 +38,27 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
     return {"Warning", detail};
 }
 
+std::string UIWindowWarning::ScriptName(WarningType type) {
+    switch (type) {
+    case WarningType::NoInternet: return "warning-no-internet";
+    case WarningType::NoVideo: return "warning-no-video";
+    case WarningType::PurchaseFailed: return "warning-purchase-failed";
+    case WarningType::SaveFailed: return "warning-save-failed";
+    case WarningType::SaveRepaired: return "warning-save-repaired";
+    case WarningType::NotEnoughCrystals: return "warning-not-enough-crystals";
+    case WarningType::NotEnoughBullets: return "warning-not-enough-bullets";
+    }
+    return "warning";
+}
+
 Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("UIWindowWarning", parent, "", PanelSize, true);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body", 44,
-                                     Palette::TextDark);
+    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body",
+                                     44, Palette::TextDark);
     message.Wrap = true;
+    message.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control);
     Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "OK");
     PlayTapSoundOnClick::AddTo(ok);
     auto& window = frame.Root->AddComponent<UIWindowWarning>();
@@ -52,9 +75,14 @@ void UIWindowWarning::OnConstruct() {
 
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
-    Texts texts = TextsFor(payload, "");
+    std::string detail;
+    if (auto* saveLoad = Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>())
+        detail = payload == WarningType::SaveFailed ? saveLoad->SaveError() : saveLoad->RepairNotice();
+    Texts texts = TextsFor(payload, detail);
     if (_titleText) _titleText->SetText(texts.Title);
     if (_messageText) _messageText->SetText(texts.Message);
+    if (auto* target = _messageText ? _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>() : nullptr)
+        target->Name = ScriptName(payload);
 }
 
 const std::string& UIWindowWarning::Title() const {

@@ -12,7 +12,8 @@ class Text;
 
 namespace UI {
 
-// A short warning over whatever is open: a title, a message and an OK button.
+// A short warning over whatever is open: a title, a message and an OK button. The save
+// warnings carry their reason, which the save/load service gives when the window opens.
 class UIWindowWarning final : public TovaneUIManagement::PayloadWindow<WarningType> {
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/UIWindowWarning";
@@ -21,7 +22,12 @@ public:
         std::string Title;
         std::string Message;
     };
+    // `detail` completes the save warnings: the store's reason, or what was mended. The
+    // window takes it from the save/load service when it opens.
     static Texts TextsFor(WarningType type, const std::string& detail);
+    // Scripts wait for the warning they expect by this name of its message:
+    // "warning-no-internet", "warning-no-video", "warning-purchase-failed", ...
+    static std::string ScriptName(WarningType type);
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
     WarningType Type() const { return _type; }

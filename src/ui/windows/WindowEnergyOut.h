@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopServices.h"
+#include "ui/shop/ShopServices.h"
 #include "ui_management/windows/Window.h"
 
 #include <optional>

@@ -66,6 +66,7 @@ protected:
 private:
     void Collect();
     void Continue();
+    void ClearClaim();
 
     Parts _parts;
     // None in tools and tests without advertising; then the advertisement is not offered.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "shop/ShopServices.h"
+#include "ui/shop/ShopServices.h"
 #include "ui/windows/ShopOpenReason.h"
 #include "ui/windows/WarningType.h"
 #include "ui_management/windows/PayloadWindow.h"
