@@ -14,9 +14,10 @@ struct LocalAdNetworkOptions {
     // Call back from a worker thread, as the mobile SDK does; off: from the main thread's
     // frame, and the game runs on one thread.
     bool WorkerThread = true;
-    // Simulated time (headless runs): each tick waits until the worker has called back
-    // everything due by then, so a scripted run repeats exactly. Real time never waits.
-    bool Lockstep = false;
+    // Simulated time (headless runs and tests): each tick waits until the worker has
+    // called back everything due by then, so a run repeats exactly. A window's real-time
+    // loop turns it off and never waits.
+    bool Lockstep = true;
 };
 
 } // namespace TovaneAds

@@ -26,7 +26,9 @@ ItemsForSellMediator::ItemsForSellMediator(Services_ services)
     try {
         GenerateNewItems();
     } catch (const NoGeneratorsError&) {
-        Engine::Log::Warning("shop: no generator on the board or in the backpack; the offers are not renewed");
+        // With nothing saved the first look fails and says so; once is enough.
+        if (static_cast<int>(shop.ItemsForSellContainer.Items().size()) == TotalCountValue)
+            Engine::Log::Warning("shop: no generator on the board or in the backpack; yesterday's offers stay");
     }
 }
 

@@ -57,8 +57,10 @@ LocalAdScreen& LocalAdScreen::Build(Engine::GameObject& parent, AdFormat format,
     canvas.OverrideSorting = true;
     // Opaque and taking every touch: nothing of the game shows or plays through.
     Widgets::AddImage(root, "", Palette::Background, true);
-    Widgets::AddImage(Widgets::Box("Glow", root, {-200, 260}, {1480, 1480}).GetGameObject(), "Battle/background",
-                      Engine::Color(ad.Tint.r, ad.Tint.g, ad.Tint.b, 0.35f));
+    // The product's colour washed over the dusk.
+    Engine::RectTransform& glow = Engine::RectTransform::Create("Glow", &root);
+    glow.Stretch();
+    Widgets::AddImage(glow.GetGameObject(), "", Engine::Color(ad.Tint.r, ad.Tint.g, ad.Tint.b, 0.22f));
 
     Label(root, "AdLabel", {40, 40}, {500, 70}, "Advertisement", "BodyBold", 38, Palette::TextLight).Alignment =
         Engine::TextAnchor::MiddleLeft;

@@ -34,7 +34,7 @@ PurchaseItem& PurchaseItem::Build(Engine::GameObject& parent, Engine::Vector2 to
     item._title->Alignment = Engine::TextAnchor::MiddleLeft;
     item._title->Wrap = false;
     item._title->MinFontSize = 34;
-    item._purchaseRewardView = &PurchaseRewardView::Build(root, {205, 100}, {430, 70}, 56);
+    item._purchaseRewardView = &PurchaseRewardView::Build(root, {205, 100}, {430, 70}, 56, false);
     item._buttonBuy = &Widgets::OrangeButton("product-" + std::to_string(number), root, {650, 35}, {250, 130}, "Buy");
     if (Engine::GameObject* label = item._buttonBuy->GetGameObject().Find("Label")) {
         item._price = label->GetComponent<Engine::Text>();

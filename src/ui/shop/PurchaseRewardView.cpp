@@ -14,11 +14,12 @@ namespace Shop {
 using UI::Palette;
 using UI::Widgets;
 
-PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size, float iconSize) {
+PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size, float iconSize,
+                                              bool centred) {
     Engine::RectTransform& row = Widgets::Box("PurchaseRewardView", parent, topLeft, size);
     auto& layout = row.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.Spacing = 12;
-    layout.ChildAlignment = Engine::TextAnchor::MiddleCenter;
+    layout.Spacing = iconSize * 0.4f;
+    layout.ChildAlignment = centred ? Engine::TextAnchor::MiddleCenter : Engine::TextAnchor::MiddleLeft;
     auto& view = row.GetGameObject().AddComponent<PurchaseRewardView>();
     view._crystalsValue = BuildEntry(row.GetGameObject(), "Crystals", "UI/Icons/crystals", iconSize);
     view._energyValue = BuildEntry(row.GetGameObject(), "Energy", "UI/Icons/energy", iconSize);
@@ -28,7 +29,7 @@ PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine
 
 PurchaseRewardView::Entry PurchaseRewardView::BuildEntry(Engine::GameObject& row, const std::string& name, const std::string& icon,
                                                          float iconSize) {
-    float width = iconSize * 2.3f;
+    float width = iconSize * 2.2f;
     Engine::RectTransform& entry = Widgets::Box(name, row, {0, 0}, {width, iconSize});
     Widgets::AddImage(Widgets::Box("Icon", entry.GetGameObject(), {0, 0}, {iconSize, iconSize}).GetGameObject(), icon).PreserveAspect = true;
     auto& value = Widgets::AddText(Widgets::Box("Value", entry.GetGameObject(), {iconSize, 0}, {width - iconSize, iconSize}).GetGameObject(),

@@ -19,8 +19,9 @@ namespace Shop {
 // The amounts a store product pays, each beside its resource's icon; only what it pays shows.
 class PurchaseRewardView final : public Engine::Component {
 public:
-    // A row of entries `height` high inside `parent`, `iconSize` icons.
-    static PurchaseRewardView& Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size, float iconSize);
+    // A row of entries inside `parent`, `iconSize` icons, from the left or centred.
+    static PurchaseRewardView& Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size, float iconSize,
+                                     bool centred = true);
 
     void Setup(const Services::PurchaseDatabase& products, const std::string& id);
     const std::string& Shown() const { return _id; }

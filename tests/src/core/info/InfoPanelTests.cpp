@@ -6,6 +6,7 @@
 #include "core/info/ItemTexts.h"
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/info/SellItemForBulletsButton.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -210,6 +211,30 @@ TEST_F(InfoPanel, TooFewCrystalsRechargeNothingAndOpenTheShopAtTheCrystals) {
     EXPECT_EQ(SavedBalances().Crystals, 2);
     EXPECT_TRUE(GeneratorAt(0, 1).NeedRecharge());
     EXPECT_TRUE(ShowsRecharge());
+}
+
+// For an advertisement: nothing until it was watched to the end, then the generator
+// recharges and shows as an item again; no crystals needed.
+TEST_F(InfoPanel, RechargingForAnAdvertisementWaitsForTheWholeAd) {
+    SetBalances(50, 0);
+    StartWith(Level1({{{0, 1}, "weapon_g_1"}}, {Core::CellGeneratorData({0, 1}, {12, StartTime})}));
+    TapCell(0, 1);
+    ASSERT_TRUE(ShowsRecharge());
+    Engine::Button* ad = RechargePanel().AdButton();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(ad->GetGameObject().ActiveInHierarchy());
+    TapObject(ad->GetGameObject());
+    RunSeconds(3);
+    EXPECT_TRUE(GeneratorAt(0, 1).NeedRecharge()) << "the ad is still playing";
+    EXPECT_FALSE(Engine::ScriptTargets::Find(session->App().GetWorld(), "ad-close"));
+    RunSeconds(2.2);
+    auto close = Engine::ScriptTargets::Find(session->App().GetWorld(), "ad-close");
+    ASSERT_TRUE(close);
+    TapObject(*close->object);
+    RunSeconds(0.2);
+    EXPECT_FALSE(GeneratorAt(0, 1).NeedRecharge());
+    EXPECT_TRUE(ShowsItem());
+    EXPECT_EQ(Crystals(), 0);
 }
 
 TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
