@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/IKeyValueStore.h"
+#include "engine/time/Time.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "services/purchases/IPurchaseNotices.h"
 #include "services/purchases/IPurchaseStore.h"
@@ -68,7 +69,8 @@ PurchaseProcessingResult PurchaseService::ProcessPurchase(const StoreProduct& pr
     _ledger.Add(transactionId);
     // Paid and recorded on disk before the store may forget the purchase.
     _dependencies.KeyValueStore.Commit();
-    Engine::Log::Info("purchases: paid " + transactionId + " (" + product.Id + ")");
+    // The frame tells crash tests where a kill lands.
+    Engine::Log::Info("purchases: paid " + transactionId + " (" + product.Id + ") in frame " + std::to_string(Engine::Time::FrameCount()));
     return PurchaseProcessingResult::Complete;
 }
 
