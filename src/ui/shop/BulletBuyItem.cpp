@@ -17,6 +17,9 @@
 #include "ui/widgets/Widgets.h"
 #include "ui_management/IUIRootFactory.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Shop {
 
 using UI::Palette;
@@ -39,7 +42,11 @@ void BulletBuyItem::Construct(const std::string& id, const ShopServices& service
     _id = id;
     _services = &services;
     _onShort = std::move(onShort);
-    _config = &services.StaticData.BuyBulletsDB().Get(id);
+    try {
+        _config = &services.StaticData.BuyBulletsDB().Get(id);
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range(std::string(Services::BuyBulletsDB::ResourceName) + ".csv has no bullet pack \"" + id + "\"");
+    }
     _price->SetText(std::to_string(_config->CrystalsCost()));
     _bulletsAmount->SetText("+" + std::to_string(_config->BulletsAmount()));
     _buttonBuy->Clicked.Add([this] { TryInitBuy(); }, Life());

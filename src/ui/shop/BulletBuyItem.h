@@ -28,8 +28,8 @@ public:
     // `number` from 1 names its button for scripts: bullets-pack-1, ...
     static BulletBuyItem& Build(Engine::GameObject& parent, Engine::Vector2 topLeft, int number, const std::string& picture);
 
-    // Throws std::out_of_range("id") for a pack the table lacks. `onShort` runs when the
-    // crystals do not cover it.
+    // Throws std::out_of_range naming the table and the pack when the table lacks it.
+    // `onShort` runs when the crystals do not cover it.
     void Construct(const std::string& id, const ShopServices& services, std::function<void()> onShort);
     // Returns whether the pack was bought.
     bool TryInitBuy();

@@ -31,9 +31,9 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
         return {"Save repaired",
                 detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
     case WarningType::NotEnoughCrystals:
-        return {"Not enough crystals", "You need more crystals for this. Crystal packs are at the bottom of the shop."};
+        return {"Not enough crystals", "You need more crystals for this. Get some with the crystal packs below."};
     case WarningType::NotEnoughBullets:
-        return {"Not enough bullets", "You need more bullets for this. Survivors earn them in battle, and the shop sells them."};
+        return {"Not enough bullets", "You need more bullets for this. Survivors earn them in battle, and the packs below sell them."};
     }
     return {"Warning", detail};
 }

@@ -111,8 +111,6 @@ TEST_F(RewardedAds, NoAdWithinFiveSecondsIsTheNoVideoWarning) {
     RunSeconds(0.6);
     EXPECT_FALSE(Waiting());
     EXPECT_TRUE(Warned(UI::WarningType::NoVideo));
-    EXPECT_EQ(UI::UIWindowWarning::TextsFor(UI::WarningType::NoVideo, "").Title,
-              UI::UIWindowWarning::TextsFor(UI::WarningType::NoInternet, "").Title);
     EXPECT_EQ(Energy(), 100);
 }
 

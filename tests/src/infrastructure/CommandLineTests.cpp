@@ -136,3 +136,42 @@ TEST(CommandLine, OfflineIsOffUnlessAsked) {
     EXPECT_TRUE(offline.Options->Offline);
     EXPECT_NE(ParseArgs({"--help"}).Output.find("--offline"), std::string::npos);
 }
+
+TEST(CommandLine, TheStandInsBehaveAsAsked) {
+    auto none = ParseArgs({"--headless"});
+    ASSERT_TRUE(none.Options);
+    EXPECT_EQ(none.Options->Outside.Ads.Fill, TovaneAds::LocalAdFill::Ok);
+    EXPECT_TRUE(none.Options->Outside.Ads.WorkerThread) << "the desktop calls back from a worker thread by default";
+    EXPECT_EQ(none.Options->Outside.Store, Services::LocalTestStoreMode::Ok);
+
+    const std::pair<const char*, TovaneAds::LocalAdFill> ads[] = {
+        {"ok", TovaneAds::LocalAdFill::Ok}, {"slow", TovaneAds::LocalAdFill::Slow}, {"fail", TovaneAds::LocalAdFill::Fail}};
+    for (const auto& [text, fill] : ads) {
+        auto parsed = ParseArgs({"--ads", text});
+        ASSERT_TRUE(parsed.Options) << text;
+        EXPECT_EQ(parsed.Options->Outside.Ads.Fill, fill) << text;
+    }
+    const std::pair<const char*, Services::LocalTestStoreMode> stores[] = {{"ok", Services::LocalTestStoreMode::Ok},
+                                                                           {"fail", Services::LocalTestStoreMode::Fail},
+                                                                           {"cancel", Services::LocalTestStoreMode::Cancel}};
+    for (const auto& [text, mode] : stores) {
+        auto parsed = ParseArgs({"--store", text});
+        ASSERT_TRUE(parsed.Options) << text;
+        EXPECT_EQ(parsed.Options->Outside.Store, mode) << text;
+    }
+    auto single = ParseArgs({"--single-thread"});
+    ASSERT_TRUE(single.Options);
+    EXPECT_FALSE(single.Options->Outside.Ads.WorkerThread);
+}
+
+TEST(CommandLine, AStandInModeThatIsNoneOfItsWordsStopsTheRun) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ads", "maybe"}, {"--ads"}, {"--store", "OK"}, {"--store"}}) {
+        auto parsed = ParseArgs(args);
+        EXPECT_FALSE(parsed.Options) << args[0];
+        EXPECT_EQ(parsed.ExitCode, 1) << args[0];
+        EXPECT_NE(parsed.Output.find(args[0]), std::string::npos) << "the message names the switch";
+    }
+    std::string help = ParseArgs({"--help"}).Output;
+    for (const char* option : {"--ads MODE", "--store MODE", "--single-thread"}) EXPECT_NE(help.find(option), std::string::npos) << option;
+}
