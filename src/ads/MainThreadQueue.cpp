@@ -1,5 +1,6 @@
 #include "ads/MainThreadQueue.h"
 
+#include <iterator>
 #include <utility>
 
 namespace TovaneAds {
@@ -16,8 +17,17 @@ std::size_t MainThreadQueue::RunPending() {
         std::lock_guard lock(_mutex);
         batch.swap(_pending);
     }
-    for (auto& work : batch) work();
-    return batch.size();
+    std::size_t ran = 0;
+    try {
+        for (; ran < batch.size(); ++ran) batch[ran]();
+    } catch (...) {
+        // The rest waits for the next frame, ahead of anything queued since.
+        std::lock_guard lock(_mutex);
+        _pending.insert(_pending.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(ran) + 1),
+                        std::make_move_iterator(batch.end()));
+        throw;
+    }
+    return ran;
 }
 
 std::size_t MainThreadQueue::PendingCount() const {

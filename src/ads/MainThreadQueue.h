@@ -16,6 +16,8 @@ public:
     void Enqueue(std::function<void()> work);
     // Main thread, once per frame before anything else: runs what was queued before the
     // call, oldest first; work queued meanwhile waits for the next call. Returns how many ran.
+    // Work that throws is gone; the error goes on up, and the work after it waits for the
+    // next call.
     std::size_t RunPending();
     std::size_t PendingCount() const;
 

@@ -6,7 +6,7 @@ set(START 2030-06-01T08:00:00)
 
 function(play script work)
   file(MAKE_DIRECTORY ${work})
-  execute_process(COMMAND ${BIN} --headless --seed 1 --data-dir ${work} --script ${script} ${ARGN}
+  execute_process(COMMAND ${BIN} --headless --seed 1 --check-board --data-dir ${work} --script ${script} ${ARGN}
                   WORKING_DIRECTORY ${work} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dustlantern exited ${rc} on ${script} ${ARGN}\n${out}\n${err}")

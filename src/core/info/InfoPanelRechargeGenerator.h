@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -13,6 +14,10 @@ class Text;
 } // namespace Engine
 
 
+namespace Services {
+class IResourcesStorageService;
+}
+
 namespace Core {
 
 class Generator;
@@ -23,6 +28,9 @@ class RechargeGeneratorButton;
 // and buttons that recharge it at once, for an advertisement or for crystals.
 class InfoPanelRechargeGenerator final : public Engine::Component {
 public:
+    // The balances of the current run pay the recharge.
+    InfoPanelRechargeGenerator();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                    RechargeGeneratorButton& rechargeGeneratorForCrystalsButton);
     // Shows a rewarded advertisement and calls back once it was watched to the end.
@@ -46,6 +54,8 @@ protected:
 private:
     void RefreshTimeLeft();
 
+    Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;

@@ -41,7 +41,6 @@
 #include "services/rewards/RewardReceiver.h"
 #include "ui/purchases/PurchaseNotices.h"
 #include "shop/ShopDevice.h"
-#include "infrastructure/states/EnterGameSceneState.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
 #include "services/resources/ResourcesStorageService.h"
 #include "services/rewards/ResourceCollectorFactory.h"
@@ -50,6 +49,8 @@
 #include "services/vibration/VibrationService.h"
 #include "ui/GameUIAssets.h"
 #include "ui/windows/WindowEnergyOut.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
 #include "ui_management/UIRootFactory.h"
@@ -112,10 +113,11 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
 
     // 11. Paying resources.
-    _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
+    auto& collectors =
+        _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
 
-    // 12. Music and sounds.
-    _services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress));
+    // 12. Music and sounds; the collectors play their collect sound through it.
+    collectors.SetAudio(_services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress)));
 
     // 13. Game events.
     _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
@@ -183,6 +185,8 @@ void BootstrapState::RegisterAdServices() {
     _services.RegisterSingle<IInterstitialAdService>(interstitial);
     _services.RegisterSingle<IInterstitialAdEventsProvider>(interstitial);
     _services.RegisterSingle<IRewardedAdEventsProvider>(rewardedCore);
+    // The level window's extra bullets cost an advertisement.
+    UI::WindowOrdersCompleted::RewardedAd() = [ads = decorator.get()](std::function<void()> onRewarded) { ads->Show(std::move(onRewarded)); };
     _adsInitializer = std::make_unique<AdmobAdsInitializer>(*_adNetwork, *_adsConfig, *_mainThread);
     _adsInitializer->Initialize({decorator.get(), interstitial.get()});
 }
@@ -212,8 +216,9 @@ void BootstrapState::RegisterPurchaseService() {
 
     _purchaseNotices = std::make_unique<UI::PurchaseNotices>(*_services.Single<TovaneUIManagement::IWindowsService>(),
                                                              *_services.Single<TovaneUIManagement::ITouchLocker>(), _runner);
+    GameContext* context = &GameContext::Current();
     PurchaseService::Dependencies dependencies{products, _runner, *_purchaseStore, _platform.Store, *_purchaseNotices,
-                                               [] { return EnterGameSceneState::EnteredGameScene(); }};
+                                               [context] { return context->EnteredGameScene(); }};
     auto receiver = std::make_unique<RewardReceiver>(*_services.Single<IResourceCollectorFactory>());
     auto& purchases = _services.RegisterSingle<IPurchaseService>(std::make_shared<PurchaseService>(std::move(dependencies), std::move(receiver)));
     purchases.Initialize();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/windows/WindowEnergyOut.h"
 #include "ui_management/IWindowsService.h"
 
@@ -15,7 +15,7 @@ ButtonOpenEnergyWindow& ButtonOpenEnergyWindow::AddTo(Engine::Button& button) {
 }
 
 void ButtonOpenEnergyWindow::Execute() {
-    if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
+    if (auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
         windows->OpenInCurrentLayer<WindowEnergyOut>();
 }
 

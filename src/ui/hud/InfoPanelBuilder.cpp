@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/shop/ShopButtons.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/windows/ShopOpenReason.h"
@@ -96,14 +96,14 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     Engine::Button& button =
         Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize, "UI/Icons/crystals", "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
-    auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+    auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>();
     recharge.Construct(button, ButtonLabel(button), [windows] {
         if (windows) windows->OpenInHigherLayer<WindowShop>(ShopOpenReason::Crystals);
     });
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
     rechargePanel.Construct(picture, name, timeLeft, recharge);
     Core::InfoPanelRechargeGenerator::ShowRewardedAd showAd;
-    if (auto* ads = Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>())
+    if (auto* ads = Infrastructure::GameContext::Current().Services().Single<TovaneAds::IRewardedAdService>())
         showAd = [ads](std::function<void()> onRewarded) { ads->Show(std::move(onRewarded)); };
     rechargePanel.ConstructAdButton(ad, ad.GetGameObject().Find("Icon"), std::move(showAd));
     return rechargePanel;

@@ -79,7 +79,7 @@ void ItemForSale::Construct(int index, const Core::ItemAmount& itemAmount, IItem
     _services = &services;
     _onShort = std::move(onShort);
     _itemInfoImage->Show(_itemData, true);
-    _name->SetText(Core::ItemTexts::Name(_itemData));
+    _name->SetText(Core::ItemTexts(services.StaticData).Name(_itemData));
     _isForRewardedVideo = mediator.TotalCount() == index + 1;
     RefreshAmount();
 
@@ -134,7 +134,7 @@ PurchaseOutcome ItemForSale::ProcessPurchase(Services::ClaimStatus status) {
         Engine::Log::Info("shop: offer " + std::to_string(_index + 1) + " was refused");
         return outcome;
     }
-    Core::Sfx::Play("new_item");
+    _sfx.Play("new_item");
     _state->SetText(outcome == PurchaseOutcome::InGift ? "To the gift box" : BoughtText);
     _state->GetGameObject().SetActive(true);
     Engine::Tweens::Kill(_state->GetGameObject());
@@ -160,7 +160,7 @@ void ItemForSale::LockButtons() {
 }
 
 void ItemForSale::PlayNoSpace() {
-    Core::Sfx::Play("not_enough_space");
+    _sfx.Play("not_enough_space");
     _state->SetText("No space!");
     _state->GetGameObject().SetActive(true);
     Engine::Tweens::Kill(GetTransform());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "data/items/ItemAmount.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -59,6 +60,7 @@ private:
     void PlayNoSpace();
     void FlyAway(PurchaseOutcome outcome);
 
+    Core::Sfx _sfx;
     int _index = 0;
     IItemsForSellMediator* _itemsForSellMediator = nullptr;
     const ShopServices* _services = nullptr;

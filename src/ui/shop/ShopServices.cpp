@@ -1,7 +1,7 @@
 #include "ui/shop/ShopServices.h"
 
 #include "ads/IRewardedAdService.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -22,7 +22,7 @@ namespace Shop {
 namespace {
 template <typename T>
 T& Require(const char* name) {
-    T* service = Infrastructure::AllServices::Container().Single<T>();
+    T* service = Infrastructure::GameContext::Current().Services().Single<T>();
     if (!service) throw std::logic_error(std::string(name) + " is not registered");
     return *service;
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
 #include "ui/shop/PurchaseRewardView.h"
@@ -61,13 +61,13 @@ void UIWindowPurchaseResult::OnConstruct() {
 }
 
 void UIWindowPurchaseResult::OnOpening(const Shop::PurchaseResult& payload) {
-    Core::Sfx::Play("purchase_sucsess");
+    _sfx.Play("purchase_sucsess");
     _purchaseID = payload.PurchaseID;
     _resultType = payload.ResultType;
     _messageText->SetText(MessageFor(payload.ResultType));
     if (auto* target = _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>())
         target->Name = payload.ResultType == Shop::PurchaseResultType::Restore ? RestoredName : CompletedName;
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    auto* staticData = Infrastructure::GameContext::Current().Services().Single<Services::IStaticDataProvider>();
     if (!staticData) return;
     // Big and centred on the glow; crystal packs show one big crystal count.
     _rewardView = &Shop::PurchaseRewardView::Build(*_rewardViewPoint, {0, 140}, {Width, 100}, 100);

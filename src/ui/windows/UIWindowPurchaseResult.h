@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "shop/PurchaseResult.h"
 #include "ui_management/windows/PayloadWindow.h"
 
@@ -35,6 +36,7 @@ protected:
     void OnOpening(const Shop::PurchaseResult& payload) override;
 
 private:
+    Core::Sfx _sfx;
     Engine::Text* _messageText = nullptr;
     Engine::GameObject* _rewardViewPoint = nullptr;
     Shop::PurchaseRewardView* _rewardView = nullptr;

@@ -4,7 +4,6 @@
 #include "core/info/InfoItemsGroup.h"
 #include "core/levels/Sfx.h"
 #include "core/tasks/TasksController.h"
-#include "ads/IRewardedAdService.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
@@ -72,6 +71,19 @@ std::string Format(const std::string& format, int value) {
 }
 
 } // namespace
+
+Engine::Event<>& WindowOrdersCompleted::Closed() { return Infrastructure::GameContext::Current().State<Hooks>().Closed; }
+
+WindowOrdersCompleted::RewardedAdHook& WindowOrdersCompleted::RewardedAd() {
+    return Infrastructure::GameContext::Current().State<Hooks>().RewardedAd;
+}
+
+WindowOrdersCompleted::WindowOrdersCompleted()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
+      _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
+      _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
@@ -142,28 +154,24 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
 }
 
 void WindowOrdersCompleted::OnConstruct() {
-    _rewardedAds = Infrastructure::AllServices::Container().Single<TovaneAds::IRewardedAdService>();
     _levelNumberFormat = _parts.LevelNumber ? _parts.LevelNumber->String() : "{0}";
     if (_parts.CompleteRewardedButton) _parts.CompleteRewardedButton->Clicked.Add([this] { OnAdditionalRewardClick(); }, Life());
     if (_parts.CompleteLowerButton) _parts.CompleteLowerButton->Clicked.Add([this] { Continue(); }, Life());
 }
 
 void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
-    Core::Sfx::Play("level_complete");
+    _sfx.Play("level_complete");
     _tasksController = payload;
     // Reopened at start for a claim still pending, there are no orders: the claim names the level.
-    auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>();
-    _startedLevel = payload ? payload->StartedLevel() : (claims ? claims->Pending().value_or(0) : 0);
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
-        std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
+    _startedLevel = payload ? payload->StartedLevel() : _claims.Pending().value_or(0);
+    const Services::GameLevelsDB& levels = _staticData.GameLevelsDB();
+    if (_parts.RewardItemsGroup && levels.Levels().contains(_startedLevel)) {
+        std::vector<Core::ItemData> reward = levels.GetLevelConfig(_startedLevel).Reward().Items();
         _parts.RewardItemsGroup->Show(reward, false);
     }
-    if (staticData)
-        if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
-            if (auto* image = zombie->GetComponent<Engine::Image>())
-                image->SetSprite(Core::ZombiePictures::Picture(
-                    Core::ZombiePictures::ZombieNumberForLevel(staticData->GameLevelsDB(), _startedLevel)));
+    if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
+        if (auto* image = zombie->GetComponent<Engine::Image>())
+            image->SetSprite(Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, _startedLevel)));
 
     std::string levelText = Format(_levelNumberFormat, _startedLevel);
     if (_parts.LevelNumber) _parts.LevelNumber->SetText(levelText);
@@ -174,7 +182,7 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
     if (!tutorial && _parts.CompleteRewardedButton) {
-        if (!_rewardedAds)
+        if (!_hooks.RewardedAd)
             _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
         else
             _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, AdButtonName);
@@ -193,13 +201,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
         Collect();
         return;
     }
-    if (!_rewardedAds) return;
+    if (!_hooks.RewardedAd) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
-    _rewardedAds->Show([self, collectors] {
+    Services::IResourceCollectorFactory* collectors = &_collectors;
+    _hooks.RewardedAd([self, collectors] {
         if (self)
             self->Collect();
-        else if (collectors)
+        else
             // Watched to the end after the window went: the bullets are still the player's.
             collectors->Create("ammunition")->GiveReward(RewardBulletsForAd);
     });
@@ -208,16 +216,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
 void WindowOrdersCompleted::Collect() {
     if (_collected) return;
     _collected = true;
-    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
-    if (collectors) {
-        auto collector = collectors->Create("ammunition");
-        collector->GiveReward(RewardBulletsForAd);
-        ClearClaim();
-        if (_parts.LevelNumberAdditional) {
-            Engine::GameObject* canvas = &GetGameObject();
-            while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
-            collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
-        }
+    auto collector = _collectors.Create("ammunition");
+    collector->GiveReward(RewardBulletsForAd);
+    ClearClaim();
+    if (_parts.LevelNumberAdditional) {
+        Engine::GameObject* canvas = &GetGameObject();
+        while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
+        collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
     }
     WindowsService().CloseTopmostWindow(nullptr);
 }
@@ -229,9 +234,7 @@ void WindowOrdersCompleted::Continue() {
     WindowsService().CloseTopmostWindow(nullptr);
 }
 
-void WindowOrdersCompleted::ClearClaim() {
-    if (auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>()) claims->Clear();
-}
+void WindowOrdersCompleted::ClearClaim() { _claims.Clear(); }
 
 void WindowOrdersCompleted::OnStartClosing() {
     if (_parts.Effect) _parts.Effect->SetTrigger(DisableTrigger);
@@ -240,9 +243,8 @@ void WindowOrdersCompleted::OnStartClosing() {
 void WindowOrdersCompleted::OnClosed() {
     // However it was closed (the back key too), the player has dealt with it.
     ClearClaim();
-    if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
-        screens->Open<UIScreenLevelMap>(true);
-    Closed.Invoke();
+    _screens.Open<UIScreenLevelMap>(true);
+    _hooks.Closed.Invoke();
 }
 
 } // namespace UI

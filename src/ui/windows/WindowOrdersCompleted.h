@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Ref.h"
 #include "ui_management/windows/PayloadWindow.h"
@@ -18,8 +19,15 @@ namespace Core {
 class InfoItemsGroup;
 class TasksController;
 } // namespace Core
-namespace TovaneAds {
-class IRewardedAdService;
+
+namespace Services {
+class IPendingLevelClaim;
+class IResourceCollectorFactory;
+class IStaticDataProvider;
+} // namespace Services
+
+namespace TovaneUIManagement {
+class IScreensService;
 }
 
 namespace UI {
@@ -36,8 +44,17 @@ public:
     // cost an advertisement ("claim" on the first level, where they are free).
     static constexpr const char* AdButtonName = "bullets-ad";
 
-    // Raised once the window has closed and the level map is shown.
-    static inline Engine::Event<> Closed;
+    using RewardedAdHook = std::function<void(std::function<void()> onRewarded)>;
+
+    // Of the current run. Raised once the window has closed and the level map is shown.
+    static Engine::Event<>& Closed();
+    // Of the current run. Shows a rewarded advertisement and calls back when it was
+    // watched to the end; none while no advertising is wired, and then the advertisement
+    // button is not offered.
+    static RewardedAdHook& RewardedAd();
+
+    // The tables, the collectors, the screens, the hooks and the sounds of the current run.
+    WindowOrdersCompleted();
 
     struct Parts {
         Core::InfoItemsGroup* RewardItemsGroup = nullptr;
@@ -64,14 +81,23 @@ protected:
     void OnClosed() override;
 
 private:
+    struct Hooks {
+        Engine::Event<> Closed;
+        RewardedAdHook RewardedAd;
+    };
+
     void Collect();
     void Continue();
     void ClearClaim();
 
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourceCollectorFactory& _collectors;
+    TovaneUIManagement::IScreensService& _screens;
+    Services::IPendingLevelClaim& _claims;
+    Hooks& _hooks;
+    Core::Sfx _sfx;
     Parts _parts;
-    // None in tools and tests without advertising; then the advertisement is not offered.
-    TovaneAds::IRewardedAdService* _rewardedAds = nullptr;
-    Core::TasksController* _tasksController = nullptr;
+    Engine::Ref<Core::TasksController> _tasksController;
     int _startedLevel = 0;
     std::string _levelNumberFormat;
     bool _collected = false;

@@ -13,7 +13,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/windows/UIWindowWarning.h"
@@ -95,7 +95,7 @@ protected:
     }
     template <typename T>
     T& Service() {
-        return *Infrastructure::AllServices::Container().Single<T>();
+        return *Infrastructure::GameContext::Current().Services().Single<T>();
     }
     TovaneUIManagement::BaseWindow* Topmost() { return Service<TovaneUIManagement::IWindowsService>().TopmostWindow(); }
     template <typename TWindow>

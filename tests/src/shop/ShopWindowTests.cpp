@@ -200,7 +200,7 @@ TEST_F(ShopWindow, AnAdvertisementOfferForAFullBoardGoesToTheGiftBox) {
     for (Core::Cell* cell : Board().EmptyLevelIncludedCells())
         Board().CreateItemAndSave(*cell, Core::ItemDataExtension::ToItemData("food_1"), Core::Board::ItemCreationReason::Default);
     WatchAd();
-    auto gift = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>()
+    auto gift = Infrastructure::GameContext::Current().Services().Single<Services::IPersistantProgressService>()
                     ->GetProgress<Data::GameStateProgress>()
                     .Gift.Items();
     EXPECT_EQ(gift, std::vector<Core::ItemData>{item});
