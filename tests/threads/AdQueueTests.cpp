@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +89,21 @@ TEST(AdQueue, WorkQueuedWhileDrainingWaitsForTheNextDrain) {
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(queue.RunPending(), 1u);
     EXPECT_EQ(ran, 2);
+}
+
+// A callback that throws is the frame's error; the ones after it run at the next drain.
+TEST(AdQueue, WorkAfterAThrowingOneWaitsForTheNextDrain) {
+    TovaneAds::MainThreadQueue queue;
+    std::vector<int> ran;
+    queue.Enqueue([&] { ran.push_back(1); });
+    queue.Enqueue([] { throw std::runtime_error("planted"); });
+    queue.Enqueue([&] { ran.push_back(3); });
+    queue.Enqueue([&] { ran.push_back(4); });
+    EXPECT_THROW(queue.RunPending(), std::runtime_error);
+    EXPECT_EQ(ran, std::vector<int>{1});
+    queue.Enqueue([&] { ran.push_back(5); });
+    EXPECT_EQ(queue.RunPending(), 3u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4, 5}));
 }
 
 // Loaded, shown, rewarded, closed: every callback comes on the worker and is handed over.

@@ -8,6 +8,9 @@
 
 namespace UI {
 
+ButtonOpenEnergyWindow::ButtonOpenEnergyWindow()
+    : _windows(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()) {}
+
 ButtonOpenEnergyWindow& ButtonOpenEnergyWindow::AddTo(Engine::Button& button) {
     auto& opener = button.GetGameObject().AddComponent<ButtonOpenEnergyWindow>();
     button.Clicked.Add([&opener] { opener.Execute(); }, opener.Life());
@@ -15,8 +18,7 @@ ButtonOpenEnergyWindow& ButtonOpenEnergyWindow::AddTo(Engine::Button& button) {
 }
 
 void ButtonOpenEnergyWindow::Execute() {
-    if (auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
-        windows->OpenInCurrentLayer<WindowEnergyOut>();
+    _windows.OpenInCurrentLayer<WindowEnergyOut>();
 }
 
 } // namespace UI

@@ -8,6 +8,9 @@
 
 namespace UI {
 
+ButtonOpenShopWindow::ButtonOpenShopWindow(ShopOpenReason reason)
+    : _windows(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()), _shopOpenReason(reason) {}
+
 ButtonOpenShopWindow& ButtonOpenShopWindow::AddTo(Engine::Button& button, ShopOpenReason reason) {
     auto& opener = button.GetGameObject().AddComponent<ButtonOpenShopWindow>(reason);
     button.Clicked.Add([&opener] { opener.Execute(); }, opener.Life());
@@ -15,8 +18,7 @@ ButtonOpenShopWindow& ButtonOpenShopWindow::AddTo(Engine::Button& button, ShopOp
 }
 
 void ButtonOpenShopWindow::Execute() {
-    if (auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
-        windows->OpenInCurrentLayer<WindowShop>(_shopOpenReason);
+    _windows.OpenInCurrentLayer<WindowShop>(_shopOpenReason);
 }
 
 } // namespace UI

@@ -6,13 +6,17 @@
 namespace Engine {
 class Button;
 }
+namespace TovaneUIManagement {
+class IWindowsService;
+}
 
 namespace UI {
 
 // Opens the shop in the current layer, on the section of its reason.
 class ButtonOpenShopWindow final : public Engine::Component {
 public:
-    explicit ButtonOpenShopWindow(ShopOpenReason reason = ShopOpenReason::None) : _shopOpenReason(reason) {}
+    // The windows service of the current run.
+    explicit ButtonOpenShopWindow(ShopOpenReason reason = ShopOpenReason::None);
 
     // Adds itself to the button's object and takes its clicks.
     static ButtonOpenShopWindow& AddTo(Engine::Button& button, ShopOpenReason reason);
@@ -20,6 +24,7 @@ public:
     ShopOpenReason Reason() const { return _shopOpenReason; }
 
 private:
+    TovaneUIManagement::IWindowsService& _windows;
     ShopOpenReason _shopOpenReason;
 };
 

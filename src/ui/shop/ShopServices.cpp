@@ -14,33 +14,24 @@
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsService.h"
 
-#include <stdexcept>
-#include <string>
 
 namespace Shop {
 
-namespace {
-template <typename T>
-T& Require(const char* name) {
-    T* service = Infrastructure::GameContext::Current().Services().Single<T>();
-    if (!service) throw std::logic_error(std::string(name) + " is not registered");
-    return *service;
-}
-} // namespace
 
 ShopServices ShopServices::FromRegistry() {
-    ShopDevice& device = Require<ShopDevice>("ShopDevice");
-    return ShopServices{Require<Services::IItemsStorageService>("IItemsStorageService"),
-                        Require<Services::IPersistantProgressService>("IPersistantProgressService"),
-                        Require<Services::ISavedLoadService>("ISavedLoadService"),
-                        Require<Services::IStaticDataProvider>("IStaticDataProvider"),
-                        Require<Services::IResourcesStorageService>("IResourcesStorageService"),
-                        Require<Services::IResourceCollectorFactory>("IResourceCollectorFactory"),
-                        Require<Services::IGameEventsRaiser>("IGameEventsRaiser"),
-                        Require<TovaneAds::IRewardedAdService>("IRewardedAdService"),
-                        Require<Services::IPurchaseService>("IPurchaseService"),
-                        Require<TovaneUIManagement::IWindowsService>("IWindowsService"),
-                        Require<TovaneUIManagement::IUIRootFactory>("IUIRootFactory"),
+    Infrastructure::AllServices& services = Infrastructure::GameContext::Current().Services();
+    ShopDevice& device = services.Require<ShopDevice>();
+    return ShopServices{services.Require<Services::IItemsStorageService>(),
+                        services.Require<Services::IPersistantProgressService>(),
+                        services.Require<Services::ISavedLoadService>(),
+                        services.Require<Services::IStaticDataProvider>(),
+                        services.Require<Services::IResourcesStorageService>(),
+                        services.Require<Services::IResourceCollectorFactory>(),
+                        services.Require<Services::IGameEventsRaiser>(),
+                        services.Require<TovaneAds::IRewardedAdService>(),
+                        services.Require<Services::IPurchaseService>(),
+                        services.Require<TovaneUIManagement::IWindowsService>(),
+                        services.Require<TovaneUIManagement::IUIRootFactory>(),
                         device.Clock,
                         device.Random,
                         device.Device};

@@ -45,7 +45,7 @@ struct ShopServices {
     Engine::IRandom& Random;
     const Engine::IDeviceInfo& Device;
 
-    // Throws std::logic_error naming the first service that is not registered.
+    // The current run's; throws std::logic_error naming the first service that is not registered.
     static ShopServices FromRegistry();
 };
 

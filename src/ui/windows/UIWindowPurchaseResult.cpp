@@ -36,6 +36,9 @@ std::string UIWindowPurchaseResult::MessageFor(Shop::PurchaseResultType type) {
     throw std::out_of_range("warning");
 }
 
+UIWindowPurchaseResult::UIWindowPurchaseResult()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
+
 Engine::GameObject& UIWindowPurchaseResult::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("UIWindowPurchaseResult", parent, Title, PanelSize, true);
     Engine::GameObject& content = frame.Content->GetGameObject();
@@ -67,11 +70,9 @@ void UIWindowPurchaseResult::OnOpening(const Shop::PurchaseResult& payload) {
     _messageText->SetText(MessageFor(payload.ResultType));
     if (auto* target = _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>())
         target->Name = payload.ResultType == Shop::PurchaseResultType::Restore ? RestoredName : CompletedName;
-    auto* staticData = Infrastructure::GameContext::Current().Services().Single<Services::IStaticDataProvider>();
-    if (!staticData) return;
     // Big and centred on the glow; crystal packs show one big crystal count.
     _rewardView = &Shop::PurchaseRewardView::Build(*_rewardViewPoint, {0, 140}, {Width, 100}, 100);
-    _rewardView->Setup(staticData->PurchaseDatabase(), payload.PurchaseID);
+    _rewardView->Setup(_staticData.PurchaseDatabase(), payload.PurchaseID);
 }
 
 const std::string& UIWindowPurchaseResult::Message() const { return _messageText->String(); }

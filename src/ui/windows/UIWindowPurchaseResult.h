@@ -10,6 +10,9 @@ namespace Engine {
 class GameObject;
 class Text;
 } // namespace Engine
+namespace Services {
+class IStaticDataProvider;
+}
 namespace Shop {
 class PurchaseRewardView;
 }
@@ -24,6 +27,9 @@ public:
     static constexpr const char* CompletedName = "purchase-completed";
     static constexpr const char* RestoredName = "purchase-restored";
 
+    // The tables and the sounds of the current run.
+    UIWindowPurchaseResult();
+
     static Engine::GameObject& Build(Engine::GameObject* parent);
     static std::string MessageFor(Shop::PurchaseResultType type);
 
@@ -36,6 +42,7 @@ protected:
     void OnOpening(const Shop::PurchaseResult& payload) override;
 
 private:
+    const Services::IStaticDataProvider& _staticData;
     Core::Sfx _sfx;
     Engine::Text* _messageText = nullptr;
     Engine::GameObject* _rewardViewPoint = nullptr;

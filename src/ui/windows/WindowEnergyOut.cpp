@@ -38,6 +38,8 @@ Engine::Button& Offer(Engine::GameObject& content, const std::string& name, floa
 }
 } // namespace
 
+WindowEnergyOut::WindowEnergyOut() : _shopServices(Shop::ShopServices::FromRegistry()) {}
+
 Engine::GameObject& WindowEnergyOut::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("WindowEnergyOut", parent, Title, PanelSize, true);
     Engine::GameObject& content = frame.Content->GetGameObject();
@@ -59,7 +61,6 @@ Engine::GameObject& WindowEnergyOut::Build(Engine::GameObject* parent) {
 }
 
 void WindowEnergyOut::OnConstruct() {
-    _services.emplace(Shop::ShopServices::FromRegistry());
     _forCrystals->Construct(*_crystalsButton, *_services);
     _forAd->Construct(*_adButton, *_services);
     // The texts follow the buttons' own amounts.

@@ -3,7 +3,6 @@
 #include "ui/shop/ShopServices.h"
 #include "ui_management/windows/Window.h"
 
-#include <optional>
 
 namespace Engine {
 class Button;
@@ -22,6 +21,8 @@ class WindowEnergyOut final : public TovaneUIManagement::Window {
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowEnergyOut";
 
+    // The shop's services of the current run.
+    WindowEnergyOut();
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
     Shop::ButtonBuyEnergyForCrystals* ForCrystals() const { return _forCrystals; }
@@ -32,7 +33,8 @@ protected:
     void OnOpening() override;
 
 private:
-    std::optional<Shop::ShopServices> _services;
+    Shop::ShopServices _shopServices;
+    const Shop::ShopServices* _services = &_shopServices;
     Shop::ButtonBuyEnergyForCrystals* _forCrystals = nullptr;
     Shop::ButtonBuyEnergyForRewardedAd* _forAd = nullptr;
     Engine::Button* _crystalsButton = nullptr;

@@ -64,6 +64,8 @@ float WindowShop::SectionTop(ShopOpenReason reason) {
     return 0;
 }
 
+WindowShop::WindowShop() : _shopServices(Shop::ShopServices::FromRegistry()) {}
+
 Engine::GameObject& WindowShop::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("WindowShop", parent, Title, PanelSize, true);
     Engine::GameObject& viewport = frame.Content->GetGameObject();
@@ -78,7 +80,6 @@ Engine::GameObject& WindowShop::Build(Engine::GameObject* parent) {
 }
 
 void WindowShop::OnConstruct() {
-    _services.emplace(Shop::ShopServices::FromRegistry());
     Engine::GameObject& list = *_list;
 
     // The day's offers.

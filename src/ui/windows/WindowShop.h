@@ -6,7 +6,6 @@
 #include "ui/windows/WarningType.h"
 #include "ui_management/windows/PayloadWindow.h"
 
-#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +31,8 @@ public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowShop";
     static constexpr const char* BulletPacks[] = {"bullets_small", "bullets_medium", "bullets_large"};
 
+    // The shop's services of the current run.
+    WindowShop();
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
     ShopOpenReason Reason() const { return _shopOpenReason; }
@@ -51,7 +52,8 @@ protected:
 private:
     void ShortOf(WarningType warning, ShopOpenReason section);
 
-    std::optional<Shop::ShopServices> _services;
+    Shop::ShopServices _shopServices;
+    const Shop::ShopServices* _services = &_shopServices;
     ShopOpenReason _shopOpenReason = ShopOpenReason::None;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     Engine::Ref<Shop::ShopItemsForSale> _offers;
