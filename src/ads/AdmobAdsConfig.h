@@ -9,7 +9,8 @@ namespace TovaneAds {
 // The ad units and the test devices of a build.
 class AdmobAdsConfig {
 public:
-    AdmobAdsConfig(std::string rewardedVideoId, std::string interstitialId, std::optional<std::string> testDevicesText = std::nullopt)
+    AdmobAdsConfig(std::string rewardedVideoId, std::string interstitialId,
+                   std::optional<std::string> testDevicesText = std::nullopt)
         : _androidRewardedVideoID(std::move(rewardedVideoId)), _androidInterstitialID(std::move(interstitialId)),
           _testDevicesIDAsset(std::move(testDevicesText)) {}
 

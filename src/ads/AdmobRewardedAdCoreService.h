@@ -10,9 +10,7 @@ namespace TovaneAds {
 
 // The rewarded format: shows a loaded ad and calls the reward once it was watched to the
 // end. Every state change happens on the main thread.
-class AdmobRewardedAdCoreService final : public IRewardedAdService,
-                                          public IRewardedAdEventsProvider,
-                                          public BaseAdmobAdService {
+class AdmobRewardedAdCoreService final : public IRewardedAdService, public IRewardedAdEventsProvider, public BaseAdmobAdService {
 public:
     AdmobRewardedAdCoreService(std::string unitId, Infrastructure::ICoroutineRunner& coroutineRunner, IMobileAdsSdk& sdk,
                                MainThreadQueue& mainThread);

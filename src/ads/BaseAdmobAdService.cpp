@@ -54,7 +54,8 @@ std::function<void()> BaseAdmobAdService::OnMainThread(std::function<void()> han
     };
 }
 
-std::function<void(const std::string&)> BaseAdmobAdService::OnMainThreadWithReason(std::function<void(const std::string&)> handler) {
+std::function<void(const std::string&)>
+BaseAdmobAdService::OnMainThreadWithReason(std::function<void(const std::string&)> handler) {
     std::weak_ptr<int> current = _currentAd;
     int ad = *_currentAd;
     MainThreadQueue* queue = &_mainThread;

@@ -245,12 +245,14 @@ void LocalAdNetwork::SetRequestConfiguration(std::vector<std::string> testDevice
 }
 
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
-    Engine::Log::Info(std::string("ad network: initialise (callbacks on ") + (_usesWorker ? "a worker thread" : "the main thread") + ")");
+    Engine::Log::Info(std::string("ad network: initialise (callbacks on ") +
+                      (_usesWorker ? "a worker thread" : "the main thread") + ")");
     _shared->Post(InitializeSeconds, std::move(onComplete));
 }
 
 std::unique_ptr<IMobileAd> LocalAdNetwork::CreateAd(AdFormat format, const std::string& unitId, AdEvents events) {
-    Engine::Log::Info("ad network: new " + std::string(format == AdFormat::Rewarded ? "rewarded" : "interstitial") + " ad for " + unitId);
+    Engine::Log::Info("ad network: new " + std::string(format == AdFormat::Rewarded ? "rewarded" : "interstitial") + " ad for " +
+                      unitId);
     return std::make_unique<LocalAd>(_shared, format, _options.Fill, std::move(events));
 }
 

@@ -142,7 +142,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");
             auto size = ParseSize(text);
-            if (!size) return fail("--window-size needs a size such as 540x960 (16 to 8192 pixels a side), found \"" + text + "\"");
+            if (!size)
+                return fail("--window-size needs a size such as 540x960 (16 to 8192 pixels a side), found \"" + text + "\"");
             options.WindowSize = size;
         } else {
             return fail("unknown option \"" + arg + "\"");

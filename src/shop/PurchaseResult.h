@@ -13,7 +13,8 @@ enum class PurchaseResultType {
 // What the purchase result window shows: which product, bought now or restored.
 class PurchaseResult {
 public:
-    PurchaseResult(std::string purchaseID, PurchaseResultType resultType) : PurchaseID(std::move(purchaseID)), ResultType(resultType) {}
+    PurchaseResult(std::string purchaseID, PurchaseResultType resultType)
+        : PurchaseID(std::move(purchaseID)), ResultType(resultType) {}
 
     std::string PurchaseID;
     PurchaseResultType ResultType;

@@ -22,7 +22,8 @@ std::string ShopItemsTimer::TimeLeftText(std::int64_t seconds) {
         std::snprintf(buffer, sizeof buffer, "%lldh %02lldm", static_cast<long long>(seconds / 3600),
                       static_cast<long long>(seconds / 60 % 60));
     else
-        std::snprintf(buffer, sizeof buffer, "%lldm %02llds", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
+        std::snprintf(buffer, sizeof buffer, "%lldm %02llds", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
     return buffer;
 }
 

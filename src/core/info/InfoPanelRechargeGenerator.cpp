@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/gameevents/ClaimStatus.h"
 #include "infrastructure/registry/GameContext.h"
+#include "services/gameevents/ClaimStatus.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
@@ -31,7 +31,8 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
     _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
 }
 
-void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon, ShowRewardedAd showRewardedAd) {
+void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon,
+                                                   ShowRewardedAd showRewardedAd) {
     _buttonAd = &buttonAd;
     _adIcon = adIcon;
     _showRewardedAd = std::move(showRewardedAd);

@@ -13,7 +13,6 @@ class GameObject;
 class Text;
 } // namespace Engine
 
-
 namespace Services {
 class IResourcesStorageService;
 }

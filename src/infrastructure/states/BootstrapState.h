@@ -12,7 +12,7 @@ namespace Services {
 struct IFirebaseBootstrapper;
 class AttributionService;
 class GameAnalyticsService;
-}
+} // namespace Services
 namespace Services {
 class GameFactory;
 class IPurchaseNotices;

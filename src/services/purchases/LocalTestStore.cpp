@@ -55,8 +55,8 @@ Engine::Routine LocalTestStore::InitializeLater(StoreConfiguration configuration
         co_return;
     }
     _initialized = true;
-    Engine::Log::Info("test store: ready with " + std::to_string(_products.size()) + " products, " + std::to_string(_held.size()) +
-                      " purchases held");
+    Engine::Log::Info("test store: ready with " + std::to_string(_products.size()) + " products, " +
+                      std::to_string(_held.size()) + " purchases held");
     _listener->OnInitialized(*this);
     // Charged before the game last stopped and never finished: delivered again.
     std::vector<std::string> held;
@@ -171,7 +171,8 @@ void LocalTestStore::Load() {
     if (text.empty()) return;
     try {
         Engine::Json json = Engine::Json::parse(text);
-        if (json.contains("Next") && json["Next"].is_number_integer()) _nextTransaction = std::max(1LL, json["Next"].get<long long>());
+        if (json.contains("Next") && json["Next"].is_number_integer())
+            _nextTransaction = std::max(1LL, json["Next"].get<long long>());
         if (json.contains("Held") && json["Held"].is_array())
             for (const auto& entry : json["Held"]) {
                 if (!entry.is_object() || !entry.contains("Id") || !entry.contains("Product")) continue;

@@ -21,7 +21,8 @@ PurchaseService::~PurchaseService() = default;
 
 void PurchaseService::Initialize() {
     StoreConfiguration configuration;
-    for (const GameProduct& product : _dependencies.Products.AllProductsList()) configuration.AddProduct(product.Id(), product.ProductType());
+    for (const GameProduct& product : _dependencies.Products.AllProductsList())
+        configuration.AddProduct(product.Id(), product.ProductType());
     _dependencies.Store.Initialize(std::move(configuration), *this);
 }
 
@@ -70,7 +71,8 @@ PurchaseProcessingResult PurchaseService::ProcessPurchase(const StoreProduct& pr
     // Paid and recorded on disk before the store may forget the purchase.
     _dependencies.KeyValueStore.Commit();
     // The frame tells crash tests where a kill lands.
-    Engine::Log::Info("purchases: paid " + transactionId + " (" + product.Id + ") in frame " + std::to_string(Engine::Time::FrameCount()));
+    Engine::Log::Info("purchases: paid " + transactionId + " (" + product.Id + ") in frame " +
+                      std::to_string(Engine::Time::FrameCount()));
     return PurchaseProcessingResult::Complete;
 }
 

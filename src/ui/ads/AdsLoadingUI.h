@@ -12,7 +12,8 @@ namespace Ads {
 // The game's side of a rewarded ad that is not there: the warnings and the waiting screen.
 class AdsLoadingUI final : public TovaneAds::IAdsLoadingUI {
 public:
-    AdsLoadingUI(TovaneUIManagement::IWaitingScreenService& waitingScreenService, TovaneUIManagement::IWindowsService& windowsService)
+    AdsLoadingUI(TovaneUIManagement::IWaitingScreenService& waitingScreenService,
+                 TovaneUIManagement::IWindowsService& windowsService)
         : _waitingScreenService(waitingScreenService), _windowsService(windowsService) {}
 
     void ShowNoInternet() override;

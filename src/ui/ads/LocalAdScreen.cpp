@@ -18,7 +18,6 @@ namespace UI {
 
 namespace {
 
-
 // Drawn over everything, the waiting screen included.
 constexpr int SortingOrder = 100;
 
@@ -81,7 +80,8 @@ LocalAdScreen& LocalAdScreen::Build(Engine::GameObject& parent, AdFormat format,
     bandImage.ImageType = Engine::Image::Type::Sliced;
     bandImage.SliceBorder = Widgets::TitleBarBorder;
     Label(band.GetGameObject(), "Brand", {0, 0}, {820, 170}, ad.Brand, "Title", 130, Palette::TextLight);
-    Widgets::AddImage(Widgets::Box("Picture", posterObject, {190, 250}, {520, 520}).GetGameObject(), ad.Picture).PreserveAspect = true;
+    Widgets::AddImage(Widgets::Box("Picture", posterObject, {190, 250}, {520, 520}).GetGameObject(), ad.Picture).PreserveAspect =
+        true;
     Label(posterObject, "Tagline", {50, 800}, {800, 200}, ad.Tagline, "Title", 84, Palette::TextDark);
     Label(posterObject, "Small", {70, 1010}, {760, 140}, ad.Small, "Body", 40, Palette::PanelBorder);
 

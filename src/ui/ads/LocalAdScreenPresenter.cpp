@@ -1,8 +1,8 @@
 #include "ui/ads/LocalAdScreenPresenter.h"
 
-#include "ui/ads/LocalAdScreen.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "ui/ads/LocalAdScreen.h"
 #include "ui_management/IUIRootFactory.h"
 
 namespace UI {

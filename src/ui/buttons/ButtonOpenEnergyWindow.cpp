@@ -17,8 +17,6 @@ ButtonOpenEnergyWindow& ButtonOpenEnergyWindow::AddTo(Engine::Button& button) {
     return opener;
 }
 
-void ButtonOpenEnergyWindow::Execute() {
-    _windows.OpenInCurrentLayer<WindowEnergyOut>();
-}
+void ButtonOpenEnergyWindow::Execute() { _windows.OpenInCurrentLayer<WindowEnergyOut>(); }
 
 } // namespace UI

@@ -9,7 +9,8 @@
 namespace UI {
 
 ButtonOpenShopWindow::ButtonOpenShopWindow(ShopOpenReason reason)
-    : _windows(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()), _shopOpenReason(reason) {}
+    : _windows(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IWindowsService>()),
+      _shopOpenReason(reason) {}
 
 ButtonOpenShopWindow& ButtonOpenShopWindow::AddTo(Engine::Button& button, ShopOpenReason reason) {
     auto& opener = button.GetGameObject().AddComponent<ButtonOpenShopWindow>(reason);
@@ -17,8 +18,6 @@ ButtonOpenShopWindow& ButtonOpenShopWindow::AddTo(Engine::Button& button, ShopOp
     return opener;
 }
 
-void ButtonOpenShopWindow::Execute() {
-    _windows.OpenInCurrentLayer<WindowShop>(_shopOpenReason);
-}
+void ButtonOpenShopWindow::Execute() { _windows.OpenInCurrentLayer<WindowShop>(_shopOpenReason); }
 
 } // namespace UI

@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
-#include "ui/shop/ShopButtons.h"
 #include "ui/screens/UIScreenGame.h"
+#include "ui/shop/ShopButtons.h"
+#include "ui/widgets/Palette.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/windows/ShopOpenReason.h"
 #include "ui/windows/WindowShop.h"
 #include "ui_management/IWindowsService.h"
-#include "ui/widgets/Palette.h"
-#include "ui/widgets/Widgets.h"
 
 #include <stdexcept>
 #include <string>
@@ -56,8 +56,8 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     return picture;
 }
 
-Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size,
-                   float width = TextWidth) {
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font,
+                   float size, float width = TextWidth) {
     Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {width, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;
@@ -92,9 +92,10 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     name.Wrap = false;
     name.MinFontSize = 36;
     Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32, RechargeTextWidth);
-    Engine::Button& ad = Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", "Free");
-    Engine::Button& button =
-        Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize, "UI/Icons/crystals", "");
+    Engine::Button& ad =
+        Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", "Free");
+    Engine::Button& button = Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize,
+                                                         "UI/Icons/crystals", "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
     auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>();
     recharge.Construct(button, ButtonLabel(button), [windows] {

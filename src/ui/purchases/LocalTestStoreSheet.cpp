@@ -12,7 +12,6 @@
 
 namespace UI {
 
-
 namespace {
 // Over the windows, under an advertisement.
 constexpr int SortingOrder = 90;
@@ -79,7 +78,8 @@ void LocalTestStoreSheet::OnDestroy() {
     if (onAnswer) onAnswer(false);
 }
 
-void LocalTestStoreSheetPresenter::Present(const std::string& title, const std::string& price, std::function<void(bool)> onAnswer) {
+void LocalTestStoreSheetPresenter::Present(const std::string& title, const std::string& price,
+                                           std::function<void(bool)> onAnswer) {
     Engine::GameObject* root = _uiRootFactory.UIRoot();
     if (!root || IsPresenting()) {
         if (onAnswer) onAnswer(false);

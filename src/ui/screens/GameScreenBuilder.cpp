@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/script/ScriptTarget.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,12 +19,11 @@
 #include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/EnergyProgress.h"
-#include "engine/ui/Button.h"
-#include "ui/buttons/ButtonOpenEnergyWindow.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/buttons/ButtonOpenEnergyWindow.h"
 #include "ui/hud/BalanceView.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <optional>
 #include <stdexcept>
@@ -54,7 +54,7 @@ Engine::Vector2 GameScreenBuilder::CellCenter(Core::Vector2Int coord) {
 }
 
 GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random,
-                                                  Services::IPersistantProgressService& progress) {
+                                                   Services::IPersistantProgressService& progress) {
     if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     Screen screen;
@@ -80,7 +80,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
         if (!found) return std::nullopt;
         Engine::Vector2 canvas = found->GetTransform().Position();
         Engine::Vector2 size = Engine::Screen::CanvasSize();
-        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x, canvas.y * Engine::Screen::ReferenceHeight / size.y};
+        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x,
+                               canvas.y * Engine::Screen::ReferenceHeight / size.y};
     });
 }
 

@@ -31,8 +31,8 @@ BulletBuyItem& BulletBuyItem::Build(Engine::GameObject& parent, Engine::Vector2 
     Widgets::AddPanel(root).BorderScale = 0.6f;
     auto& pack = root.AddComponent<BulletBuyItem>();
     Widgets::AddImage(Widgets::Box("Picture", root, {55, 14}, {180, 180}).GetGameObject(), picture).PreserveAspect = true;
-    pack._bulletsAmount = &Widgets::AddText(Widgets::Box("Amount", root, {10, 196}, {Width - 20, 90}).GetGameObject(), "", "Title", 80,
-                                            Palette::TextDark);
+    pack._bulletsAmount = &Widgets::AddText(Widgets::Box("Amount", root, {10, 196}, {Width - 20, 90}).GetGameObject(), "",
+                                            "Title", 80, Palette::TextDark);
     pack._buttonBuy = &ShopButtons::WithIcon("bullets-pack-" + std::to_string(number), root, {15, 290}, {Width - 30, 120},
                                              "UI/Icons/crystals", "", &pack._price);
     return pack;
@@ -62,7 +62,8 @@ bool BulletBuyItem::TryInitBuy() {
     resources.AddValue<Services::CrystalsProgress>(-_config->CrystalsCost());
     auto collector = _services->Collectors.Create("ammunition");
     collector->GiveReward(_config->BulletsAmount());
-    if (Engine::GameObject* root = _services->UIRoot.UIRoot()) collector->CreateEffectAndFly(Engine::RectTransform::Of(GetGameObject()).WorldRect().Center(), *root);
+    if (Engine::GameObject* root = _services->UIRoot.UIRoot())
+        collector->CreateEffectAndFly(Engine::RectTransform::Of(GetGameObject()).WorldRect().Center(), *root);
     _services->Events.RaiseBuy(_id, Services::ClaimStatus::Gems);
     return true;
 }

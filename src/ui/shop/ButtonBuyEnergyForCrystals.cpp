@@ -32,7 +32,8 @@ bool ButtonBuyEnergyForCrystals::Execute() {
     resources.AddValue<Services::EnergyProgress>(_energyBuyCount);
     // Only the effect: the energy is in already.
     if (Engine::GameObject* root = _services->UIRoot.UIRoot())
-        _services->Collectors.Create("energy")->CreateEffectAndFly(Engine::RectTransform::Of(GetGameObject()).WorldRect().Center(), *root);
+        _services->Collectors.Create("energy")->CreateEffectAndFly(
+            Engine::RectTransform::Of(GetGameObject()).WorldRect().Center(), *root);
     _services->Windows.CloseTopmostWindow(nullptr);
     _services->Events.RaiseBuyEnergy(Services::ClaimStatus::Gems);
     return true;

@@ -64,9 +64,10 @@ ItemForSale& ItemForSale::Build(Engine::GameObject& cell, int slot) {
     std::string number = std::to_string(slot + 1);
     Engine::Vector2 buttonPosition{15, 330};
     Engine::Vector2 buttonSize{Width - 30, 130};
-    offer._buyButton =
-        &ShopButtons::WithIcon("offer-" + number + "-buy", root, buttonPosition, buttonSize, "UI/Icons/ammunition", "", &offer._price);
-    offer._rewardedVideoButton = &ShopButtons::WithIcon("offer-" + number + "-ad", root, buttonPosition, buttonSize, "UI/Icons/ad", "Free");
+    offer._buyButton = &ShopButtons::WithIcon("offer-" + number + "-buy", root, buttonPosition, buttonSize, "UI/Icons/ammunition",
+                                              "", &offer._price);
+    offer._rewardedVideoButton =
+        &ShopButtons::WithIcon("offer-" + number + "-ad", root, buttonPosition, buttonSize, "UI/Icons/ad", "Free");
     return offer;
 }
 

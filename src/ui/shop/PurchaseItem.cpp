@@ -30,7 +30,8 @@ PurchaseItem& PurchaseItem::Build(Engine::GameObject& parent, Engine::Vector2 to
     auto& item = root.AddComponent<PurchaseItem>();
     item._id = id;
     Widgets::AddImage(Widgets::Box("Picture", root, {20, 15}, {170, 170}).GetGameObject(), "Shop/" + id).PreserveAspect = true;
-    item._title = &Widgets::AddText(Widgets::Box("Title", root, {205, 22}, {430, 64}).GetGameObject(), "", "BodyBold", 40, Palette::TextDark);
+    item._title = &Widgets::AddText(Widgets::Box("Title", root, {205, 22}, {430, 64}).GetGameObject(), "", "BodyBold", 40,
+                                    Palette::TextDark);
     item._title->Alignment = Engine::TextAnchor::MiddleLeft;
     item._title->Wrap = false;
     item._title->MinFontSize = 34;

@@ -14,8 +14,8 @@ namespace Shop {
 using UI::Palette;
 using UI::Widgets;
 
-PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size, float iconSize,
-                                              bool centred) {
+PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size,
+                                              float iconSize, bool centred) {
     Engine::RectTransform& row = Widgets::Box("PurchaseRewardView", parent, topLeft, size);
     auto& layout = row.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.Spacing = iconSize * 0.4f;
@@ -27,13 +27,15 @@ PurchaseRewardView& PurchaseRewardView::Build(Engine::GameObject& parent, Engine
     return view;
 }
 
-PurchaseRewardView::Entry PurchaseRewardView::BuildEntry(Engine::GameObject& row, const std::string& name, const std::string& icon,
-                                                         float iconSize) {
+PurchaseRewardView::Entry PurchaseRewardView::BuildEntry(Engine::GameObject& row, const std::string& name,
+                                                         const std::string& icon, float iconSize) {
     float width = iconSize * 2.2f;
     Engine::RectTransform& entry = Widgets::Box(name, row, {0, 0}, {width, iconSize});
-    Widgets::AddImage(Widgets::Box("Icon", entry.GetGameObject(), {0, 0}, {iconSize, iconSize}).GetGameObject(), icon).PreserveAspect = true;
-    auto& value = Widgets::AddText(Widgets::Box("Value", entry.GetGameObject(), {iconSize, 0}, {width - iconSize, iconSize}).GetGameObject(),
-                                   "", "Title", iconSize * 0.62f, Palette::TextDark);
+    Widgets::AddImage(Widgets::Box("Icon", entry.GetGameObject(), {0, 0}, {iconSize, iconSize}).GetGameObject(), icon)
+        .PreserveAspect = true;
+    auto& value = Widgets::AddText(
+        Widgets::Box("Value", entry.GetGameObject(), {iconSize, 0}, {width - iconSize, iconSize}).GetGameObject(), "", "Title",
+        iconSize * 0.62f, Palette::TextDark);
     value.Alignment = Engine::TextAnchor::MiddleLeft;
     value.Wrap = false;
     value.MinFontSize = 34;

@@ -8,12 +8,14 @@
 
 namespace Shop {
 
-Engine::Button& ShopButtons::WithIcon(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size,
-                                      const std::string& icon, const std::string& label, Engine::Text** labelText) {
+Engine::Button& ShopButtons::WithIcon(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                      Engine::Vector2 size, const std::string& icon, const std::string& label,
+                                      Engine::Text** labelText) {
     Engine::Button& button = UI::Widgets::OrangeButton(name, parent, topLeft, size, label);
     Engine::GameObject& object = button.GetGameObject();
     float iconSize = size.y * 0.58f;
-    UI::Widgets::AddImage(UI::Widgets::Box("Icon", object, {20, (size.y - iconSize) / 2}, {iconSize, iconSize}).GetGameObject(), icon)
+    UI::Widgets::AddImage(UI::Widgets::Box("Icon", object, {20, (size.y - iconSize) / 2}, {iconSize, iconSize}).GetGameObject(),
+                          icon)
         .PreserveAspect = true;
     if (Engine::GameObject* text = object.Find("Label")) {
         auto& rect = Engine::RectTransform::Of(*text);

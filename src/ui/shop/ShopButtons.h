@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 #include <string>
 
 namespace Engine {
@@ -8,16 +10,15 @@ class GameObject;
 class Text;
 } // namespace Engine
 
-#include "engine/math/Vector2.h"
-
 namespace Shop {
 
 // The shop's buttons: orange, an icon before the label.
 class ShopButtons {
 public:
     ShopButtons() = delete;
-    static Engine::Button& WithIcon(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size,
-                                    const std::string& icon, const std::string& label, Engine::Text** labelText = nullptr);
+    static Engine::Button& WithIcon(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                    Engine::Vector2 size, const std::string& icon, const std::string& label,
+                                    Engine::Text** labelText = nullptr);
 };
 
 } // namespace Shop

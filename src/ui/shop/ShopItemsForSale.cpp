@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/gameevents/IGameEventsRaiser.h"
-#include "ui/shop/ItemForSale.h"
 #include "shop/ItemsForSellMediator.h"
 #include "shop/ShopItemsTimer.h"
+#include "ui/shop/ItemForSale.h"
 
 namespace Shop {
 
@@ -109,7 +109,8 @@ Engine::Routine ShopItemsForSale::SwapViews(std::vector<Core::ItemAmount> items)
     co_await Engine::WaitForSeconds{RefreshSwapSeconds};
     for (ItemForSale* offer : Offers()) Engine::GameObject::DestroyImmediate(&offer->GetGameObject());
     CreateViews(items);
-    for (Engine::GameObject* cell : _parts.Cells) Engine::Tweens::Scale(cell->GetTransform(), 1.0f, RefreshLockSeconds - RefreshSwapSeconds);
+    for (Engine::GameObject* cell : _parts.Cells)
+        Engine::Tweens::Scale(cell->GetTransform(), 1.0f, RefreshLockSeconds - RefreshSwapSeconds);
     co_await Engine::WaitForSeconds{RefreshLockSeconds - RefreshSwapSeconds};
     if (_parts.RefreshButton) _parts.RefreshButton->SetInteractable(true);
     _refreshing = false;

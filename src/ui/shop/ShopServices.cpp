@@ -14,9 +14,7 @@
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsService.h"
 
-
 namespace Shop {
-
 
 ShopServices ShopServices::FromRegistry() {
     Infrastructure::AllServices& services = Infrastructure::GameContext::Current().Services();

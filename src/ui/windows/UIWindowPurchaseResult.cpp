@@ -46,8 +46,8 @@ Engine::GameObject& UIWindowPurchaseResult::Build(Engine::GameObject* parent) {
                                      Palette::TextDark);
     message.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control);
     Engine::RectTransform& point = Widgets::Box("RewardViewPoint", content, {0, 140}, {Width, 380});
-    Widgets::AddImage(Widgets::Box("Glow", point.GetGameObject(), {Width / 2 - 190, 0}, {380, 380}).GetGameObject(), "UI/Icons/level_star",
-                      Engine::Color(1, 0.84f, 0.29f, 0.35f))
+    Widgets::AddImage(Widgets::Box("Glow", point.GetGameObject(), {Width / 2 - 190, 0}, {380, 380}).GetGameObject(),
+                      "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.35f))
         .PreserveAspect = true;
     Engine::Button& ok = Widgets::OrangeButton("purchase-ok", content, {Width / 2 - 200, 560}, {400, 140}, "OK");
     auto& window = frame.Root->AddComponent<UIWindowPurchaseResult>();

@@ -36,7 +36,8 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
     case WarningType::NotEnoughCrystals:
         return {"Not enough crystals", "You need more crystals for this. Get some with the crystal packs below."};
     case WarningType::NotEnoughBullets:
-        return {"Not enough bullets", "You need more bullets for this. Survivors earn them in battle, and the packs below sell them."};
+        return {"Not enough bullets",
+                "You need more bullets for this. Survivors earn them in battle, and the packs below sell them."};
     }
     return {"Warning", detail};
 }

@@ -30,7 +30,8 @@ Engine::Button& Offer(Engine::GameObject& content, const std::string& name, floa
                       const std::string& label) {
     Engine::RectTransform& row = Widgets::Box(name + "-row", content, {0, top}, {Width, 200});
     Widgets::AddPanel(row.GetGameObject()).BorderScale = 0.6f;
-    Widgets::AddImage(Widgets::Box("Icon", row.GetGameObject(), {24, 30}, {140, 140}).GetGameObject(), "UI/Icons/energy").PreserveAspect = true;
+    Widgets::AddImage(Widgets::Box("Icon", row.GetGameObject(), {24, 30}, {140, 140}).GetGameObject(), "UI/Icons/energy")
+        .PreserveAspect = true;
     auto& amount = Widgets::AddText(Widgets::Box("Amount", row.GetGameObject(), {170, 0}, {250, 200}).GetGameObject(),
                                     "+" + std::to_string(energy), "Title", 96, Palette::TextDark);
     amount.Alignment = Engine::TextAnchor::MiddleLeft;
@@ -43,12 +44,13 @@ WindowEnergyOut::WindowEnergyOut() : _shopServices(Shop::ShopServices::FromRegis
 Engine::GameObject& WindowEnergyOut::Build(Engine::GameObject* parent) {
     auto frame = WindowFrame::Build("WindowEnergyOut", parent, Title, PanelSize, true);
     Engine::GameObject& content = frame.Content->GetGameObject();
-    Widgets::AddImage(Widgets::Box("Bolt", content, {Width / 2 - 110, 0}, {220, 220}).GetGameObject(), "UI/Icons/energy").PreserveAspect = true;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 230}, {Width - 40, 150}).GetGameObject(), Message, "Body", 40,
-                                     Palette::TextDark);
+    Widgets::AddImage(Widgets::Box("Bolt", content, {Width / 2 - 110, 0}, {220, 220}).GetGameObject(), "UI/Icons/energy")
+        .PreserveAspect = true;
+    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 230}, {Width - 40, 150}).GetGameObject(), Message,
+                                     "Body", 40, Palette::TextDark);
     message.Wrap = true;
-    auto& balance = Widgets::AddText(Widgets::Box("Balance", content, {20, 390}, {Width - 40, 70}).GetGameObject(), "", "BodyBold", 42,
-                                     Palette::TextDark);
+    auto& balance = Widgets::AddText(Widgets::Box("Balance", content, {20, 390}, {Width - 40, 70}).GetGameObject(), "",
+                                     "BodyBold", 42, Palette::TextDark);
 
     auto& window = frame.Root->AddComponent<WindowEnergyOut>();
     window._balance = &balance;

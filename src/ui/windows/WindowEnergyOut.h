@@ -3,7 +3,6 @@
 #include "ui/shop/ShopServices.h"
 #include "ui_management/windows/Window.h"
 
-
 namespace Engine {
 class Button;
 class GameObject;

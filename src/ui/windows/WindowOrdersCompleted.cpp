@@ -185,7 +185,8 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
         if (!_hooks.RewardedAd)
             _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
         else
-            _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, AdButtonName);
+            _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named,
+                                                                                              AdButtonName);
     }
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);

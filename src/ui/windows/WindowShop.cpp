@@ -7,12 +7,12 @@
 #include "engine/ui/Text.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
+#include "shop/ShopItemsTimer.h"
 #include "ui/shop/BulletBuyItem.h"
 #include "ui/shop/ItemForSale.h"
 #include "ui/shop/PurchaseItem.h"
 #include "ui/shop/ShopButtons.h"
 #include "ui/shop/ShopItemsForSale.h"
-#include "shop/ShopItemsTimer.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/UIWindowWarning.h"
@@ -84,7 +84,8 @@ void WindowShop::OnConstruct() {
 
     // The day's offers.
     Heading(list, "OffersTitle", 0, OffersTitle);
-    auto& timerText = Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {560, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
+    auto& timerText =
+        Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {560, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
     timerText.Alignment = Engine::TextAnchor::MiddleLeft;
     Engine::RectTransform& timerValue = Widgets::Box("TimerValue", list, {260, 72}, {300, 60});
     auto& timeLeft = Widgets::AddText(timerValue.GetGameObject(), "", "BodyBold", 38, Palette::TextDark);
@@ -92,9 +93,10 @@ void WindowShop::OnConstruct() {
     timerText.SetText(TimerFormat);
     auto& timer = list.AddComponent<Shop::ShopItemsTimer>();
     timer.Construct(_services->Clock, timeLeft);
-    Engine::Button& refresh = Shop::ShopButtons::WithIcon("shop-refresh", list, {ListWidth - 320, 8}, {320, 124}, "UI/Icons/ad", RefreshLabel);
-    auto& notice = Widgets::AddText(Widgets::Box("Notice", list, {40, OffersTop + 60}, {ListWidth - 80, 300}).GetGameObject(), "", "Body",
-                                    44, Palette::TextDark);
+    Engine::Button& refresh =
+        Shop::ShopButtons::WithIcon("shop-refresh", list, {ListWidth - 320, 8}, {320, 124}, "UI/Icons/ad", RefreshLabel);
+    auto& notice = Widgets::AddText(Widgets::Box("Notice", list, {40, OffersTop + 60}, {ListWidth - 80, 300}).GetGameObject(), "",
+                                    "Body", 44, Palette::TextDark);
     Shop::ShopItemsForSale::Parts offerParts;
     for (int slot = 0; slot < 6; ++slot) {
         Engine::Vector2 at{(slot % 3) * ColumnStep, OffersTop + (slot / 3) * OfferRowStep};
@@ -131,8 +133,8 @@ void WindowShop::OnConstruct() {
     Heading(list, "CrystalsTitle", CrystalsTop, CrystalsTitle);
     const auto& products = _services->StaticData.PurchaseDatabase().AllProductsList();
     for (std::size_t i = 0; i < products.size(); ++i) {
-        auto& item = Shop::PurchaseItem::Build(list, {0, ProductsTop + static_cast<float>(i) * ProductStep}, static_cast<int>(i + 1),
-                                               products[i].Id());
+        auto& item = Shop::PurchaseItem::Build(list, {0, ProductsTop + static_cast<float>(i) * ProductStep},
+                                               static_cast<int>(i + 1), products[i].Id());
         item.Construct(*_services);
         _products.emplace_back(&item);
     }

@@ -29,7 +29,8 @@ protected:
                     if (at == std::string::npos) throw std::logic_error("no " + from + " in Generators");
                     changed.replace(at, from.size(), to);
                 };
-                replace("\"weapon_1,weapon_1,weapon_2,weapon_1,weapon_1,weapon_1,weapon_2,weapon_1,energy_1,weapon_1,weapon_2,weapon_gd_1\",12",
+                replace("\"weapon_1,weapon_1,weapon_2,weapon_1,weapon_1,weapon_1,weapon_2,weapon_1,energy_1,weapon_1,weapon_2,"
+                        "weapon_gd_1\",12",
                         "\"weapon_1,weapon_1,weapon_gd_1\",3");
                 replace("weapon_2,weapon_2,weapon_3,weapon_2,weapon_4,", "weapon_2,weapon_9,weapon_3,weapon_2,weapon_4,");
                 return changed;
@@ -54,7 +55,10 @@ TEST_F(ShopRules, CandidatesComeFromTheBestGeneratorOfEachCategory) {
     };
     const Case cases[] = {
         {"the scrap pile makes up to weapon_2", {"weapon_g_1", "", "food_3"}, {}, {"weapon_1", "weapon_2", "weapon_3"}},
-        {"the armoury outranks the scrap pile", {"weapon_g_1", "weapon_g_3", "weapon_g_1"}, {}, {"weapon_3", "weapon_4", "weapon_5"}},
+        {"the armoury outranks the scrap pile",
+         {"weapon_g_1", "weapon_g_3", "weapon_g_1"},
+         {},
+         {"weapon_3", "weapon_4", "weapon_5"}},
         {"the backpack counts, after the board",
          {"weapon_g_2"},
          {"food_g_1"},
@@ -148,7 +152,8 @@ TEST_F(ShopRules, OffersRenewOnceADayAtLocalMidnight) {
     for (const Case& c : cases) {
         SetUp();
         Board({"weapon_g_2", ""});
-        SavedOffers({{"weapon_1", 2}, {"weapon_1", 0}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 1}}, c.refreshedAt);
+        SavedOffers({{"weapon_1", 2}, {"weapon_1", 0}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 1}},
+                    c.refreshedAt);
         auto mediator = Mediator();
         bool renewed = Shop().LastRefreshTime == static_cast<std::int64_t>(Morning);
         EXPECT_EQ(renewed, c.renewed) << c.name;
@@ -236,7 +241,8 @@ TEST_F(ShopRules, TheAdvertisementOfferOnAFullBoardGoesToTheGiftBox) {
 // offers stay for sale, and only a first look with nothing saved fails.
 TEST_F(ShopRules, WithoutAGeneratorTheSavedOffersStay) {
     Board({"food_1", ""});
-    SavedOffers({{"weapon_1", 3}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_2", 5}}, Midnight - 60);
+    SavedOffers({{"weapon_1", 3}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_1", 5}, {"weapon_2", 5}},
+                Midnight - 60);
     std::vector<std::string> warnings;
     Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& text) {
         if (level == Engine::LogLevel::Warning) warnings.push_back(text);
@@ -253,8 +259,13 @@ TEST_F(ShopRules, WithoutAGeneratorTheSavedOffersStay) {
 }
 
 TEST(ShopItemsTimer, TimeLeftReadsHoursAndMinutesOrMinutesAndSeconds) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {59 * 60 + 5, "59m 05s"}, {3 * 3600 + 7 * 60, "3h 07m"}, {3 * 3600 + 7 * 60 + 59, "3h 07m"}, {3600, "1h 00m"},
-        {3599, "59m 59s"},        {0, "0m 00s"},                 {-5, "0m 00s"},                   {23 * 3600 + 59 * 60 + 59, "23h 59m"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{59 * 60 + 5, "59m 05s"},
+                                                          {3 * 3600 + 7 * 60, "3h 07m"},
+                                                          {3 * 3600 + 7 * 60 + 59, "3h 07m"},
+                                                          {3600, "1h 00m"},
+                                                          {3599, "59m 59s"},
+                                                          {0, "0m 00s"},
+                                                          {-5, "0m 00s"},
+                                                          {23 * 3600 + 59 * 60 + 59, "23h 59m"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Shop::ShopItemsTimer::TimeLeftText(seconds), text) << seconds;
 }

@@ -114,7 +114,9 @@ protected:
         return count;
     }
 
-    Data::ProgressResources SavedBalances() { return Engine::FromJson<Data::ProgressResources>(store.GetString("ProgressResources")); }
+    Data::ProgressResources SavedBalances() {
+        return Engine::FromJson<Data::ProgressResources>(store.GetString("ProgressResources"));
+    }
     Data::ShopProgress SavedShop() { return Engine::FromJson<Data::ShopProgress>(store.GetString("ShopProgress")); }
 };
 

@@ -9,12 +9,12 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/staticdata/tables/ItemConfig.h"
-#include "shop/ItemsForSellMediator.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/tables/ItemConfig.h"
+#include "shop/ItemsForSellMediator.h"
 #include "ui/ads/LocalAdScreen.h"
 #include "ui/ads/LocalAdScreenPresenter.h"
 #include "ui/shop/ItemForSale.h"
@@ -49,7 +49,8 @@ protected:
     }
     float Scrolled() { return Shop()->ScrollView()->NormalizedPosition().y; }
     Core::Board& Board() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Board;
     }
     // A returning player starts on the level map.
@@ -103,9 +104,10 @@ TEST_F(ShopWindow, AnOfferBoughtForBulletsLandsOnTheBoard) {
     Core::ItemData bought = offer.Item();
     int price = Shop()->Offers()->Mediator().ItemConfig(0).CostBuyBullets();
     int events = 0;
-    auto counted = Service<Services::IGameEventsRaiser>().Bought.Subscribe([&](const std::string& id, Services::ClaimStatus status) {
-        if (id == Core::ItemDataExtension::ID(bought) && status == Services::ClaimStatus::Bullets) ++events;
-    });
+    auto counted =
+        Service<Services::IGameEventsRaiser>().Bought.Subscribe([&](const std::string& id, Services::ClaimStatus status) {
+            if (id == Core::ItemDataExtension::ID(bought) && status == Services::ClaimStatus::Bullets) ++events;
+        });
     Tap("offer-1-buy");
     RunSeconds(0.2);
     EXPECT_EQ(Bullets(), 50 - price);
@@ -172,7 +174,8 @@ TEST_F(ShopWindow, EnergyWithTooFewCrystalsLeadsToTheCrystalPacks) {
 // Without a generator the shop still opens and gives input back; it just sells no items.
 TEST_F(ShopWindow, WithoutAGeneratorTheShopOpensWithoutOffers) {
     Data::GameStateProgress state;
-    std::vector<Core::CellData> cells{Core::CellData({0, 0}, Core::ItemDataExtension::ToItemData("food_1")), Core::CellData({1, 0})};
+    std::vector<Core::CellData> cells{Core::CellData({0, 0}, Core::ItemDataExtension::ToItemData("food_1")),
+                                      Core::CellData({1, 0})};
     state.BoardState = Data::BoardState({7, 7}, cells, {});
     store.SetString("GameStateProgress", Engine::ToJson(state));
     Start();
@@ -200,7 +203,9 @@ TEST_F(ShopWindow, AnAdvertisementOfferForAFullBoardGoesToTheGiftBox) {
     for (Core::Cell* cell : Board().EmptyLevelIncludedCells())
         Board().CreateItemAndSave(*cell, Core::ItemDataExtension::ToItemData("food_1"), Core::Board::ItemCreationReason::Default);
     WatchAd();
-    auto gift = Infrastructure::GameContext::Current().Services().Single<Services::IPersistantProgressService>()
+    auto gift = Infrastructure::GameContext::Current()
+                    .Services()
+                    .Single<Services::IPersistantProgressService>()
                     ->GetProgress<Data::GameStateProgress>()
                     .Gift.Items();
     EXPECT_EQ(gift, std::vector<Core::ItemData>{item});
@@ -217,9 +222,10 @@ TEST_F(ShopWindow, TheOffersRenewForAnAdvertisement) {
     ASSERT_EQ(SavedShop().ItemsForSellContainer.GetByIndex(0).Amount(), 4);
     std::int64_t before = SavedShop().LastRefreshTime;
     int refreshes = 0;
-    auto counted = Service<Services::IGameEventsRaiser>().Bought.Subscribe([&](const std::string& id, Services::ClaimStatus status) {
-        if (id == "items_refresh" && status == Services::ClaimStatus::Reward) ++refreshes;
-    });
+    auto counted =
+        Service<Services::IGameEventsRaiser>().Bought.Subscribe([&](const std::string& id, Services::ClaimStatus status) {
+            if (id == "items_refresh" && status == Services::ClaimStatus::Reward) ++refreshes;
+        });
     Tap("shop-refresh");
     WatchAd();
     RunSeconds(1.2);

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
-#include "infrastructure/registry/GameContext.h"
 #include "ui/hud/InfoPanelBuilder.h"
 #include "ui/windows/WindowShop.h"
 #include "ui_management/IWindowsService.h"
@@ -176,13 +176,13 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         std::string id;
         bool sellable;
     };
-    const Case cases[] = {{"weapon_2", true}, {"weapon_2*", false}, {"weapon_gd_1", false}, {"energy_1", false},
-                          {"ammunition_1", false}, {"weapon_g_1", false}};
+    const Case cases[] = {{"weapon_2", true},  {"weapon_2*", false},    {"weapon_gd_1", false},
+                          {"energy_1", false}, {"ammunition_1", false}, {"weapon_g_1", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         SetBalances(50, 10);
         StartWith(Level1({{{1, 1}, c.id}}, c.id == "weapon_g_1" ? std::vector{Core::CellGeneratorData({1, 1}, {})}
-                                                                 : std::vector<Core::CellGeneratorData>{}));
+                                                                : std::vector<Core::CellGeneratorData>{}));
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());
@@ -256,7 +256,8 @@ TEST_F(InfoPanel, TooFewCrystalsRechargeNothingAndOpenTheShopAtTheCrystals) {
     Core::RechargeGeneratorButton& recharge = RechargePanel().RechargeButton();
     EXPECT_TRUE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
     TapObject(recharge.GetGameObject());
-    auto* shop = dynamic_cast<UI::WindowShop*>(Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>()->TopmostWindow());
+    auto* shop = dynamic_cast<UI::WindowShop*>(
+        Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>()->TopmostWindow());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->Reason(), UI::ShopOpenReason::Crystals);
     EXPECT_EQ(Crystals(), 2);
@@ -327,7 +328,7 @@ TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "Ready in 0:00"}, {0.2f, "Ready in 0:01"}, {59.5f, "Ready in 1:00"}, {300, "Ready in 5:00"}, {3661, "Ready in 1:01:01"}, {-5, "Ready in 0:00"}};
+    const std::pair<float, const char*> cases[] = {{0, "Ready in 0:00"},   {0.2f, "Ready in 0:01"},    {59.5f, "Ready in 1:00"},
+                                                   {300, "Ready in 5:00"}, {3661, "Ready in 1:01:01"}, {-5, "Ready in 0:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Core::InfoPanelRechargeGenerator::TimeLeftText(seconds), text) << seconds;
 }

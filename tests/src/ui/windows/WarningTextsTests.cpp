@@ -19,7 +19,8 @@ TEST(WarningTexts, EachWarningHasItsTextsAndAScriptName) {
         EXPECT_TRUE(names.insert(name).second) << name;
     }
     // No video is told under the no-internet title, with a message of its own.
-    EXPECT_EQ(UI::UIWindowWarning::TextsFor(WarningType::NoVideo, "").Title, UI::UIWindowWarning::TextsFor(WarningType::NoInternet, "").Title);
+    EXPECT_EQ(UI::UIWindowWarning::TextsFor(WarningType::NoVideo, "").Title,
+              UI::UIWindowWarning::TextsFor(WarningType::NoInternet, "").Title);
     EXPECT_EQ(UI::UIWindowWarning::ScriptName(WarningType::NoVideo), "warning-no-video");
     EXPECT_EQ(UI::UIWindowWarning::TextsFor(WarningType::NotEnoughCrystals, "").Title, "Not enough crystals");
 }
