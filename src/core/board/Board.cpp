@@ -1,6 +1,7 @@
 #include "core/board/Board.h"
 
 #include "core/board/Cell.h"
+#include "core/board/SavedItemRules.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
 #include "data/items/ItemDataExtension.h"
@@ -108,27 +109,9 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     if (!rejected.empty() && before == _grid.IncludedCells().size()) Save();
 }
 
-std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
-    const ItemData& item = facade.ItemData();
-    std::string id = ItemDataExtension::ID(item);
-    if (item.ItemType() == ItemType::Generator) {
-        const auto* config = _staticData->GeneratorsDB().FindGeneratorConfig(item);
-        if (!config) return "holds " + id + " without a table row";
-        const GeneratorProgress& progress = facade.GeneratorProgress();
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count() || progress.TimeOfDischarged() < 0)
-            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex());
-        return {};
-    }
-    if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false))) return "holds " + id + " without a table row";
-    return {};
-}
+std::string Board::SavedItemProblem(const FacadeItemData& facade) const { return SavedItemRules(*_staticData).Problem(facade); }
 
-bool Board::CanWaitInGift(const ItemData& item) const {
-    if (item.Number() <= 0 || !ItemDataExtension::CategoryName(item)) return false;
-    ItemData unlocked = ItemDataExtension::With(item, false);
-    if (item.ItemType() == ItemType::Generator) return _staticData->GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
-    return _staticData->ItemConfigsDB().FindConfig(unlocked) != nullptr;
-}
+bool Board::CanWaitInGift(const ItemData& item) const { return SavedItemRules(*_staticData).CanWaitInGift(item); }
 
 int Board::PlayerLevel() const { return _progress->GetProgress<Data::ProgressLevelUp>().Level; }
 

@@ -29,8 +29,8 @@ public:
     static constexpr const char* TimerStateName = "Timer";
     static constexpr float TimerStateLength = 60;
 
-    // Raised when the tap found no free cell and when energy was short; the windows
-    // and effects that answer them come with their own screens.
+    // Raised when the tap found no free cell (after the no-space effect) and when energy
+    // was short; the energy window that answers the second comes with its own screen.
     Engine::Event<> NoSpaceLeft;
     Engine::Event<> EnergyOut;
 

@@ -18,6 +18,7 @@ class Board;
 class Cell;
 class ItemDrag;
 class ItemForceMovement;
+class ItemInBackpack;
 
 // One item on the board: its identity, its cell, its picture and markers.
 class Item final : public Engine::Component {
@@ -35,8 +36,8 @@ public:
     void SetCell(Core::Cell* cell) { _cell = cell; }
     const std::string& Sprite() const { return _sprite; }
     Board& GetBoard() const { return *_board; }
-    // The backpack comes later; until then every item is on the board.
-    bool InBackpack() const { return false; }
+    // Stored in the backpack strip; its cell is then its slot.
+    bool InBackpack() const;
 
     void SetupMaxMarkerPosition();
     // Locked: the item's picture no longer receives pointer input (tutorials).
@@ -44,12 +45,17 @@ public:
     void BlockRaycasts(bool isBlock);
     bool MaxMarkerShown() const;
 
+    // From the backpack when it is stored there, otherwise from the board.
     void Delete();
     void DeleteFromBoard();
+    void DeleteFromBackpack();
     void DestroyAndDeleteFromBoard();
+    // A stored item goes to a random free cell, or stays with the no-space effect on a full board.
+    void FromBackpackOnBoardInRandomCell();
 
     Core::ItemDrag& ItemDrag();
     Core::ItemForceMovement& ItemForceMovement();
+    Core::ItemInBackpack& ItemInBackpack();
     Engine::Image* Picture() const;
 
 private:
@@ -61,6 +67,7 @@ private:
     std::string _sprite;
     Core::ItemDrag* _itemDrag = nullptr;
     Core::ItemForceMovement* _itemForceMovement = nullptr;
+    Core::ItemInBackpack* _itemInBackpack = nullptr;
 };
 
 } // namespace Core

@@ -1,5 +1,6 @@
 #include "core/items/ItemTemplates.h"
 
+#include "core/backpack/ItemInBackpack.h"
 #include "core/generators/Generator.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/hints/ItemHintAnim.h"
@@ -67,6 +68,7 @@ Engine::GameObject& BuildItem(Engine::GameObject* parent) {
     object.AddComponent<ItemSelection>();
     object.AddComponent<ItemTaskFoundMarker>();
     object.AddComponent<ItemHintAnim>();
+    object.AddComponent<ItemInBackpack>();
     return object;
 }
 

@@ -31,7 +31,8 @@ bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
 
     selectedItem.ItemDrag().SetEnabled(false);
     target->ItemDrag().SetEnabled(false);
-    selectedItem.DeleteFromBoard();
+    // From the backpack when it came from there: the save of the result below writes both.
+    selectedItem.Delete();
     Item& created = board.CreateItemAndSave(cell, result, Board::ItemCreationReason::Merge);
     created.ItemDrag().SetEnabled(false);
     created.GetTransform().SetLocalScale({0, 0});

@@ -1,5 +1,7 @@
 #include "core/movement/ItemDrag.h"
 
+#include "core/backpack/BackpackView.h"
+#include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/items/Item.h"
 #include "core/movement/ItemDragAnimation.h"
@@ -10,19 +12,26 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Core {
 
-void ItemDrag::OnBeginDrag(Engine::PointerEventData&) {
+void ItemDrag::OnBeginDrag(Engine::PointerEventData&) { StartDrag(); }
+
+bool ItemDrag::StartDrag() {
     auto* item = GetGameObject().GetComponent<Item>();
-    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return;
+    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return false;
     // Locked items never move; nor does an item in a forced move or already dragged.
-    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return;
+    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return false;
     SetInteractive(false);
     item->ItemForceMovement().Kill();
+    // Out of a backpack slot: it follows the finger over the board, unclipped by the strip.
+    Engine::GameObject& board = item->GetBoard().GetGameObject();
+    if (GetGameObject().Parent() != &board) Engine::RectTransform::Reparent(GetGameObject(), &board, true);
     if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleUp();
     _itemsMovement->OnStartDragItem(*item);
     _isDragging = true;
+    return true;
 }
 
 void ItemDrag::SetInteractive(bool interactive) {
@@ -60,7 +69,11 @@ void ItemDrag::ProcessEndDrag(Engine::Vector2 pointer) {
             return;
         }
         if (_singleTargetCell) break;
-        // The backpack's drop target comes with the backpack.
+        // A full backpack shows its no-space effect and the search goes on.
+        if (auto* backpack = hit.gameObject->GetComponent<BackpackView>(); backpack && backpack->TryAdd(*item)) {
+            if (!life.expired()) EndDragNoCell.Invoke();
+            return;
+        }
     }
     _itemsMovement->OnEndDragOutOfCell(*item);
     if (!life.expired()) EndDragNoCell.Invoke();

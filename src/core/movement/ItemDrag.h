@@ -24,6 +24,9 @@ public:
     void Construct(ItemsMovement& itemsMovement) { _itemsMovement = &itemsMovement; }
     void SetSingleTargetCellCoord(Vector2Int cellCoord) { _singleTargetCell = cellCoord; }
     bool IsDragging() const { return _isDragging; }
+    // The start of a drag, also for the backpack strip, which starts it itself when the
+    // finger leaves the strip; true when the item is now dragged.
+    bool StartDrag();
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     // The item follows the pointer in LateUpdate, held or not.

@@ -23,9 +23,6 @@ public:
     void SetIsSelected(bool selected);
     Item& GetItem() const;
 
-protected:
-    void Start() override;
-
 private:
     void OnEndDrag(Cell& cell);
 

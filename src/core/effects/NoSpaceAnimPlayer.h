@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Core {
+
+// "No space!" over whatever could not find room (a full board, a full backpack), with the
+// sound `not_enough_space`. The effect is put on the screen's canvas, so a scroll list or
+// a moving item does not carry or clip it, and it removes itself after four seconds.
+class NoSpaceAnimPlayer {
+public:
+    static constexpr const char* PathToPrefab = "NoSpaceLeft";
+    static constexpr float Lifetime = 4;
+
+    NoSpaceAnimPlayer() = delete;
+    // Returns the effect's object (tests look at it).
+    static Engine::GameObject& Play(Engine::GameObject& parent);
+    // The template "NoSpaceLeft"; once.
+    static void RegisterTemplate();
+};
+
+} // namespace Core
