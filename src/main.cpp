@@ -63,6 +63,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    device.ForceOffline(options.Offline);
     Infrastructure::Platform platform{store, clock, random, device};
 
     std::unique_ptr<Engine::IBackend> backend;

@@ -37,6 +37,7 @@ std::string CommandLine::Usage() {
            "                      rectangles, when the script or the --frames end\n"
            "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
            "                      are drawn at this size too (default 1080x1920)\n"
+           "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
            "  --verbose           print diagnostic messages\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
@@ -60,6 +61,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Headless = true;
         } else if (arg == "--verbose") {
             options.Verbose = true;
+        } else if (arg == "--offline") {
+            options.Offline = true;
         } else if (arg == "--list-targets") {
             options.ListTargets = true;
         } else if (arg == "--clock") {

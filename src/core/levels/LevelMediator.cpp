@@ -17,10 +17,6 @@
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
-#include "ui/windows/WindowOrdersCompleted.h"
-#include "ui_management/Darken.h"
-#include "ui_management/ITouchLocker.h"
-#include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
 
@@ -34,9 +30,7 @@ LevelMediator::Dependencies LevelMediator::Dependencies::FromRegistry() {
     made.LevelUp = services.Single<Services::ILevelUpService>();
     made.ItemsStorage = services.Single<Services::IItemsStorageService>();
     made.StaticData = services.Single<Services::IStaticDataProvider>();
-    made.TouchLocker = services.Single<TovaneUIManagement::ITouchLocker>();
     made.Events = services.Single<Services::IGameEventsRaiser>();
-    made.Windows = services.Single<TovaneUIManagement::IWindowsService>();
     return made;
 }
 
@@ -92,7 +86,7 @@ void LevelMediator::OnAllTasksCompleted() {
     if (!record.Tasks.AllCompleted()) record.Tasks = Data::AllTasksProgress();
     _services.SaveLoad->Save<Data::GameStateProgress>();
 
-    if (_services.TouchLocker) _services.TouchLocker->Lock();
+    TouchLockRequested.Invoke(true);
     if (_parts.Characters) _parts.Characters->Stop();
     _parts.Board->SetLevelComplete();
     StartRoutine(OpenCompletedWindowLater());
@@ -100,10 +94,8 @@ void LevelMediator::OnAllTasksCompleted() {
 
 Engine::Routine LevelMediator::OpenCompletedWindowLater() {
     co_await Engine::WaitForSeconds{CompleteWindowDelay};
-    if (_services.TouchLocker) _services.TouchLocker->Unlock();
-    if (!_services.Windows) co_return;
-    _services.Windows->OpenInCurrentLayer<UI::WindowOrdersCompleted>(_parts.Tasks);
-    if (TovaneUIManagement::Darken* darken = _services.Windows->Darken()) darken->SetAlphaZero();
+    TouchLockRequested.Invoke(false);
+    CompleteWindowRequested.Invoke(_parts.Tasks);
 }
 
 void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, const Services::AddingItemsResult& addingItemsResult) {
@@ -117,7 +109,7 @@ void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, c
 }
 
 void LevelMediator::OnExpLevelIncreasedAndCanModifyView() {
-    if (_services.TouchLocker) _services.TouchLocker->Lock();
+    TouchLockRequested.Invoke(true);
     int playerLevel = _services.LevelUp->CurrentSavedLevel();
     if (playerLevel <= MaxUnlockLevelUp && _parts.Clouds) _parts.Clouds->AnimateLevelUpdate(playerLevel);
     StartRoutine(RevealLater());
@@ -125,7 +117,7 @@ void LevelMediator::OnExpLevelIncreasedAndCanModifyView() {
 
 Engine::Routine LevelMediator::RevealLater() {
     co_await Engine::WaitForSeconds{RevealDelay};
-    if (_services.TouchLocker) _services.TouchLocker->Unlock();
+    TouchLockRequested.Invoke(false);
     if (_onCanUpdateViewOnLevelUpIncreased) _onCanUpdateViewOnLevelUpIncreased();
     _onCanUpdateViewOnLevelUpIncreased = nullptr;
 }

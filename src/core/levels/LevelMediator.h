@@ -18,11 +18,6 @@ class ISavedLoadService;
 class IStaticDataProvider;
 } // namespace Services
 
-namespace TovaneUIManagement {
-class ITouchLocker;
-class IWindowsService;
-} // namespace TovaneUIManagement
-
 namespace Core {
 
 class Board;
@@ -34,6 +29,8 @@ class ZombieSpawner;
 // Runs one game level on the game screen: starts it with its orders, clouds and zombie,
 // completes it when the last order is claimed (reward, next level saved, frozen board,
 // then the level-complete window) and places what a claimed player level opens.
+// The interface is the screen's: the flow asks for touches to be held and for the
+// level-complete window through its events.
 class LevelMediator final : public Engine::Component {
 public:
     static constexpr int MaxUnlockLevelUp = 7;
@@ -53,11 +50,15 @@ public:
         Services::ILevelUpService* LevelUp = nullptr;
         Services::IItemsStorageService* ItemsStorage = nullptr;
         const Services::IStaticDataProvider* StaticData = nullptr;
-        TovaneUIManagement::ITouchLocker* TouchLocker = nullptr;
         Services::IGameEventsRaiser* Events = nullptr;
-        TovaneUIManagement::IWindowsService* Windows = nullptr;
         static Dependencies FromRegistry();
     };
+
+    // True while the flow animates (the completed level, a player level's reveal) and
+    // touches must wait; false when they may go on.
+    Engine::Event<bool> TouchLockRequested;
+    // CompleteWindowDelay after the level was completed, with the level's orders.
+    Engine::Event<TasksController*> CompleteWindowRequested;
 
     // The board must already stand (started from the saved board or afresh).
     void Construct(Parts parts, Dependencies services = Dependencies::FromRegistry());

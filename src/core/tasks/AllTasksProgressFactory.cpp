@@ -2,6 +2,7 @@
 
 #include "infrastructure/registry/AllServices.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/TasksDB.h"
 
@@ -36,7 +37,7 @@ Data::AllTasksProgress& AllTasksProgressFactory::UpdateAndGetNew(const Services:
     if (!record.Tasks.IsEmpty() && !record.Tasks.AllCompleted())
         _progress = std::make_shared<Data::AllTasksProgress>(record.Tasks);
     else
-        _progress = std::make_shared<Data::AllTasksProgress>(rows);
+        _progress = std::make_shared<Data::AllTasksProgress>(Services::NewPlayerProgressFactory::LevelTasks(rows));
     return *_progress;
 }
 

@@ -1,12 +1,8 @@
 #include "data/progress/GameStateProgress.h"
 
 #include "data/JsonMembers.h"
-#include "services/staticdata/IStaticDataProvider.h"
 
 namespace Data {
-
-GameStateProgress::GameStateProgress(const Services::IStaticDataProvider& staticData)
-    : BackpackProgress(staticData.BackpackInitialUnlockCellsCount()) {}
 
 void to_json(nlohmann::ordered_json& json, const GameStateProgress& value) {
     json = nlohmann::ordered_json::object();

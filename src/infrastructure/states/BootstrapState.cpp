@@ -119,7 +119,9 @@ void BootstrapState::RegisterUIServices() {
 
     Engine::GameObject& listener = Engine::GameObject::Create(EscapeButtonListener::ObjectName);
     Engine::GameObject::DontDestroyOnLoad(&listener);
-    listener.AddComponent<EscapeButtonListener>().Construct(windows, waitingScreen, screens, touchLocker);
+    auto& backKey = listener.AddComponent<EscapeButtonListener>();
+    backKey.Construct(windows, waitingScreen, screens, touchLocker);
+    _backKeyListener = &backKey;
 }
 
 void BootstrapState::Enter() {

@@ -2,8 +2,11 @@
 
 #include "engine/log/Log.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/states/BootstrapState.h"
+#include "infrastructure/states/IGameStateMachine.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui_management/EscapeButtonListener.h"
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
 #include "ui_management/screens/IScreensService.h"
@@ -27,6 +30,9 @@ void EnterGameSceneState::Enter() {
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();
+    // The back key means nothing before there is a screen to go back from.
+    if (auto* bootstrap = _stateMachine.GetState<BootstrapState>())
+        if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);
     _enteredGameScene = true;
 }
 

@@ -31,6 +31,9 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "ui_management/Darken.h"
+#include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
 
 #include <cctype>
@@ -235,6 +238,7 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     levelParts.ZombieSpawner = parts.ZombieSpawner;
     mediator.Construct(levelParts);
     parts.Mediator = &mediator;
+    ConnectLevelFlow(mediator);
 
     if (orders.Level)
         orders.Level->OpenWindowRequested.Add(
@@ -246,6 +250,28 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     Engine::RectTransform::ApplyLayoutRecursive(screen.BattleScene());
     mediator.StartLevel();
     return parts;
+}
+
+// The level flow decides when; the screen holds the touches and opens the window.
+void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
+    mediator.TouchLockRequested.Add(
+        [](bool locked) {
+            auto* touchLocker = Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
+            if (!touchLocker) return;
+            if (locked)
+                touchLocker->Lock();
+            else
+                touchLocker->Unlock();
+        },
+        mediator.Life());
+    mediator.CompleteWindowRequested.Add(
+        [](Core::TasksController* tasks) {
+            auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+            if (!windows) return;
+            windows->OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
+            if (TovaneUIManagement::Darken* darken = windows->Darken()) darken->SetAlphaZero();
+        },
+        mediator.Life());
 }
 
 Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random) {

@@ -37,6 +37,7 @@ public:
     static void RegisterTemplates();
 
 private:
+    static void ConnectLevelFlow(Core::LevelMediator& mediator);
     static Core::CharactersLevel& BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random);
     static Core::ZombieSpawner& BuildZombieSpawner(UIScreenGame& screen, Engine::IRandom& random);
 };

@@ -126,3 +126,13 @@ TEST(CommandLine, WindowSizeThatIsNoSizeStopsTheRun) {
         EXPECT_NE(result.Output.find("--window-size"), std::string::npos) << result.Output;
     }
 }
+
+TEST(CommandLine, OfflineIsOffUnlessAsked) {
+    auto none = ParseArgs({"--headless"});
+    ASSERT_TRUE(none.Options);
+    EXPECT_FALSE(none.Options->Offline);
+    auto offline = ParseArgs({"--headless", "--offline"});
+    ASSERT_TRUE(offline.Options);
+    EXPECT_TRUE(offline.Options->Offline);
+    EXPECT_NE(ParseArgs({"--help"}).Output.find("--offline"), std::string::npos);
+}

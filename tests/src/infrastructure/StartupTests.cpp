@@ -15,10 +15,12 @@
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "ui_management/EscapeButtonListener.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,19 @@ TEST_F(Startup, TheGameSceneLoadsTwoSecondsAfterItWasAskedFor) {
     double waited = Engine::Time::TimeSinceStart() - askedAt;
     EXPECT_GE(waited, 2.0 - 1e-6);
     EXPECT_LT(waited, 2.0 + 3.0 / 60.0);
+}
+
+TEST_F(Startup, TheBackKeyListensOnlyOnceTheFirstScreenIsUp) {
+    Start();
+    session->App().Step();
+    auto* machine = GameBootstrapper::Instance()->StateMachine();
+    ASSERT_EQ(machine->CurrentState(), machine->GetState<LoadGameSceneState>());
+    Engine::Ref<TovaneUIManagement::EscapeButtonListener> listener(machine->GetState<BootstrapState>()->BackKeyListener());
+    ASSERT_TRUE(listener.Alive());
+    EXPECT_FALSE(listener->Listening());
+    ASSERT_TRUE(session->RunUntilEnteredGameScene());
+    ASSERT_TRUE(listener.Alive()) << "the listener survives the scene load";
+    EXPECT_TRUE(listener->Listening());
 }
 
 TEST_F(Startup, ASecondEntryObjectDestroysItselfAndRestartsNothing) {

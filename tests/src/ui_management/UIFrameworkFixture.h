@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/windows/WindowFrame.h"
-#include "infrastructure/states/EnterGameSceneState.h"
 #include "ui_management/Darken.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"

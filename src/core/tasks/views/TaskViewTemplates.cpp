@@ -21,7 +21,6 @@ namespace Core {
 namespace {
 
 constexpr Engine::Color Ink = Engine::Color::Hex(0x5B4632);
-constexpr Engine::Color Parchment = Engine::Color::Hex(0xF2E6C9);
 
 Engine::RectTransform& Rect(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);

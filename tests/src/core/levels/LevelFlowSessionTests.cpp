@@ -75,8 +75,10 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), savedCells);
     EXPECT_TRUE(GetBoard().LevelCompleted());
 
+    auto& touchLocker = *Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
     RunSeconds(2);
     EXPECT_EQ(Windows().TopmostWindow(), nullptr);
+    EXPECT_TRUE(touchLocker.IsLocked()) << "touches wait while the completed level shows";
     RunSeconds(1.5);
     auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
     ASSERT_NE(window, nullptr);
@@ -91,6 +93,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     RunSeconds(1);
     EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
     EXPECT_TRUE(closedRaised);
+    EXPECT_FALSE(touchLocker.IsLocked());
     auto* map = Current<UI::UIScreenLevelMap>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->LevelJustCompleted());

@@ -1,6 +1,7 @@
 #include "src/services/levelup/ServicesFixture.h"
 
 #include "core/tasks/AllTasksProgressFactory.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/tables/TasksDB.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(AllTasksProgressFactory, ResumesALevelInProgressAndRenewsAFinishedOne) {
     EXPECT_TRUE(record.Tasks.IsEmpty()) << "not written into the record here";
 
     // One of four claimed: resumed with it.
-    Data::AllTasksProgress saved(rows);
+    Data::AllTasksProgress saved = Services::NewPlayerProgressFactory::LevelTasks(rows);
     saved.MultipleItemsTaskProgresses()[2].Complete();
     record.Tasks = saved;
     auto& resumed = Core::AllTasksProgressFactory::UpdateAndGetNew(services.progress, services.staticData);

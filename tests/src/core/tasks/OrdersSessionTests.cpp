@@ -10,6 +10,7 @@
 #include "core/tasks/views/MultipleCompletionSimulation.h"
 #include "core/tasks/views/TaskViewContainer.h"
 #include "core/movement/ItemSelection.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfig.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -223,7 +224,7 @@ namespace {
 
 Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& staticData, int level,
                                             std::vector<std::pair<Core::Vector2Int, Core::ItemData>> items) {
-    Data::GameStateProgress state(staticData);
+    Data::GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     state.Level = level;
     std::vector<Core::CellData> cells = staticData.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
     for (auto& [coord, item] : items)

@@ -3,6 +3,7 @@
 #include "data/progress/ProgressLevelUp.h"
 #include "data/progress/ProgressResources.h"
 #include "data/progress/ShopProgress.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "src/services/staticdata/FakeStaticDataProvider.h"
 
 #include "engine/json/Json.h"
@@ -26,7 +27,7 @@ using Data::GameStateProgress;
 
 GameStateProgress FullGameState() {
     Tests::FakeStaticDataProvider staticData(2);
-    GameStateProgress state(staticData);
+    GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     state.Level = 7;
 
     std::vector<CellData> cells;
@@ -79,7 +80,7 @@ TEST(ProgressSavedFormTest, NewTopLevelRecords) {
 
 TEST(ProgressSavedFormTest, NewGameStateWritesEveryNestedRecordWithZeroValues) {
     Tests::FakeStaticDataProvider staticData(3);
-    EXPECT_EQ(Engine::ToJson(GameStateProgress(staticData)),
+    EXPECT_EQ(Engine::ToJson(Services::NewPlayerProgressFactory::GameState(staticData)),
               R"({"Level":1,)"
               R"("BoardState":{"_size":{"x":0,"y":0},"_cellsData":[],"_generatorCells":[]},)"
               R"("Tasks":{"_multipleItemsTaskProgresses":[]},)"
@@ -92,7 +93,7 @@ TEST(ProgressSavedFormTest, NewGameStateWritesEveryNestedRecordWithZeroValues) {
 
 TEST(ProgressSavedFormTest, EmptyGameStateReadsBackWithoutBoardOrOrders) {
     Tests::FakeStaticDataProvider staticData;
-    auto read = Engine::FromJson<GameStateProgress>(Engine::ToJson(GameStateProgress(staticData)));
+    auto read = Engine::FromJson<GameStateProgress>(Engine::ToJson(Services::NewPlayerProgressFactory::GameState(staticData)));
     EXPECT_TRUE(read.BoardState.IsEmpty());
     EXPECT_EQ(read.BoardState.Size(), Vector2Int(0, 0));
     EXPECT_TRUE(read.Tasks.IsEmpty());
@@ -171,7 +172,7 @@ TEST(ProgressSavedFormTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) 
 
     // Inside nested records too: reading into a new player's record keeps its open slots.
     Tests::FakeStaticDataProvider staticData(4);
-    GameStateProgress state(staticData);
+    GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     Engine::Json::parse(R"({"Level":3,"BackpackProgress":{"_items":[]}})").get_to(state);
     EXPECT_EQ(state.Level, 3);
     EXPECT_EQ(state.BackpackProgress.Limit(), 4);
