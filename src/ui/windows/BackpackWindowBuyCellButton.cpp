@@ -39,8 +39,8 @@ void BackpackWindowBuyCellButton::Execute() {
         return;
     }
     _resources->AddValue<Services::BulletsProgress>(-price);
+    // The window adds the tile, then asks this button for the next price.
     _window->AddCell();
-    UpdatePrice();
 }
 
 void BackpackWindowBuyCellButton::OpenShortOfBullets() {

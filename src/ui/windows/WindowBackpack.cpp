@@ -30,6 +30,11 @@ namespace {
 
 constexpr Engine::Vector2 PanelSize{900, 1200};
 constexpr float GridSpacing = 32;
+constexpr float GridTop = 96;
+// Above the grid: the title bar and the hint; below it: the open-slots line.
+constexpr float PanelAboveGrid = WindowFrame::TitleBarHeight + 30 + GridTop;
+constexpr float PanelBelowGrid = 16 + 60 + 50;
+constexpr const char* PanelPath = "Panel";
 constexpr float PictureSize = 150;
 constexpr const char* GridPath = "Panel/Content/Grid";
 constexpr const char* SlotsTextPath = "Panel/Content/SlotsOpen";
@@ -84,12 +89,12 @@ Engine::GameObject& WindowBackpack::Build(Engine::GameObject* parent) {
 
     Widgets::AddText(Widgets::Box("Hint", content, {0, 0}, {width, 70}).GetGameObject(), Texts::Hint, "Body", 38, Palette::TextDark);
     float gridSide = Columns * SlotSize + (Columns - 1) * GridSpacing;
-    Engine::RectTransform& grid = Widgets::Box("Grid", content, {(width - gridSide) / 2, 96}, {gridSide, gridSide});
+    Engine::RectTransform& grid = Widgets::Box("Grid", content, {(width - gridSide) / 2, GridTop}, {gridSide, gridSide});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
     layout.CellSize = {SlotSize, SlotSize};
     layout.Spacing = {GridSpacing, GridSpacing};
     layout.ColumnCount = Columns;
-    Widgets::AddText(Widgets::Box("SlotsOpen", content, {0, 96 + gridSide + 16}, {width, 60}).GetGameObject(), "", "Body", 36,
+    Widgets::AddText(Widgets::Box("SlotsOpen", content, {0, GridTop + gridSide + 16}, {width, 60}).GetGameObject(), "", "Body", 36,
                      Palette::TextDark);
 
     auto& window = frame.Root->AddComponent<WindowBackpack>();
@@ -151,6 +156,27 @@ void WindowBackpack::OnOpening(const Engine::Ref<Core::BackpackView>& payload) {
         _buyCellButton = &buyButton;
     }
     UpdateSlotsText();
+    FitPanel();
+}
+
+// As tall as the rows of tiles need, so a few slots do not sit in an empty sheet.
+void WindowBackpack::FitPanel() {
+    Engine::GameObject* panel = GetGameObject().Find(PanelPath);
+    Engine::GameObject* grid = _itemsGrid.Get();
+    if (!panel || !grid) return;
+    BackpackWindowBuyCellButton* buy = _buyCellButton.Get();
+    int tiles = SlotCount() + (buy && buy->GetGameObject().ActiveSelf() ? 1 : 0);
+    int rows = std::max(1, (tiles + Columns - 1) / Columns);
+    float gridHeight = rows * SlotSize + (rows - 1) * GridSpacing;
+    auto& gridRect = Engine::RectTransform::Of(*grid);
+    gridRect.SetSizeDelta({gridRect.SizeDelta().x, gridHeight});
+    if (Engine::GameObject* text = GetGameObject().Find(SlotsTextPath)) {
+        auto& rect = Engine::RectTransform::Of(*text);
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, GridTop + gridHeight + 16});
+    }
+    auto& panelRect = Engine::RectTransform::Of(*panel);
+    panelRect.SetSizeDelta({panelRect.SizeDelta().x, PanelAboveGrid + gridHeight + PanelBelowGrid});
+    Engine::RectTransform::ApplyLayoutRecursive(*panel);
 }
 
 Engine::GameObject& WindowBackpack::CreateSlot() {
@@ -181,7 +207,9 @@ void WindowBackpack::AddCell() {
     CreateSlot();
     if (BackpackWindowBuyCellButton* buy = _buyCellButton.Get()) buy->GetGameObject().SetAsLastSibling();
     Processor().IncrementLimit();
+    if (BackpackWindowBuyCellButton* buy = _buyCellButton.Get()) buy->UpdatePrice();
     UpdateSlotsText();
+    FitPanel();
 }
 
 void WindowBackpack::NamePictures() {

@@ -44,7 +44,8 @@ public:
     // Sends the picture's item to a random free board cell; with a full board the
     // no-space effect plays at the picture and the item stays.
     void TryDeleteOnItemClick(Core::ItemInfoImage& picture);
-    // A bought slot: a new tile before the buy button. The limit is raised and written.
+    // A bought slot: a new tile before the buy button, the limit raised and written, then
+    // the button shows the next price or goes.
     void AddCell();
 
     int SlotCount() const { return static_cast<int>(_cells.size()); }
@@ -59,6 +60,7 @@ protected:
 private:
     Engine::GameObject& CreateSlot();
     void NamePictures();
+    void FitPanel();
     void UpdateSlotsText();
 
     Engine::Ref<Core::BackpackView> _view;

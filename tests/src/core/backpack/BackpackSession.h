@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/backpack/BackpackTouch.h"
 #include "core/backpack/BackpackView.h"
+#include "core/effects/NoSpaceAnimPlayer.h"
+#include "core/levels/Sfx.h"
 #include "data/progress/BackpackProgress.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/board/BoardSession.h"
@@ -8,6 +11,7 @@
 #include "ui/hud/GiftButton.h"
 #include "ui/screens/GameScreenComposer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,23 @@ protected:
         return state;
     }
 
+    // "No space!" effects on screen now.
+    int NoSpaceEffects() {
+        int count = 0;
+        session->App().GetWorld().ForEachObject([&](Engine::GameObject& object) {
+            if (object.Name() == Core::NoSpaceAnimPlayer::PathToPrefab && !object.PendingDestroy()) ++count;
+        });
+        return count;
+    }
+    int NoSpaceSounds() {
+        const auto& played = Core::Sfx::Played();
+        return static_cast<int>(std::count(played.begin(), played.end(), "not_enough_space"));
+    }
+    // Every open cell filled with locked copies of one item, except the cells given.
+    static Data::GameStateProgress FullBoard(const std::map<std::pair<int, int>, std::string>& items = {}) {
+        return Level1(items, "cloth_1*");
+    }
+
     Engine::Vector2 Centre(Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect().Center(); }
     Engine::Vector2 StripCentre() { return Centre(Backpack().GetGameObject()); }
     Engine::Vector2 SlotCentre(int index) { return Centre(Backpack().SlotAt(index)->GetGameObject()); }
@@ -45,7 +66,8 @@ protected:
     }
     std::vector<std::string> SavedBackpackIds() {
         std::vector<std::string> ids;
-        for (const auto& item : SavedGameStateRecord().BackpackProgress.Items()) ids.push_back(Core::ItemDataExtension::ID(item.ItemData()));
+        Data::GameStateProgress saved = SavedGameStateRecord();
+        for (const auto& item : saved.BackpackProgress.Items()) ids.push_back(Core::ItemDataExtension::ID(item.ItemData()));
         return ids;
     }
 
