@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 
 namespace UI {
@@ -33,7 +34,8 @@ void GiftButton::Execute() {
     Core::Item& item = board->CreateItemAndSave(*cell, itemData, Core::Board::ItemCreationReason::Default);
 
     Engine::Transform& transform = item.GetTransform();
-    transform.SetPosition(GetTransform().Position());
+    // Out of the middle of the button.
+    transform.SetPosition(Engine::RectTransform::Of(GetGameObject()).WorldRect().Center());
     Engine::Vector2 below = transform.LocalPosition() + Engine::Vector2{0, DropDistance};
     item.ItemDrag().SetEnabled(false);
     Engine::Ref<Core::Item> flying(&item);

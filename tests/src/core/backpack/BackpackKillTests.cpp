@@ -72,11 +72,6 @@ protected:
     bool onRestart = false;
     Engine::IKeyValueStore& Store() override { return onRestart ? static_cast<Engine::IKeyValueStore&>(restartStore) : log; }
 
-    Engine::Vector2 Target(const std::string& name) {
-        auto spot = Engine::ScriptTargets::Find(session->App().GetWorld(), name);
-        EXPECT_TRUE(spot) << name;
-        return spot ? spot->point : Engine::Vector2{};
-    }
     Engine::Vector2 CellOf(const std::string& id) {
         for (Core::Item* item : GetBoard().Items())
             if (Core::ItemDataExtension::ID(item->ItemData()) == id) return UI::GameScreenBuilder::CellCenter(item->Cell()->Coord);

@@ -5,6 +5,7 @@
 #include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/levels/Sfx.h"
 #include "data/progress/BackpackProgress.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/board/BoardSession.h"
 #include "ui/hud/BottomPanelController.h"
@@ -53,6 +54,20 @@ protected:
     static Data::GameStateProgress FullBoard(const std::map<std::pair<int, int>, std::string>& items = {}) {
         return Level1(items, "cloth_1*");
     }
+
+    void SetBullets(int bullets) {
+        Data::ProgressResources resources;
+        resources.Bullets = bullets;
+        Store().SetString("ProgressResources", Engine::ToJson(resources));
+    }
+    int Bullets() { return Progress().GetProgress<Data::ProgressResources>().Bullets; }
+    // A control by the name scripts use, where a tap lands on it.
+    Engine::Vector2 Target(const std::string& name) {
+        auto spot = Engine::ScriptTargets::Find(session->App().GetWorld(), name);
+        EXPECT_TRUE(spot) << "no @" << name << " on screen";
+        return spot ? spot->point : Engine::Vector2{};
+    }
+    bool Shown(const std::string& name) { return Engine::ScriptTargets::Find(session->App().GetWorld(), name).has_value(); }
 
     Engine::Vector2 Centre(Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect().Center(); }
     Engine::Vector2 StripCentre() { return Centre(Backpack().GetGameObject()); }
