@@ -3,6 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowBackpack.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
@@ -22,9 +23,12 @@ void GameUIAssets::RegisterAll() {
 
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
+    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
     Engine::Templates::Register(WindowBackpack::TemplatePath, &WindowBackpack::Build);
     TovaneUIManagement::WindowsStaticData windows;
-    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
+    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
+        .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
+        .Add<UIWindowWarning>(UIWindowWarning::TemplatePath)
         .Add<WindowBackpack>(WindowBackpack::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }

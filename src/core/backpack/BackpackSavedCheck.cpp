@@ -40,7 +40,7 @@ BackpackSavedCheck::Result BackpackSavedCheck::Apply(Data::BackpackProgress& bac
             continue;
         }
         backpack.GetAndRemoveAt(index);
-        std::string line = "saved backpack: slot " + std::to_string(slot) + " " + problem;
+        std::string line = "slot " + std::to_string(slot) + " " + problem;
         const ItemData& item = facade.ItemData();
         if (!item.IsEmpty() && rules.CanWaitInGift(item)) {
             result.ToGift.push_back(ItemDataExtension::With(item, false));
@@ -59,7 +59,7 @@ BackpackSavedCheck::Result BackpackSavedCheck::Apply(Data::BackpackProgress& bac
     int mended = limit < 0 ? std::min(table.InitialUnlockCellsCount(), highest) : std::min(limit, highest);
     if (mended != limit) {
         backpack.SetLimit(mended);
-        result.Warnings.push_back("saved backpack: " + std::to_string(limit) + " open slots is impossible (0 to " +
+        result.Warnings.push_back(std::to_string(limit) + " open slots is impossible (0 to " +
                                   std::to_string(highest) + "); " + std::to_string(mended) + " open");
     }
     return result;

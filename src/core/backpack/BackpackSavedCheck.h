@@ -25,7 +25,7 @@ public:
     struct Result {
         // Unlocked, in saved order.
         std::vector<ItemData> ToGift;
-        // One line per mended entry or limit, for the log.
+        // One line per mended entry or limit ("slot 2 holds weapon_9 ..."), for the repair report.
         std::vector<std::string> Warnings;
         bool Changed() const { return !Warnings.empty(); }
     };

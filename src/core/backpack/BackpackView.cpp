@@ -94,7 +94,9 @@ void BackpackView::Initialize(Board& board) {
     _board = &board;
     Data::BackpackProgress& saved = processor.BackpackProgress();
     BackpackSavedCheck::Result mended = BackpackSavedCheck::Apply(saved, *_services.StaticData);
-    for (const std::string& warning : mended.Warnings) Engine::Log::Warning(warning);
+    // Each one warning, and the player hears that the save was repaired.
+    for (const std::string& warning : mended.Warnings)
+        _services.SaveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BackpackProgress", warning);
     // Written at once, so the mended list is what the next start reads.
     if (!mended.ToGift.empty())
         _services.ItemsStorage->AddItemsToGift(mended.ToGift);

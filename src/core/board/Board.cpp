@@ -4,10 +4,10 @@
 #include "core/board/SavedItemRules.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/merge/Merger.h"
 #include "core/movement/ItemsMovement.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/IRandom.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -17,6 +17,7 @@
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -42,6 +43,7 @@ void Board::FetchServices() {
     _unlockedItemsService = services.Single<Services::IUnlockedItemsService>();
     _staticData = services.Single<Services::IStaticDataProvider>();
     _progress = services.Single<Services::IPersistantProgressService>();
+    _saveLoad = services.Single<Services::ISavedLoadService>();
     if (!_factory || !_itemsStorage || !_unlockedItemsService || !_staticData || !_progress)
         throw std::logic_error("Board services");
     if (!_clock || !_random) throw std::logic_error("Board device");
@@ -90,10 +92,10 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     for (const BoardGrid::Rejected& entry : rejected) {
         const ItemData& item = entry.Item.ItemData();
         if (!item.IsEmpty() && CanWaitInGift(item)) {
-            Engine::Log::Warning("saved board: " + entry.Reason + "; " + ItemDataExtension::ID(item) + " moved to the gift box");
+            ReportSavedEntry(entry.Reason + "; " + ItemDataExtension::ID(item) + " moved to the gift box");
             toGift.push_back(ItemDataExtension::With(item, false));
         } else {
-            Engine::Log::Warning("saved board: " + entry.Reason + "; entry skipped");
+            ReportSavedEntry(entry.Reason + "; entry left out");
         }
     }
     for (Vector2Int coord : _grid.IncludedCells())
@@ -110,6 +112,15 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
 }
 
 std::string Board::SavedItemProblem(const FacadeItemData& facade) const { return SavedItemRules(*_staticData).Problem(facade); }
+
+// The same path as an entry the record reader could not read: one warning naming it, and
+// the player is told that the save was repaired.
+void Board::ReportSavedEntry(const std::string& problem) const {
+    if (_saveLoad)
+        _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
+    else
+        Engine::Log::Warning("saved board: " + problem);
+}
 
 bool Board::CanWaitInGift(const ItemData& item) const { return SavedItemRules(*_staticData).CanWaitInGift(item); }
 
@@ -237,8 +248,8 @@ Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     return item;
 }
 
-void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
-                                                     std::function<void()>& onNeedShow) {
+void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems,
+                                                     std::span<const CellData> rewardItems, std::function<void()>& onNeedShow) {
     std::vector<Engine::Ref<Item>> created;
     for (const CellData& cellData : unlockedItems) {
         if (!_grid.Include(cellData.Coord())) continue;

@@ -1,6 +1,7 @@
 #include "core/board/SavedItemRules.h"
 
 #include "data/items/ItemDataExtension.h"
+#include "engine/json/Json.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -14,9 +15,12 @@ std::string SavedItemRules::Problem(const FacadeItemData& facade) const {
         const auto* config = _staticData.GeneratorsDB().FindGeneratorConfig(item);
         if (!config) return "holds " + id + " without a table row";
         const GeneratorProgress& progress = facade.GeneratorProgress();
+        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
+            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
+                   std::to_string(config->Count());
         // Written so that a moment that is not a number fails too.
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count() || !(progress.TimeOfDischarged() >= 0))
-            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex());
+        if (!(progress.TimeOfDischarged() >= 0))
+            return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
     if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false))) return "holds " + id + " without a table row";

@@ -1,10 +1,11 @@
 #include "ui/windows/BackpackWindowBuyCellButton.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WarningType.h"
 #include "ui/windows/WindowBackpack.h"
 #include "ui_management/IWindowsService.h"
 
@@ -43,8 +44,11 @@ void BackpackWindowBuyCellButton::Execute() {
     _window->AddCell();
 }
 
+// The one place a short balance is answered.
+// Shop: once WindowShop exists, open it here instead, in the higher layer with the reason
+// Bullets (its bullet packs): _windows->OpenInHigherLayer<WindowShop>(ShopOpenReason::Bullets).
 void BackpackWindowBuyCellButton::OpenShortOfBullets() {
-    Engine::Log::Info("not enough bullets for the next backpack slot");
+    if (_windows) _windows->OpenInHigherLayer<UIWindowWarning>(WarningType::NotEnoughBullets);
 }
 
 } // namespace UI

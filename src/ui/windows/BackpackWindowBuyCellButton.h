@@ -19,7 +19,7 @@ namespace UI {
 class WindowBackpack;
 
 // The last tile of the backpack window: opens one more slot for its price in bullets.
-// Short of bullets, the player is told so and nothing is taken.
+// Short of bullets, the player is told so in a window over it and nothing is taken.
 class BackpackWindowBuyCellButton final : public ActionButton {
 public:
     static constexpr const char* ScriptName = "buy-slot";

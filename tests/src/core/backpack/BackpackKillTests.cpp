@@ -3,6 +3,7 @@
 #include "engine/script/ScriptTargets.h"
 #include "engine/storage/IKeyValueStore.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Tests;
@@ -30,6 +31,15 @@ public:
         _pending.erase(key);
         _durable.erase(key);
     }
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : _durable) keys.push_back(key);
+        for (const auto& [key, value] : _pending)
+            if (!_durable.count(key)) keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    bool HasPendingWrites() const override { return !_pending.empty(); }
     void Commit() override {
         if (_pending.empty()) return;
         for (auto& [key, value] : _pending) _durable[key] = value;

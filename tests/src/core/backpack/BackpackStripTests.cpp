@@ -262,26 +262,33 @@ TEST_F(BackpackSession, ASavedSlotLimitOutsideTheTableIsMendedAndMoreItemsThanTh
         int limit;
         int stored;
         int mended;
-        bool warned;
+        // What the one warning names; none when the count can stand.
+        const char* warning;
     };
-    // The backpack table opens 3 slots for a new player and lists 12.
+    // The backpack table opens 3 slots for a new player and lists 12. The record reader
+    // already clamps a negative count to 0; the free slots are bought back for nothing.
     const Case cases[] = {
-        {"negative", -2, 1, 3, true},
-        {"past the table", 40, 1, 12, true},
-        {"more items than slots", 1, 3, 1, false},
-        {"fewer slots than a new player's", 0, 0, 0, false},
+        {"negative", -2, 1, 0, "_limit"},
+        {"past the table", 40, 1, 12, "40 open slots"},
+        {"more items than slots", 1, 3, 1, nullptr},
+        {"fewer slots than a new player's", 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int warnings = 0;
-        Engine::Log::SetSink([&](Engine::LogLevel level, const std::string&) { warnings += level == Engine::LogLevel::Warning; });
+        std::vector<std::string> warnings;
+        Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& line) {
+            if (level == Engine::LogLevel::Warning) warnings.push_back(line);
+        });
         std::vector<Core::FacadeItemData> items(static_cast<std::size_t>(c.stored), Stored("weapon_1"));
         StartWith(WithBackpack(Level1({{{1, 1}, "cloth_1"}}), items, c.limit));
         Engine::Log::SetSink(nullptr);
         EXPECT_EQ(Backpack().Limit(), c.mended);
         EXPECT_EQ(Backpack().Count(), c.stored) << "every stored item stays";
-        EXPECT_EQ(warnings, c.warned ? 1 : 0);
-        if (c.warned) EXPECT_EQ(SavedGameStateRecord().BackpackProgress.Limit(), c.mended);
+        int naming = 0;
+        for (const auto& line : warnings) naming += c.warning && line.find(c.warning) != std::string::npos;
+        EXPECT_EQ(naming, c.warning ? 1 : 0);
+        if (!c.warning) EXPECT_TRUE(warnings.empty());
+        if (c.limit > 12) EXPECT_EQ(SavedGameStateRecord().BackpackProgress.Limit(), 12) << "the mended count is written at once";
         // Full or over: nothing more goes in.
         if (c.stored >= c.mended) {
             DragCellToBackpack(1, 1);

@@ -4,6 +4,7 @@
 #include "core/info/ItemInfoImage.h"
 #include "engine/ui/Text.h"
 #include "ui/windows/BackpackWindowBuyCellButton.h"
+#include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowBackpack.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
@@ -138,7 +139,7 @@ TEST_F(BackpackWindow, BuyingTheLastSlotHidesTheBuyButton) {
     EXPECT_EQ(again.SlotCount(), 12);
 }
 
-TEST_F(BackpackWindow, ShortOfBulletsNothingIsTaken) {
+TEST_F(BackpackWindow, ShortOfBulletsThePlayerIsToldOverTheWindowAndNothingIsTaken) {
     SetBullets(19);
     StartWith(Stored({"weapon_2"}));
     UI::WindowBackpack& window = Open();
@@ -147,6 +148,16 @@ TEST_F(BackpackWindow, ShortOfBulletsNothingIsTaken) {
     EXPECT_EQ(Bullets(), 19);
     EXPECT_EQ(SavedGameStateRecord().BackpackProgress.Limit(), 3);
     EXPECT_EQ(window.SlotCount(), 3);
+    auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+    auto* warning = dynamic_cast<UI::UIWindowWarning*>(windows->TopmostWindow());
+    ASSERT_NE(warning, nullptr) << "never a dead button";
+    EXPECT_EQ(warning->Type(), UI::WarningType::NotEnoughBullets);
+    EXPECT_EQ(warning->Title(), "Not enough bullets");
+
+    // Closing the warning leaves the backpack window as it was.
+    Tap(Target("window-close"));
+    RunSeconds(1);
+    EXPECT_EQ(Window(), &window);
 }
 
 TEST(BackpackProcessorRules, TheNextSlotsPriceComesFromTheTableAndThereIsNoneWhenEverySlotIsOpen) {
