@@ -4,6 +4,7 @@
 #include "core/levels/Sfx.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,8 @@ Engine::GameObject& Build(Engine::GameObject* parent) {
     text.SetColor(Ink);
     text.RaycastTarget = false;
     object.AddComponent<NoSpaceLeftEffect>().Lifetime = NoSpaceAnimPlayer::Lifetime;
+    // Scripts wait for it ("wait until @no-space").
+    object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, NoSpaceAnimPlayer::ScriptName);
     return object;
 }
 

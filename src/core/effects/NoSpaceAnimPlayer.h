@@ -13,6 +13,7 @@ class NoSpaceAnimPlayer {
 public:
     static constexpr const char* PathToPrefab = "NoSpaceLeft";
     static constexpr float Lifetime = 4;
+    static constexpr const char* ScriptName = "no-space";
 
     NoSpaceAnimPlayer() = delete;
     // Returns the effect's object (tests look at it).

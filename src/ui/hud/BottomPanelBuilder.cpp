@@ -49,16 +49,18 @@ Engine::GameObject& BuildEmptyIcon(Engine::GameObject& strip) {
     Engine::RectTransform& empty = Engine::RectTransform::Create("Empty", &strip);
     empty.Stretch();
     Engine::GameObject& object = empty.GetGameObject();
-    auto& icon = Widgets::AddImage(Widgets::Box("Icon", object, {24, 18}, {84, 84}).GetGameObject(), "UI/Icons/backpack",
+    auto& icon = Widgets::AddImage(Widgets::Box("Icon", object, {22, 22}, {76, 76}).GetGameObject(), "UI/Icons/backpack",
                                    Engine::Color(1, 1, 1, 0.45f));
     icon.PreserveAspect = true;
     Engine::RectTransform& label = Engine::RectTransform::Create("Text", &object);
     label.SetAnchors({0, 0}, {1, 1});
     label.SetPivot({0, 0});
-    label.SetSizeDelta({-140, 0});
-    label.SetAnchoredPosition({124, 0});
+    label.SetSizeDelta({-130, 0});
+    label.SetAnchoredPosition({108, 0});
     auto& text = Widgets::AddText(label.GetGameObject(), BottomPanelBuilder::EmptyText, "Body", 38, Engine::Color(1, 1, 1, 0.7f));
     text.Alignment = Engine::TextAnchor::MiddleLeft;
+    // One line in the narrow strip too.
+    text.Wrap = false;
     text.MinFontSize = 34;
     return object;
 }
@@ -114,7 +116,15 @@ GiftButton& BuildGiftButton(Engine::GameObject& band) {
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&icon);
     PlayTapSoundOnClick::AddTo(button);
-    return object.AddComponent<GiftButton>();
+
+    // How many wait: a round orange badge at the top right.
+    Engine::RectTransform& badge = Widgets::Box("Count", object, {108, 4}, {48, 48});
+    Widgets::SliceBar(Widgets::AddImage(badge.GetGameObject(), "UI/progress_bar_back", Palette::ButtonOrange), 48);
+    auto& count = Widgets::AddText(badge.GetGameObject(), "", "Title", 40, Palette::TextLight);
+    count.Wrap = false;
+    auto& gift = object.AddComponent<GiftButton>();
+    gift.SetCountText(count);
+    return gift;
 }
 
 // The shop's own branch gives this button its action (the shop window).

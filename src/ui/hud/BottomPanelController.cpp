@@ -21,8 +21,12 @@ void BottomPanelController::Construct(Core::Board& board, GiftButton& giftButton
 
 void BottomPanelController::Layout() {
     if (!_itemsStorage) return;
-    bool withGift = _itemsStorage->GiftCount() > 0;
-    if (GiftButton* gift = _giftButton.Get()) gift->GetGameObject().SetActive(withGift);
+    int count = _itemsStorage->GiftCount();
+    bool withGift = count > 0;
+    if (GiftButton* gift = _giftButton.Get()) {
+        gift->GetGameObject().SetActive(withGift);
+        gift->ShowCount(count);
+    }
     if (Engine::RectTransform* panel = _backpackPanel.Get()) {
         panel->SetSizeDelta({withGift ? BackpackWidthWithGift : BackpackWidthAlone, panel->SizeDelta().y});
         Engine::RectTransform::ApplyLayoutRecursive(panel->GetGameObject());

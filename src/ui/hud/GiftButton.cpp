@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 
@@ -46,6 +47,12 @@ void GiftButton::Execute() {
         if (Core::Item* landed = flying.Get()) landed->ItemDrag().SetEnabled(true);
     });
     flight->SetTarget(item.GetGameObject());
+}
+
+void GiftButton::SetCountText(Engine::Text& text) { _countText = &text; }
+
+void GiftButton::ShowCount(int count) {
+    if (Engine::Text* text = _countText.Get()) text->SetText(std::to_string(count));
 }
 
 void GiftButton::PlayAlert() {

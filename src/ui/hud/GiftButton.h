@@ -7,6 +7,10 @@ namespace Core {
 class Board;
 }
 
+namespace Engine {
+class Text;
+}
+
 namespace Services {
 class IItemsStorageService;
 }
@@ -23,6 +27,9 @@ public:
     static constexpr float FlySeconds = 0.4f;
 
     void Construct(Services::IItemsStorageService& itemsStorage, Core::Board& board);
+    // The badge with the number of gifts waiting.
+    void SetCountText(Engine::Text& text);
+    void ShowCount(int count);
     void Execute() override;
     // The hint's nudge: fires "Alert" on the button's animator when it has one.
     void PlayAlert();
@@ -30,6 +37,7 @@ public:
 private:
     Services::IItemsStorageService* _itemsStorage = nullptr;
     Engine::Ref<Core::Board> _board;
+    Engine::Ref<Engine::Text> _countText;
 };
 
 } // namespace UI
