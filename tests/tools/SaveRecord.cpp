@@ -26,19 +26,23 @@ std::size_t ValueEnd(const std::string& text, std::size_t start) {
     for (std::size_t i = start; i < text.size(); ++i) {
         char c = text[i];
         if (quoted) {
-            if (c == '\\') ++i;
+            if (c == '\\')
+                ++i;
             else if (c == '"') {
                 quoted = false;
                 if (nested == 0) return i + 1;
             }
             continue;
         }
-        if (c == '"') quoted = true;
-        else if (c == '{' || c == '[') ++nested;
+        if (c == '"')
+            quoted = true;
+        else if (c == '{' || c == '[')
+            ++nested;
         else if (c == '}' || c == ']') {
             if (nested == 0) return i;
             if (--nested == 0) return i + 1;
-        } else if (c == ',' && nested == 0) return i;
+        } else if (c == ',' && nested == 0)
+            return i;
     }
     return text.size();
 }
@@ -51,17 +55,22 @@ std::optional<std::string> MemberText(const std::string& record, const std::stri
     for (std::size_t i = 0; i < record.size(); ++i) {
         char c = record[i];
         if (quoted) {
-            if (c == '\\') ++i;
-            else if (c == '"') quoted = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
             continue;
         }
         if (c == '"' && depth == 1 && record.compare(i, key.size(), key) == 0) {
             std::size_t start = i + key.size();
             return record.substr(start, ValueEnd(record, start) - start);
         }
-        if (c == '"') quoted = true;
-        else if (c == '{' || c == '[') ++depth;
-        else if (c == '}' || c == ']') --depth;
+        if (c == '"')
+            quoted = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']')
+            --depth;
     }
     return std::nullopt;
 }

@@ -28,7 +28,8 @@ std::string EntryProblem(const FacadeItemData& facade, const SavedItemRules& rul
 
 } // namespace
 
-BackpackSavedCheck::Result BackpackSavedCheck::Apply(Data::BackpackProgress& backpack, const Services::IStaticDataProvider& staticData) {
+BackpackSavedCheck::Result BackpackSavedCheck::Apply(Data::BackpackProgress& backpack,
+                                                     const Services::IStaticDataProvider& staticData) {
     Result result;
     SavedItemRules rules(staticData);
     int index = 0;
@@ -59,8 +60,8 @@ BackpackSavedCheck::Result BackpackSavedCheck::Apply(Data::BackpackProgress& bac
     int mended = limit < 0 ? std::min(table.InitialUnlockCellsCount(), highest) : std::min(limit, highest);
     if (mended != limit) {
         backpack.SetLimit(mended);
-        result.Warnings.push_back(std::to_string(limit) + " open slots is impossible (0 to " +
-                                  std::to_string(highest) + "); " + std::to_string(mended) + " open");
+        result.Warnings.push_back(std::to_string(limit) + " open slots is impossible (0 to " + std::to_string(highest) + "); " +
+                                  std::to_string(mended) + " open");
     }
     return result;
 }

@@ -31,7 +31,8 @@ bool BackpackTouch::IsStoredHere(const Item& item) const {
 }
 
 bool BackpackTouch::IsUnderPointer(const Item& item) const {
-    for (const Engine::RaycastResult& hit : Engine::Raycaster::RaycastAll(Engine::World::Current(), Engine::Input::PointerPosition()))
+    for (const Engine::RaycastResult& hit :
+         Engine::Raycaster::RaycastAll(Engine::World::Current(), Engine::Input::PointerPosition()))
         if (hit.gameObject == &item.GetGameObject()) return true;
     return false;
 }
@@ -59,7 +60,8 @@ void BackpackTouch::Update() {
     if (_isDraggingItem) return;
 
     bool overBackpack = false;
-    for (const Engine::RaycastResult& hit : Engine::Raycaster::RaycastAll(Engine::World::Current(), Engine::Input::PointerPosition())) {
+    for (const Engine::RaycastResult& hit :
+         Engine::Raycaster::RaycastAll(Engine::World::Current(), Engine::Input::PointerPosition())) {
         if (!hit.gameObject) continue;
         if (!_touchedItem)
             if (auto* item = hit.gameObject->GetComponent<Item>(); item && IsStoredHere(*item)) _touchedItem = item;

@@ -23,7 +23,8 @@ std::string SavedItemRules::Problem(const FacadeItemData& facade) const {
             return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
-    if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false))) return "holds " + id + " without a table row";
+    if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
+        return "holds " + id + " without a table row";
     return {};
 }
 

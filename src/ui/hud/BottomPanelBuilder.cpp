@@ -108,7 +108,8 @@ Core::BackpackView& BuildStrip(Engine::GameObject& band, Engine::RectTransform*&
 }
 
 GiftButton& BuildGiftButton(Engine::GameObject& band) {
-    Engine::RectTransform& rect = Widgets::Box(BottomPanelBuilder::GiftName, band, BottomPanelBuilder::GiftPosition, BottomPanelBuilder::GiftSize);
+    Engine::RectTransform& rect =
+        Widgets::Box(BottomPanelBuilder::GiftName, band, BottomPanelBuilder::GiftPosition, BottomPanelBuilder::GiftSize);
     Engine::GameObject& object = rect.GetGameObject();
     Plate(object, true);
     auto& icon = Widgets::AddImage(Widgets::Box("Icon", object, {22, 2}, {116, 116}).GetGameObject(), "UI/Icons/gift");
@@ -136,7 +137,8 @@ void BuildShopButton(Engine::GameObject& band) {
         rect.SetSizeDelta({-110, 0});
         rect.SetAnchoredPosition({50, 0});
     }
-    auto& icon = Widgets::AddImage(Widgets::Box("Icon", shop.GetGameObject(), {22, 14}, {92, 92}).GetGameObject(), "UI/Icons/shop");
+    auto& icon =
+        Widgets::AddImage(Widgets::Box("Icon", shop.GetGameObject(), {22, 14}, {92, 92}).GetGameObject(), "UI/Icons/shop");
     icon.PreserveAspect = true;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 
 namespace UI {

@@ -11,7 +11,8 @@
 
 namespace UI {
 
-void BackpackWindowBuyCellButton::Construct(WindowBackpack& window, Engine::Text& priceText, Services::IResourcesStorageService& resources,
+void BackpackWindowBuyCellButton::Construct(WindowBackpack& window, Engine::Text& priceText,
+                                            Services::IResourcesStorageService& resources,
                                             TovaneUIManagement::IWindowsService& windows) {
     _window = &window;
     _priceText = &priceText;

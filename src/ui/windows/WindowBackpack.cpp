@@ -87,15 +87,16 @@ Engine::GameObject& WindowBackpack::Build(Engine::GameObject* parent) {
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
 
-    Widgets::AddText(Widgets::Box("Hint", content, {0, 0}, {width, 70}).GetGameObject(), Texts::Hint, "Body", 38, Palette::TextDark);
+    Widgets::AddText(Widgets::Box("Hint", content, {0, 0}, {width, 70}).GetGameObject(), Texts::Hint, "Body", 38,
+                     Palette::TextDark);
     float gridSide = Columns * SlotSize + (Columns - 1) * GridSpacing;
     Engine::RectTransform& grid = Widgets::Box("Grid", content, {(width - gridSide) / 2, GridTop}, {gridSide, gridSide});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
     layout.CellSize = {SlotSize, SlotSize};
     layout.Spacing = {GridSpacing, GridSpacing};
     layout.ColumnCount = Columns;
-    Widgets::AddText(Widgets::Box("SlotsOpen", content, {0, GridTop + gridSide + 16}, {width, 60}).GetGameObject(), "", "Body", 36,
-                     Palette::TextDark);
+    Widgets::AddText(Widgets::Box("SlotsOpen", content, {0, GridTop + gridSide + 16}, {width, 60}).GetGameObject(), "", "Body",
+                     36, Palette::TextDark);
 
     auto& window = frame.Root->AddComponent<WindowBackpack>();
     window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, frame.CloseButton);

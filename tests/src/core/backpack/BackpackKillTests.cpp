@@ -84,7 +84,8 @@ protected:
 
     Engine::Vector2 CellOf(const std::string& id) {
         for (Core::Item* item : GetBoard().Items())
-            if (Core::ItemDataExtension::ID(item->ItemData()) == id) return UI::GameScreenBuilder::CellCenter(item->Cell()->Coord);
+            if (Core::ItemDataExtension::ID(item->ItemData()) == id)
+                return UI::GameScreenBuilder::CellCenter(item->Cell()->Coord);
         ADD_FAILURE() << "no " << id << " on the board";
         return {};
     }
@@ -97,22 +98,21 @@ protected:
 // go the same way. Whatever frame the game is killed in, what is on disk holds each item
 // in exactly one place, and a start from it shows the same.
 TEST_F(BackpackKill, AKillAtAnyFrameLeavesEveryItemInExactlyOnePlace) {
-    Data::GameStateProgress start =
-        WithBackpack(Level1({{{1, 1}, "weapon_1"}, {{2, 1}, "weapon_1"}, {{3, 1}, "weapon_2"}}), {});
+    Data::GameStateProgress start = WithBackpack(Level1({{{1, 1}, "weapon_1"}, {{2, 1}, "weapon_1"}, {{3, 1}, "weapon_2"}}), {});
     start.Gift.Add(Id("weapon_1"));
     const int worth = WeaponWorth(start);
     StartWith(start);
 
-    DragCellToBackpack(1, 1);                 // store
-    Tap(SlotCentre(0));                       // back to a random cell by a tap
+    DragCellToBackpack(1, 1); // store
+    Tap(SlotCentre(0));       // back to a random cell by a tap
     RunSeconds(0.5);
-    DragCellToBackpack(3, 1);                 // store weapon_2
-    DragSlotToCell(0, 4, 1);                  // drag it out onto a free cell
-    DragCellToBackpack(2, 1);                 // store weapon_1
-    Drag(SlotCentre(0), CellOf("weapon_1"));  // out onto the other weapon_1: a merge
-    Tap(Target("gift"));                      // the gift box's weapon_1 onto the board
+    DragCellToBackpack(3, 1);                // store weapon_2
+    DragSlotToCell(0, 4, 1);                 // drag it out onto a free cell
+    DragCellToBackpack(2, 1);                // store weapon_1
+    Drag(SlotCentre(0), CellOf("weapon_1")); // out onto the other weapon_1: a merge
+    Tap(Target("gift"));                     // the gift box's weapon_1 onto the board
     RunSeconds(1);
-    DragCellToBackpack(4, 1);                 // store weapon_2 again, then send it from the window
+    DragCellToBackpack(4, 1); // store weapon_2 again, then send it from the window
     Tap(Target("backpack-window"));
     RunSeconds(1);
     Tap(Target("backpack-window-item-1"));

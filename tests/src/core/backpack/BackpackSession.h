@@ -23,7 +23,8 @@ namespace Tests {
 class BackpackSession : public BoardSession {
 protected:
     const UI::GameScreenComposer::Screen& Screen() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return state->GameScreen();
     }
     Core::BackpackView& Backpack() { return *Screen().Backpack; }

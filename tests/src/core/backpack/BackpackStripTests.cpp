@@ -1,10 +1,10 @@
 #include "src/core/backpack/BackpackSession.h"
 
 #include "core/backpack/ItemInBackpack.h"
+#include "core/levels/LevelMediator.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemSelection.h"
 #include "core/movement/ItemsSelectionController.h"
-#include "core/levels/LevelMediator.h"
 #include "engine/log/Log.h"
 #include "engine/script/ScriptTargets.h"
 #include "engine/ui/ScrollRect.h"
@@ -230,9 +230,9 @@ TEST_F(BackpackSession, ASavedBackpackEntryThatCannotStandWaitsInTheGiftBoxOrIsL
     std::vector<Core::FacadeItemData> items = {
         Stored("weapon_2"),
         Core::FacadeItemData(Core::ItemData(Core::ItemType::Standard, 99, 1, false)), // no such chain
-        Stored("weapon_g_1", {40, 0}),                                                 // more than its 12 items
-        Core::FacadeItemData(Core::ItemData(Core::ItemType::Standard, 1, 42, false)),  // no table row
-        Core::FacadeItemData(),                                                         // empty
+        Stored("weapon_g_1", {40, 0}),                                                // more than its 12 items
+        Core::FacadeItemData(Core::ItemData(Core::ItemType::Standard, 1, 42, false)), // no table row
+        Core::FacadeItemData(),                                                       // empty
         Stored("cloth_1"),
     };
     std::vector<std::string> warnings;

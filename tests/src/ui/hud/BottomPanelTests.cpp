@@ -3,11 +3,11 @@
 #include "core/movement/ItemDrag.h"
 #include "engine/ui/Text.h"
 #include "services/itemsstorage/IItemsStorageService.h"
-#include "ui/hud/EnergyTimer.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/hud/EnergyTimer.h"
 
 using namespace Tests;
 
@@ -125,6 +125,7 @@ TEST_F(BottomPanel, EveryChangeOfAnyBalanceRefreshesAllThreeCounters) {
         c.change(resources);
         EXPECT_EQ(Counter("BulletsCounter"), std::to_string(record.Bullets));
         EXPECT_EQ(Counter("CrystalsCounter"), std::to_string(record.Crystals));
-        EXPECT_EQ(Screen().Energy->GetGameObject().Find("Value")->GetComponent<Engine::Text>()->String(), std::to_string(record.Energy));
+        EXPECT_EQ(Screen().Energy->GetGameObject().Find("Value")->GetComponent<Engine::Text>()->String(),
+                  std::to_string(record.Energy));
     }
 }

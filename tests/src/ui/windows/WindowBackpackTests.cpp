@@ -3,11 +3,11 @@
 #include "core/backpack/BackpackProcessor.h"
 #include "core/info/ItemInfoImage.h"
 #include "engine/ui/Text.h"
+#include "services/progress/PersistantProgressService.h"
+#include "services/progress/SaveLoadService.h"
 #include "ui/windows/BackpackWindowBuyCellButton.h"
 #include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowBackpack.h"
-#include "services/progress/PersistantProgressService.h"
-#include "services/progress/SaveLoadService.h"
 #include "ui_management/IWindowsService.h"
 
 using namespace Tests;
