@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,8 +31,32 @@ bool ItemDrag::StartDrag() {
     if (GetGameObject().Parent() != &board) Engine::RectTransform::Reparent(GetGameObject(), &board, true);
     if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleUp();
     _itemsMovement->OnStartDragItem(*item);
+    DrawOnTop(true);
     _isDragging = true;
     return true;
+}
+
+// A canvas of its own, sorted just after the one the screen draws with.
+void ItemDrag::DrawOnTop(bool onTop) {
+    auto* own = GetGameObject().GetComponent<Engine::Canvas>();
+    if (!onTop) {
+        if (own) own->OverrideSorting = false;
+        return;
+    }
+    Engine::Canvas* screen = nullptr;
+    for (Engine::GameObject* object = GetGameObject().Parent(); object && !screen; object = object->Parent())
+        for (Engine::Canvas* canvas : object->GetComponents<Engine::Canvas>())
+            if (canvas->IsSortingRoot()) screen = canvas;
+    if (!screen) return;
+    if (!own) own = &GetGameObject().AddComponent<Engine::Canvas>();
+    own->SetSortingLayer(screen->SortingLayerName());
+    own->SortingOrder = screen->SortingOrder + 1;
+    own->OverrideSorting = true;
+}
+
+bool ItemDrag::DrawnOnTop() const {
+    auto* own = GetGameObject().GetComponent<Engine::Canvas>();
+    return own && own->OverrideSorting;
 }
 
 void ItemDrag::SetInteractive(bool interactive) {
@@ -47,6 +72,7 @@ void ItemDrag::LateUpdate() {
     }
     if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleDown();
     _isDragging = false;
+    DrawOnTop(false);
     Engine::Vector2 pointer = Engine::Input::PointerPosition();
     SetInteractive(true);
     ProcessEndDrag(pointer);

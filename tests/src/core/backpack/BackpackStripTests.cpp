@@ -7,6 +7,7 @@
 #include "core/movement/ItemsSelectionController.h"
 #include "engine/log/Log.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace Tests;
@@ -308,4 +309,33 @@ TEST_F(BackpackSession, NothingMovesBetweenBoardAndBackpackOnceTheLevelIsComplet
     EXPECT_EQ(IdAt(1, 1), "weapon_1");
     EXPECT_EQ(StripIds(), (Ids{"cloth_1"}));
     EXPECT_EQ(SavedBackpackIds(), (Ids{"cloth_1"}));
+}
+
+// Over the info panel and the strip the dragged item must still be seen: it is drawn above
+// the screen while it follows the finger, and inside the strip again once stored.
+TEST_F(BackpackSession, ADraggedItemIsDrawnAboveTheScreenUntilItIsDropped) {
+    StartWith(WithBackpack(Level1({{{1, 1}, "weapon_1"}}), {}));
+    Core::Item& item = *ItemAt(1, 1);
+    Engine::Vector2 from = UI::GameScreenBuilder::CellCenter({1, 1});
+    Pointer(Engine::InputEvent::Type::PointerMove, from);
+    Pointer(Engine::InputEvent::Type::PointerDown, from);
+    session->RunFrames(1);
+    for (int step = 1; step <= 8; ++step) {
+        Pointer(Engine::InputEvent::Type::PointerMove, Engine::Vector2::Lerp(from, StripCentre(), step / 8.0f));
+        session->RunFrames(1);
+    }
+    EXPECT_TRUE(item.ItemDrag().DrawnOnTop());
+    auto roots = Engine::Canvas::SortedRoots(session->App().GetWorld());
+    auto screen = std::find_if(roots.begin(), roots.end(), [](Engine::Canvas* c) { return c->GetGameObject().Name() == "UIScreenGame"; });
+    auto dragged = std::find(roots.begin(), roots.end(), item.GetGameObject().GetComponent<Engine::Canvas>());
+    ASSERT_NE(screen, roots.end());
+    ASSERT_NE(dragged, roots.end());
+    EXPECT_GT(dragged - roots.begin(), screen - roots.begin()) << "drawn after the screen, so in front of it";
+    EXPECT_EQ(item.GetTransform().LocalScale().x > 1, true) << "grown while dragged";
+
+    Pointer(Engine::InputEvent::Type::PointerUp, StripCentre());
+    session->RunFrames(1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(item.InBackpack());
+    EXPECT_FALSE(item.ItemDrag().DrawnOnTop()) << "clipped by the strip again";
 }
