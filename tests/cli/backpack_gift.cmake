@@ -24,7 +24,7 @@ endif()
 function(play n)
   file(WRITE ${WORK}/part_${n}.txt "${text_${n}}")
   execute_process(COMMAND ${BIN} --headless --seed 1 --clock 2030-06-01T08:00:00 --data-dir ${save} --script ${WORK}/part_${n}.txt
-                          --list-targets
+                          --check-board --list-targets
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${n} exited ${rc}\n${out}\n${err}")

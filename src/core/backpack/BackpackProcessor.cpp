@@ -1,7 +1,7 @@
 #include "core/backpack/BackpackProcessor.h"
 
 #include "data/progress/GameStateProgress.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -11,23 +11,14 @@
 
 namespace Core {
 
-namespace {
-template <typename T>
-T& Required(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
-} // namespace
-
 BackpackProcessor::BackpackProcessor(Services::IPersistantProgressService& progress, Services::ISavedLoadService& saveLoad,
                                      const Services::IStaticDataProvider& staticData)
     : _progress(progress), _saveLoad(saveLoad), _staticData(staticData) {}
 
-BackpackProcessor BackpackProcessor::FromRegistry() {
-    auto& services = Infrastructure::AllServices::Container();
-    return BackpackProcessor(Required(services.Single<Services::IPersistantProgressService>(), "IPersistantProgressService"),
-                             Required(services.Single<Services::ISavedLoadService>(), "ISavedLoadService"),
-                             Required(services.Single<Services::IStaticDataProvider>(), "IStaticDataProvider"));
+BackpackProcessor BackpackProcessor::OfCurrentRun() {
+    auto& services = Infrastructure::GameContext::Current().Services();
+    return BackpackProcessor(services.Require<Services::IPersistantProgressService>(), services.Require<Services::ISavedLoadService>(),
+                             services.Require<Services::IStaticDataProvider>());
 }
 
 int BackpackProcessor::MaxLimit() const { return _staticData.BackpackDB().MaxCellsCount(); }

@@ -19,8 +19,8 @@ public:
 
     BackpackProcessor(Services::IPersistantProgressService& progress, Services::ISavedLoadService& saveLoad,
                       const Services::IStaticDataProvider& staticData);
-    // Over the registry's services; throws std::logic_error naming a missing one.
-    static BackpackProcessor FromRegistry();
+    // Over the services of the current run; throws std::logic_error naming a missing one.
+    static BackpackProcessor OfCurrentRun();
 
     // The number of slots the backpack table lists.
     int MaxLimit() const;

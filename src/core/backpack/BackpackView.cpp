@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -50,6 +50,8 @@ Engine::GameObject& BuildSlot(Engine::GameObject* parent) {
     return object;
 }
 
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+
 template <typename T>
 T* Need(T* value, const char* name) {
     if (!value) throw std::invalid_argument(name);
@@ -58,56 +60,40 @@ T* Need(T* value, const char* name) {
 
 } // namespace
 
-BackpackView::Dependencies BackpackView::Dependencies::FromRegistry() {
-    auto& services = Infrastructure::AllServices::Container();
-    Dependencies made;
-    made.Progress = services.Single<Services::IPersistantProgressService>();
-    made.SaveLoad = services.Single<Services::ISavedLoadService>();
-    made.StaticData = services.Single<Services::IStaticDataProvider>();
-    made.ItemsStorage = services.Single<Services::IItemsStorageService>();
-    made.Factory = services.Single<Services::IGameFactory>();
-    return made;
-}
+BackpackView::BackpackView()
+    : _saveLoad(Registry().Require<Services::ISavedLoadService>()), _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _itemsStorage(Registry().Require<Services::IItemsStorageService>()), _factory(Registry().Require<Services::IGameFactory>()),
+      _processor(Registry().Require<Services::IPersistantProgressService>(), _saveLoad, _staticData) {}
 
-void BackpackView::Construct(Parts parts, Dependencies services) {
+void BackpackView::Construct(Parts parts) {
     Need(parts.ItemsParent, "ItemsParent");
     Need(parts.ScrollRect, "ScrollRect");
-    Need(services.Progress, "IPersistantProgressService");
-    Need(services.SaveLoad, "ISavedLoadService");
-    Need(services.StaticData, "IStaticDataProvider");
-    Need(services.ItemsStorage, "IItemsStorageService");
-    Need(services.Factory, "IGameFactory");
     _parts = parts;
-    _services = services;
-    _processor.emplace(*services.Progress, *services.SaveLoad, *services.StaticData);
     if (!Engine::Templates::Has(SlotTemplate)) Engine::Templates::Register(SlotTemplate, &BuildSlot);
     UpdateScrollBarAndEmptyIcon();
 }
 
-IBackpackProcessor& BackpackView::Processor() {
-    if (!_processor) throw std::logic_error("BackpackView is not constructed");
-    return *_processor;
-}
+IBackpackProcessor& BackpackView::Processor() { return _processor; }
 
 void BackpackView::Initialize(Board& board) {
     IBackpackProcessor& processor = Processor();
     _board = &board;
     Data::BackpackProgress& saved = processor.BackpackProgress();
-    BackpackSavedCheck::Result mended = BackpackSavedCheck::Apply(saved, *_services.StaticData);
+    BackpackSavedCheck::Result mended = BackpackSavedCheck::Apply(saved, _staticData);
     // Each one warning, and the player hears that the save was repaired.
     for (const std::string& warning : mended.Warnings)
-        _services.SaveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BackpackProgress", warning);
+        _saveLoad.ReportRepair(Data::GameStateProgress::TypeName, "BackpackProgress", warning);
     // Written at once, so the mended list is what the next start reads.
     if (!mended.ToGift.empty())
-        _services.ItemsStorage->AddItemsToGift(mended.ToGift);
+        _itemsStorage.AddItemsToGift(mended.ToGift);
     else if (mended.Changed())
-        _services.SaveLoad->Save<Data::GameStateProgress>();
+        _saveLoad.Save<Data::GameStateProgress>();
 
     for (const FacadeItemData& facade : std::vector<FacadeItemData>(saved.Items())) {
         Cell& slot = CreateSlot();
         LayoutSlots();
         // A generator comes back with its saved charge; it runs no timer while stored.
-        Item& item = _services.Factory->CreateItem(facade, slot, board);
+        Item& item = _factory.CreateItem(facade, slot, board);
         _items.emplace_back(&item);
         item.ItemInBackpack().Construct(*this);
         Settle(item, slot);
@@ -121,7 +107,7 @@ bool BackpackView::Frozen() const {
     return !board || board->LevelCompleted();
 }
 
-int BackpackView::Limit() const { return _processor ? _processor->BackpackProgress().Limit() : 0; }
+int BackpackView::Limit() const { return _processor.BackpackProgress().Limit(); }
 
 Item* BackpackView::ItemAt(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
@@ -143,7 +129,7 @@ bool BackpackView::TryAdd(Item& item) {
     if (Frozen()) return false;
     // First, so a full strip also refuses one of its own items; that one goes back to its slot.
     if (Count() >= Limit()) {
-        NoSpaceAnimPlayer::Play(GetGameObject());
+        _noSpace.Play(GetGameObject());
         return false;
     }
     if (item.InBackpack()) {

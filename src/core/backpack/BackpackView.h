@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/backpack/BackpackProcessor.h"
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 
-#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -52,17 +52,11 @@ public:
         Engine::CanvasGroup* ScrollBarGroup = nullptr;
         Engine::GameObject* EmptyIcon = nullptr;
     };
-    struct Dependencies {
-        Services::IPersistantProgressService* Progress = nullptr;
-        Services::ISavedLoadService* SaveLoad = nullptr;
-        const Services::IStaticDataProvider* StaticData = nullptr;
-        Services::IItemsStorageService* ItemsStorage = nullptr;
-        Services::IGameFactory* Factory = nullptr;
-        static Dependencies FromRegistry();
-    };
+    // The services of the current run.
+    BackpackView();
 
-    // Throws std::invalid_argument naming a missing part or service.
-    void Construct(Parts parts, Dependencies services = Dependencies::FromRegistry());
+    // Throws std::invalid_argument naming a missing part.
+    void Construct(Parts parts);
     // Builds the strip from the saved list, mending what cannot stand; right after the board starts.
     void Initialize(Board& board);
 
@@ -99,9 +93,13 @@ private:
     void UpdateScrollBarAndEmptyIcon();
     void Settle(Item& item, Cell& slot);
 
+    Services::ISavedLoadService& _saveLoad;
+    const Services::IStaticDataProvider& _staticData;
+    Services::IItemsStorageService& _itemsStorage;
+    Services::IGameFactory& _factory;
+    BackpackProcessor _processor;
+    NoSpaceAnimPlayer _noSpace;
     Parts _parts;
-    Dependencies _services;
-    std::optional<BackpackProcessor> _processor;
     Engine::Ref<Board> _board;
     std::vector<Engine::Ref<Cell>> _cells;
     std::vector<Engine::Ref<Item>> _items;

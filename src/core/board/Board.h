@@ -23,6 +23,7 @@ class IRandom;
 } // namespace Engine
 
 namespace Services {
+class IAudioService;
 class IBoardSaver;
 class IGameFactory;
 class IItemsStorageService;
@@ -52,6 +53,9 @@ public:
 
     Engine::Event<> ItemsAppearedOrDeleted;
     Engine::Event<> GeneratorNeedsRecharge;
+
+    // The services of the current run.
+    Board();
 
     // The device's clock and random numbers; given by whoever builds the board.
     void SetDevice(const Engine::IClock& clock, Engine::IRandom& random);
@@ -86,6 +90,11 @@ public:
     void Destroy(Item& item);
     // Throws std::out_of_range("Item Not found " + ID) when the board lacks a delivered item.
     void FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts);
+    // Where FindAndDeleteOnTaskComplete would take the delivered items from, changing nothing;
+    // throws as it does.
+    std::vector<Vector2Int> FindDelivered(std::span<const ItemAmount> itemAmounts) const;
+    // RandomEmptyCell as it will draw once the items in `leaving` are gone (the same one draw).
+    bool RandomEmptyCellWithout(std::span<const Vector2Int> leaving, Cell*& cell) const;
 
     std::unordered_map<ItemData, int> UnlockedItemsMap() const;
     std::vector<Item*> AllUnlockedStandardItemsList() const;
@@ -109,7 +118,8 @@ public:
     ItemsSelectionController& SelectionController() const;
 
 private:
-    void FetchServices();
+    // Each start checks the device first; nothing is saved before a start.
+    void BeginStart();
     void SetupAllCells();
     void CheckLevelIncludedCells(int level);
     Item& CreateFromFacade(Cell& cell, const FacadeItemData& facade);
@@ -131,15 +141,17 @@ private:
     std::vector<Engine::Ref<Cell>> _cells;
     // The scene object of each grid entry, by cell index; empty where the grid is.
     std::vector<Engine::Ref<Item>> _objects;
-    Services::IGameFactory* _factory = nullptr;
-    Services::IBoardSaver* _boardSaver = nullptr;
-    Services::IItemsStorageService* _itemsStorage = nullptr;
-    Services::IUnlockedItemsService* _unlockedItemsService = nullptr;
-    Services::IStaticDataProvider* _staticData = nullptr;
-    Services::IPersistantProgressService* _progress = nullptr;
-    Services::ISavedLoadService* _saveLoad = nullptr;
+    Services::IGameFactory& _factory;
+    Services::IItemsStorageService& _itemsStorage;
+    Services::IBoardSaver& _boardSaver;
+    Services::IUnlockedItemsService& _unlockedItemsService;
+    const Services::IStaticDataProvider& _staticData;
+    const Services::IPersistantProgressService& _progress;
+    Services::ISavedLoadService& _saveLoad;
+    Services::IAudioService& _audio;
     const Engine::IClock* _clock = nullptr;
     Engine::IRandom* _random = nullptr;
+    bool _started = false;
     bool _levelCompleted = false;
 };
 

@@ -1,7 +1,6 @@
 #include "core/effects/NoSpaceAnimPlayer.h"
 
 #include "core/effects/NoSpaceLeftEffect.h"
-#include "core/levels/Sfx.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScriptTarget.h"
@@ -62,7 +61,7 @@ void NoSpaceAnimPlayer::RegisterTemplate() {
     if (!Engine::Templates::Has(PathToPrefab)) Engine::Templates::Register(PathToPrefab, &Build);
 }
 
-Engine::GameObject& NoSpaceAnimPlayer::Play(Engine::GameObject& parent) {
+Engine::GameObject& NoSpaceAnimPlayer::Play(Engine::GameObject& parent) const {
     RegisterTemplate();
     Engine::RectTransform::ApplyLayoutRecursive(parent);
     Engine::GameObject& effect = Engine::Templates::Instantiate(PathToPrefab, &parent);
@@ -72,7 +71,7 @@ Engine::GameObject& NoSpaceAnimPlayer::Play(Engine::GameObject& parent) {
         effect.SetAsLastSibling();
     }
     effect.GetTransform().SetLocalScale({1, 1});
-    Sfx::Play("not_enough_space");
+    _sfx.Play("not_enough_space");
     return effect;
 }
 

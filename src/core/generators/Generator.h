@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/generators/IGeneratorEnergyPolicy.h"
 #include "data/items/GeneratorProgress.h"
 #include "engine/events/Event.h"
@@ -11,7 +12,11 @@
 
 namespace Services {
 class GeneratorConfig;
-}
+class IAudioService;
+class IPersistantProgressService;
+class IStaticDataProvider;
+class IVibrationService;
+} // namespace Services
 
 namespace Core {
 
@@ -33,6 +38,9 @@ public:
     // was short; the energy window that answers the second comes with its own screen.
     Engine::Event<> NoSpaceLeft;
     Engine::Event<> EnergyOut;
+
+    // The services of the current run.
+    Generator();
 
     void Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy);
 
@@ -67,6 +75,11 @@ private:
     // A clock set back must not hold the generator for longer than its own timer.
     bool ClampDischargeToNow();
 
+    const Services::IStaticDataProvider& _staticData;
+    Services::IPersistantProgressService& _progress;
+    Services::IAudioService& _audio;
+    NoSpaceAnimPlayer _noSpace;
+    Services::IVibrationService& _vibration;
     Board* _board = nullptr;
     GeneratorProgress _generatorProgress;
     const Services::GeneratorConfig* _generatorConfig = nullptr;

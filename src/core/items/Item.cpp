@@ -5,23 +5,24 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemForceMovement.h"
 #include "core/movement/ItemSelection.h"
-#include "core/effects/NoSpaceAnimPlayer.h"
-#include "core/levels/Sfx.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/merge/IMergePolicy.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace Core {
+
+Item::Item() : _mergePolicy(Infrastructure::GameContext::Current().Services().Require<Services::IMergePolicy>()) {}
 
 void Item::Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite) {
     _board = &board;
@@ -57,14 +58,20 @@ bool Item::MaxMarkerShown() const {
 void Item::SetupMaxMarkerPosition() {
     Engine::GameObject* marker = MaxMarker();
     if (!marker) return;
-    auto* policy = Infrastructure::AllServices::Container().Single<Services::IMergePolicy>();
-    bool show = policy && policy->ItemIsMaxAndMergeDisable(_itemData);
+    bool show = _mergePolicy.ItemIsMaxAndMergeDisable(_itemData);
     marker->SetActive(show);
     if (auto* generator = GetGameObject().GetComponent<Generator>()) {
         Engine::Vector2 position = marker->GetTransform().LocalPosition();
         float side = generator->IsOutOfItems() ? -1.0f : 1.0f;
         marker->GetTransform().SetLocalPosition({side * std::fabs(position.x), position.y});
     }
+}
+
+void Item::LeaveBoard() {
+    _leavingBoard = true;
+    BlockRaycasts(false);
+    if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->SetInteractable(false);
+    ItemDrag().SetEnabled(false);
 }
 
 void Item::LockTouch(bool isLock) {
@@ -98,7 +105,7 @@ void Item::FromBackpackOnBoardInRandomCell() {
     if (view && view->Frozen()) return;
     Core::Cell* cell = nullptr;
     if (!_board->RandomEmptyCell(cell)) {
-        NoSpaceAnimPlayer::Play(GetGameObject());
+        _noSpace.Play(GetGameObject());
         return;
     }
     Engine::RectTransform::Reparent(GetGameObject(), &_board->GetGameObject(), true);
@@ -108,7 +115,7 @@ void Item::FromBackpackOnBoardInRandomCell() {
     _board->PlaceItemAt(*this, *cell);
     ItemDrag().SetEnabled(true);
     if (auto* selection = GetGameObject().GetComponent<ItemSelection>()) selection->SetAsSelected();
-    ItemForceMovement().AnimateMove(*cell, [] { Sfx::Play("new_item"); });
+    ItemForceMovement().AnimateMove(*cell, [this] { _sfx.Play("new_item"); });
 }
 
 void Item::DeleteFromBoard() {

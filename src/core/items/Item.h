@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/effects/NoSpaceAnimPlayer.h"
+#include "core/levels/Sfx.h"
 #include "data/items/FacadeItemData.h"
 #include "data/items/ItemData.h"
 #include "engine/scene/Component.h"
@@ -11,6 +13,10 @@ class CanvasGroup;
 class GameObject;
 class Image;
 } // namespace Engine
+
+namespace Services {
+class IMergePolicy;
+}
 
 namespace Core {
 
@@ -28,6 +34,9 @@ public:
     static constexpr const char* MaxMarkerName = "MaxMarker";
     static constexpr float ResourceGeneratorImageScale = 0.83f;
 
+    // The merge rules of the current run.
+    Item();
+
     void Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite);
 
     const Core::ItemData& ItemData() const { return _itemData; }
@@ -38,6 +47,11 @@ public:
     Board& GetBoard() const { return *_board; }
     // Stored in the backpack strip; its cell is then its slot.
     bool InBackpack() const;
+
+    // A merge took the item off the board: it only plays its part of the merge, takes no
+    // more touches and goes when that ends.
+    void LeaveBoard();
+    bool LeavingBoard() const { return _leavingBoard; }
 
     void SetupMaxMarkerPosition();
     // Locked: the item's picture no longer receives pointer input (tutorials).
@@ -61,6 +75,9 @@ public:
 private:
     Engine::GameObject* MaxMarker() const;
 
+    const Services::IMergePolicy& _mergePolicy;
+    Sfx _sfx;
+    NoSpaceAnimPlayer _noSpace{_sfx};
     Core::ItemData _itemData;
     Core::Cell* _cell = nullptr;
     Board* _board = nullptr;
@@ -68,6 +85,7 @@ private:
     Core::ItemDrag* _itemDrag = nullptr;
     Core::ItemForceMovement* _itemForceMovement = nullptr;
     Core::ItemInBackpack* _itemInBackpack = nullptr;
+    bool _leavingBoard = false;
 };
 
 } // namespace Core

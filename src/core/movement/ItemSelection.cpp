@@ -25,6 +25,10 @@ void ItemSelection::Construct(ItemsSelectionController& controller, Board& board
 
 Item& ItemSelection::GetItem() const { return *GetGameObject().GetComponent<Item>(); }
 
+void ItemSelection::OnPointerDown(Engine::PointerEventData&) {
+    if (_controller) _controller->OnItemStartTouched(GetItem());
+}
+
 void ItemSelection::SetAsSelected() {
     if (_controller) _controller->SetSelectedItem(*this);
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "ui/buttons/ButtonOpenBackpackWindow.h"
 #include "ui/hud/BottomPanelController.h"
@@ -31,12 +31,6 @@ namespace {
 
 // A shade lighter than the band, so the strip reads as a tray.
 constexpr Engine::Color StripTone = Engine::Color::Hex(0x35463C);
-
-template <typename T>
-T& Required(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
 
 // A dark plate with round ends, like the counters of the heads-up bar.
 Engine::Image& Plate(Engine::GameObject& object, bool raycastTarget) {
@@ -145,9 +139,9 @@ void BuildShopButton(Engine::GameObject& band) {
 } // namespace
 
 BottomPanelBuilder::Parts BottomPanelBuilder::Build(UIScreenGame& screen, Core::Board& board) {
-    auto& services = Infrastructure::AllServices::Container();
-    auto& itemsStorage = Required(services.Single<Services::IItemsStorageService>(), "IItemsStorageService");
-    auto& windows = Required(services.Single<TovaneUIManagement::IWindowsService>(), "IWindowsService");
+    auto& services = Infrastructure::GameContext::Current().Services();
+    auto& itemsStorage = services.Require<Services::IItemsStorageService>();
+    auto& windows = services.Require<TovaneUIManagement::IWindowsService>();
 
     Parts parts;
     Engine::GameObject& band = screen.BottomStrip();

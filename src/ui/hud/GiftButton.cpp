@@ -2,7 +2,6 @@
 
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
-#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/items/Item.h"
 #include "core/movement/ItemDrag.h"
 #include "engine/anim/Animator.h"
@@ -26,7 +25,7 @@ void GiftButton::Execute() {
     if (board->LevelCompleted()) return;
     Core::Cell* cell = nullptr;
     if (!board->RandomEmptyCell(cell)) {
-        Core::NoSpaceAnimPlayer::Play(GetGameObject());
+        _noSpace.Play(GetGameObject());
         return;
     }
     Core::ItemData itemData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "engine/scene/Ref.h"
 #include "ui/buttons/ActionButton.h"
 
@@ -38,6 +39,7 @@ private:
     Services::IItemsStorageService* _itemsStorage = nullptr;
     Engine::Ref<Core::Board> _board;
     Engine::Ref<Engine::Text> _countText;
+    Core::NoSpaceAnimPlayer _noSpace;
 };
 
 } // namespace UI

@@ -2,7 +2,6 @@
 
 #include "core/backpack/BackpackView.h"
 #include "core/board/Board.h"
-#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/info/ItemInfoImage.h"
 #include "data/progress/BackpackProgress.h"
 #include "engine/resources/Templates.h"
@@ -14,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -103,10 +102,11 @@ Engine::GameObject& WindowBackpack::Build(Engine::GameObject* parent) {
     return *frame.Root;
 }
 
-Core::IBackpackProcessor& WindowBackpack::Processor() {
-    if (!_processor) _processor.emplace(Core::BackpackProcessor::FromRegistry());
-    return *_processor;
-}
+WindowBackpack::WindowBackpack()
+    : _processor(Core::BackpackProcessor::OfCurrentRun()),
+      _resources(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
+
+Core::IBackpackProcessor& WindowBackpack::Processor() { return _processor; }
 
 Core::ItemInfoImage* WindowBackpack::PictureAt(int index) const {
     if (index < 0 || index >= PictureCount()) return nullptr;
@@ -149,11 +149,9 @@ void WindowBackpack::OnOpening(const Engine::Ref<Core::BackpackView>& payload) {
 
     if (Processor().CanIncrementLimit()) {
         Engine::GameObject& buy = BuildBuyButton(*grid);
-        auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-        if (!resources) throw std::logic_error("IResourcesStorageService");
         auto* price = buy.Find("Price/Value")->GetComponent<Engine::Text>();
         auto& buyButton = buy.AddComponent<BackpackWindowBuyCellButton>();
-        buyButton.Construct(*this, *price, *resources, WindowsService());
+        buyButton.Construct(*this, *price, _resources, WindowsService());
         _buyCellButton = &buyButton;
     }
     UpdateSlotsText();
@@ -194,7 +192,7 @@ void WindowBackpack::TryDeleteOnItemClick(Core::ItemInfoImage& picture) {
     if (index < 0 || !view || view->Frozen()) return;
     Core::Board* board = view->GetBoard();
     if (!board || board->EmptyLevelIncludedCells().empty()) {
-        Core::NoSpaceAnimPlayer::Play(picture.GetGameObject());
+        _noSpace.Play(picture.GetGameObject());
         return;
     }
     view->RemoveAndMoveToBoard(index);
@@ -222,7 +220,7 @@ void WindowBackpack::NamePictures() {
 
 void WindowBackpack::UpdateSlotsText() {
     int open = Processor().BackpackProgress().Limit();
-    if (Engine::Text* text = _slotsText.Get()) text->SetText(Texts::SlotsOpen(open, _processor->MaxLimit()));
+    if (Engine::Text* text = _slotsText.Get()) text->SetText(Texts::SlotsOpen(open, _processor.MaxLimit()));
 }
 
 } // namespace UI

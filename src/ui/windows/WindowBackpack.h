@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/backpack/BackpackProcessor.h"
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "engine/scene/Ref.h"
 #include "ui_management/windows/PayloadWindow.h"
 
-#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -16,6 +16,10 @@ namespace Core {
 class BackpackView;
 class ItemInfoImage;
 } // namespace Core
+
+namespace Services {
+class IResourcesStorageService;
+}
 
 namespace UI {
 
@@ -39,6 +43,8 @@ public:
         static std::string SlotsOpen(int open, int max);
     };
 
+    // The services of the current run.
+    WindowBackpack();
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
     // Sends the picture's item to a random free board cell; with a full board the
@@ -63,8 +69,10 @@ private:
     void FitPanel();
     void UpdateSlotsText();
 
+    Core::BackpackProcessor _processor;
+    Services::IResourcesStorageService& _resources;
+    Core::NoSpaceAnimPlayer _noSpace;
     Engine::Ref<Core::BackpackView> _view;
-    std::optional<Core::BackpackProcessor> _processor;
     Engine::Ref<Engine::GameObject> _itemsGrid;
     Engine::Ref<Engine::Text> _slotsText;
     Engine::Ref<BackpackWindowBuyCellButton> _buyCellButton;

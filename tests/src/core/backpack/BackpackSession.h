@@ -3,7 +3,8 @@
 #include "core/backpack/BackpackTouch.h"
 #include "core/backpack/BackpackView.h"
 #include "core/effects/NoSpaceAnimPlayer.h"
-#include "core/levels/Sfx.h"
+#include "core/levels/SoundJournal.h"
+#include "infrastructure/registry/GameContext.h"
 #include "data/progress/BackpackProgress.h"
 #include "engine/script/ScriptTargets.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +49,7 @@ protected:
         return count;
     }
     int NoSpaceSounds() {
-        const auto& played = Core::Sfx::Played();
+        const auto& played = session->Context().State<Core::SoundJournal>().Played();
         return static_cast<int>(std::count(played.begin(), played.end(), "not_enough_space"));
     }
     // Every open cell filled with locked copies of one item, except the cells given.

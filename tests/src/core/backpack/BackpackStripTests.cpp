@@ -163,7 +163,7 @@ TEST_F(BackpackSession, AStoredItemDroppedAnywhereElseGoesBackToItsSlot) {
 
 TEST_F(BackpackSession, AFullBackpackRefusesWithTheNoSpaceEffectAndTheItemGoesBack) {
     StartWith(WithBackpack(Level1({{{1, 1}, "weapon_1"}}), {Stored("cloth_1")}, 1));
-    Core::Sfx::Reset();
+    session->Context().State<Core::SoundJournal>().Clear();
     std::string before = SavedGameState();
     DragCellToBackpack(1, 1);
     EXPECT_EQ(IdAt(1, 1), "weapon_1");
@@ -193,7 +193,7 @@ TEST_F(BackpackSession, AFullBackpackRefusesWithTheNoSpaceEffectAndTheItemGoesBa
 
 TEST_F(BackpackSession, AStoredItemStaysWithTheNoSpaceEffectWhenTheBoardIsFull) {
     StartWith(WithBackpack(FullBoard(), {Stored("weapon_1")}));
-    Core::Sfx::Reset();
+    session->Context().State<Core::SoundJournal>().Clear();
     std::string before = SavedGameState();
     Tap(SlotCentre(0));
     EXPECT_EQ(StripIds(), (Ids{"weapon_1"}));
@@ -290,8 +290,10 @@ TEST_F(BackpackSession, ASavedSlotLimitOutsideTheTableIsMendedAndMoreItemsThanTh
         EXPECT_EQ(naming, c.warning ? 1 : 0);
         if (!c.warning) EXPECT_TRUE(warnings.empty());
         if (c.limit > 12) EXPECT_EQ(SavedGameStateRecord().BackpackProgress.Limit(), 12) << "the mended count is written at once";
-        // Full or over: nothing more goes in.
-        if (c.stored >= c.mended) {
+        // Full or over: nothing more goes in. (The clamped record is written with the next
+        // change; until then the saved text is the damaged one, which the board check after
+        // a drag cannot read.)
+        if (c.stored >= c.mended && c.limit >= 0) {
             DragCellToBackpack(1, 1);
             EXPECT_EQ(IdAt(1, 1), "cloth_1");
         }
@@ -338,4 +340,15 @@ TEST_F(BackpackSession, ADraggedItemIsDrawnAboveTheScreenUntilItIsDropped) {
     RunSeconds(0.5);
     EXPECT_TRUE(item.InBackpack());
     EXPECT_FALSE(item.ItemDrag().DrawnOnTop()) << "clipped by the strip again";
+}
+
+// The scripted runs' check (--check-board) sees a strip that the save does not hold.
+TEST_F(BackpackSession, TheSceneCheckNamesTheFirstSlotWhereStripAndSaveDiffer) {
+    StartWith(WithBackpack(Level1({}), {Stored("weapon_2"), Stored("cloth_1")}));
+    EXPECT_EQ(session->BoardDisagreement(), "");
+    Data::GameStateProgress saved = SavedGameStateRecord();
+    saved.BackpackProgress.GetAndRemoveAt(1);
+    saved.BackpackProgress.Add(Stored("food_1"));
+    Store().SetString("GameStateProgress", Engine::ToJson(saved));
+    EXPECT_EQ(session->BoardDisagreement(), "backpack slot 1: the strip shows weapon_2, the saved backpack holds food_1");
 }

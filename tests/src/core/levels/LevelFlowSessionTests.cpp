@@ -3,6 +3,7 @@
 #include "core/levels/LevelMediator.h"
 #include "core/tasks/TasksController.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/itemsstorage/IItemsStorageService.h"
@@ -31,19 +32,17 @@ protected:
     }
     Core::LevelMediator& Mediator() { return *Enter().GameScreen().Mediator; }
     TovaneUIManagement::IWindowsService& Windows() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        return session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
     }
     template <typename T>
     T* Current() {
-        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
         return dynamic_cast<T*>(screens->CurrentScreen());
     }
     int Bullets() {
-        return Infrastructure::AllServices::Container()
-            .Single<Services::IResourcesStorageService>()
-            ->Value<Services::BulletsProgress>();
+        return session->Context().Services().Require<Services::IResourcesStorageService>().Value<Services::BulletsProgress>();
     }
-    int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
+    int GiftCount() { return session->Context().Services().Require<Services::IItemsStorageService>().GiftCount(); }
 };
 
 } // namespace
@@ -77,7 +76,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), savedCells);
     EXPECT_TRUE(GetBoard().LevelCompleted());
 
-    auto& touchLocker = *Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
+    auto& touchLocker = session->Context().Services().Require<TovaneUIManagement::ITouchLocker>();
     RunSeconds(2);
     EXPECT_EQ(Windows().TopmostWindow(), nullptr);
     EXPECT_TRUE(touchLocker.IsLocked()) << "touches wait while the completed level shows";
@@ -90,7 +89,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
 
     int bullets = Bullets();
     bool closedRaised = false;
-    auto closed = UI::WindowOrdersCompleted::Closed.Subscribe([&closedRaised] { closedRaised = true; });
+    auto closed = UI::WindowOrdersCompleted::Closed().Subscribe([&closedRaised] { closedRaised = true; });
     window->GetParts().CompleteRewardedButton->Press();
     RunSeconds(1);
     EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
@@ -116,6 +115,50 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
     EXPECT_EQ(Enter().GameScreen().Tasks->StartedLevel(), 2);
     EXPECT_FALSE(GetBoard().LevelCompleted());
+}
+
+// A claimable player level: the heads-up star alerts on the level map and on the game
+// screen, and a tap on it opens the level-up window, which claims one level.
+TEST_F(LevelFlowSession, TheStarAlertsOnBothScreensAndATapOpensTheLevelUpWindow) {
+    store.SetString("ProgressLevelUp", R"({"Level":1,"Exp":30})");
+    StartOnMap();
+    ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
+    auto alertShown = [this] {
+        auto star = Engine::ScriptTargets::Find(session->App().GetWorld(), "star");
+        if (!star) return false;
+        bool shown = false;
+        session->App().GetWorld().ForEachObject([&](Engine::GameObject& object) {
+            if (object.Name() == "star" && object.ActiveInHierarchy())
+                if (auto* alert = object.Find("Alert")) shown = alert->ActiveInHierarchy();
+        });
+        return shown;
+    };
+    EXPECT_TRUE(alertShown()) << "the map's star alerts";
+
+    TapTarget("star");
+    RunSeconds(1);
+    auto* window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr) << "the tap opens the level-up window";
+    EXPECT_TRUE(window->CanClaim());
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 2);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(1);
+    EXPECT_TRUE(alertShown()) << "level 3 is claimable too";
+
+    TapTarget("level-map-start");
+    RunSeconds(3);
+    ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
+    EXPECT_EQ(GetBoard().LevelIncludedCells().size(), SavedGameStateRecord().BoardState.CellsData().size());
+    EXPECT_TRUE(alertShown()) << "the game screen's star alerts";
+    TapTarget("star");
+    RunSeconds(1);
+    window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 3);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(2);
+    EXPECT_FALSE(alertShown()) << "nothing left to claim";
 }
 
 // The first level's extra bullets are a claim saved with the level advance: a game that
@@ -170,7 +213,7 @@ TEST_F(LevelFlowSession, AClaimWithoutItsLevelAdvanceIsIgnored) {
 // and shows them once the window has closed; on a full board the rewards wait in the gift.
 TEST_F(LevelFlowSession, ClaimedPlayerLevelOpensItsCellsAndPlacesItsRewards) {
     Start();
-    auto& levelUp = *Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
     std::size_t includedBefore = GetBoard().LevelIncludedCells().size();
     int giftBefore = GiftCount();
     auto countOn = [this](const std::string& id) {
@@ -225,5 +268,5 @@ TEST_F(LevelFlowSession, ClaimedPlayerLevelOnAFullBoardPutsItsRewardsInTheGift) 
     EXPECT_EQ(Engine::ToJson(SavedGameStateRecord().BoardState), boardBefore);
     Windows().CloseTopmostWindow(nullptr);
     RunSeconds(2);
-    EXPECT_FALSE(Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+    EXPECT_FALSE(session->Context().Services().Require<TovaneUIManagement::ITouchLocker>().IsLocked());
 }

@@ -80,7 +80,7 @@ TEST_F(BottomPanel, AGiftDropsOutOfTheButtonAndFliesToItsCell) {
 
 TEST_F(BottomPanel, WithAFullBoardTheGiftButtonPlaysTheNoSpaceEffectAndTheBoxIsUnchanged) {
     StartWith(WithGift(FullBoard(), {"weapon_2", "cloth_1"}));
-    Core::Sfx::Reset();
+    session->Context().State<Core::SoundJournal>().Clear();
     std::string before = SavedGameState();
     Tap(Target("gift"));
     EXPECT_EQ(NoSpaceEffects(), 1);
@@ -93,7 +93,7 @@ TEST_F(BottomPanel, GiftsThatArriveWhileTheScreenIsOpenShowTheButton) {
     StartWith(WithGift(FullBoard(), {}));
     EXPECT_FALSE(GiftShown());
     EXPECT_EQ(StripWidth(), 600);
-    auto* storage = Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>();
+    auto* storage = &session->Context().Services().Require<Services::IItemsStorageService>();
     std::vector<Core::ItemData> reward{Id("weapon_3")};
     storage->AddItemsInRandomCellsOrGift(reward);
     EXPECT_TRUE(GiftShown());
@@ -104,7 +104,7 @@ TEST_F(BottomPanel, GiftsThatArriveWhileTheScreenIsOpenShowTheButton) {
 // own event shows with the next change of another.
 TEST_F(BottomPanel, EveryChangeOfAnyBalanceRefreshesAllThreeCounters) {
     StartWith(WithGift(Level1({}), {}));
-    auto& resources = *Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    auto& resources = session->Context().Services().Require<Services::IResourcesStorageService>();
     auto& record = Progress().GetProgress<Data::ProgressResources>();
     struct Case {
         const char* name;

@@ -17,7 +17,7 @@ namespace {
 class BackpackWindow : public BackpackSession {
 protected:
     UI::WindowBackpack* Window() {
-        auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        auto* windows = &session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
         return dynamic_cast<UI::WindowBackpack*>(windows->TopmostWindow());
     }
     UI::WindowBackpack& Open() {
@@ -89,7 +89,7 @@ TEST_F(BackpackWindow, WithAFullBoardATapPlaysTheNoSpaceEffectAndTheItemStays) {
     state.BackpackProgress.Add(Core::FacadeItemData(Id("weapon_2")));
     StartWith(state);
     UI::WindowBackpack& window = Open();
-    Core::Sfx::Reset();
+    session->Context().State<Core::SoundJournal>().Clear();
     std::string before = SavedGameState();
     Tap(Target("backpack-window-item-1"));
     EXPECT_EQ(window.PictureCount(), 1);
@@ -148,7 +148,7 @@ TEST_F(BackpackWindow, ShortOfBulletsThePlayerIsToldOverTheWindowAndNothingIsTak
     EXPECT_EQ(Bullets(), 19);
     EXPECT_EQ(SavedGameStateRecord().BackpackProgress.Limit(), 3);
     EXPECT_EQ(window.SlotCount(), 3);
-    auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+    auto* windows = &session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
     auto* warning = dynamic_cast<UI::UIWindowWarning*>(windows->TopmostWindow());
     ASSERT_NE(warning, nullptr) << "never a dead button";
     EXPECT_EQ(warning->Type(), UI::WarningType::NotEnoughBullets);
