@@ -27,7 +27,8 @@ void BackpackTouch::OnPointerDown(Engine::PointerEventData&) {
 }
 
 bool BackpackTouch::IsStoredHere(const Item& item) const {
-    return item.InBackpack() && const_cast<Item&>(item).ItemInBackpack().View() == _view.Get();
+    auto* stored = item.GetGameObject().GetComponent<ItemInBackpack>();
+    return stored && stored->InBackPack() && stored->View() == _view.Get();
 }
 
 bool BackpackTouch::IsUnderPointer(const Item& item) const {

@@ -89,6 +89,16 @@ TEST_F(BottomPanel, WithAFullBoardTheGiftButtonPlaysTheNoSpaceEffectAndTheBoxIsU
     EXPECT_TRUE(GiftShown());
 }
 
+TEST_F(BottomPanel, OnceTheLevelIsCompletedTheGiftBoxKeepsItsItems) {
+    StartWith(WithGift(Level1({}), {"weapon_2"}));
+    GetBoard().SetLevelComplete();
+    std::string before = SavedGameState();
+    Tap(Target("gift"));
+    RunSeconds(1);
+    EXPECT_TRUE(GetBoard().Items().empty());
+    EXPECT_EQ(SavedGameState(), before) << "the board would not save the item taken out";
+}
+
 TEST_F(BottomPanel, GiftsThatArriveWhileTheScreenIsOpenShowTheButton) {
     StartWith(WithGift(FullBoard(), {}));
     EXPECT_FALSE(GiftShown());
