@@ -5,14 +5,13 @@
 
 #include <stdexcept>
 
-namespace UI {
+namespace ActionButtons {
 
 void ActionButton::Awake() {
     _button = GetGameObject().GetComponent<Engine::Button>();
-    if (!_button) throw std::logic_error("ActionButton without Button on " + GetGameObject().Name());
-    // Tied to this component: the press stops reaching it when it goes.
+    if (!_button) throw std::logic_error("ActionButton without a Button on " + GetGameObject().Name());
     _button->Clicked.Add([this] { Execute(); }, Life());
     OnAwake();
 }
 
-} // namespace UI
+} // namespace ActionButtons

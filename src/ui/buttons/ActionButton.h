@@ -6,15 +6,16 @@ namespace Engine {
 class Button;
 }
 
-namespace UI {
+namespace ActionButtons {
 
-// A button that does one thing when pressed: the base of the game's action buttons.
-// Add it after the Button on the same object; it takes that button when it wakes.
+// A button that does one thing when pressed. It takes the button control on its own
+// object when it wakes; the press handler goes with this component.
 class ActionButton : public Engine::Component {
 public:
-    Engine::Button* GetButton() const { return _button; }
-    // What a press does; also callable directly.
+    // What a press does.
     virtual void Execute() = 0;
+
+    Engine::Button* GetButton() const { return _button; }
 
 protected:
     void Awake() override;
@@ -25,4 +26,4 @@ private:
     Engine::Button* _button = nullptr;
 };
 
-} // namespace UI
+} // namespace ActionButtons

@@ -4,7 +4,7 @@
 #include "ui/windows/WindowBackpack.h"
 #include "ui_management/IWindowsService.h"
 
-namespace UI {
+namespace ActionButtons {
 
 void ButtonOpenBackpackWindow::Construct(Core::BackpackView& view, TovaneUIManagement::IWindowsService& windows) {
     _view = &view;
@@ -12,7 +12,7 @@ void ButtonOpenBackpackWindow::Construct(Core::BackpackView& view, TovaneUIManag
 }
 
 void ButtonOpenBackpackWindow::Execute() {
-    if (_windows && _view) _windows->OpenInCurrentLayer<WindowBackpack>(_view);
+    if (_windows && _view) _windows->OpenInCurrentLayer<UI::WindowBackpack>(_view);
 }
 
-} // namespace UI
+} // namespace ActionButtons

@@ -11,7 +11,7 @@ namespace TovaneUIManagement {
 class IWindowsService;
 }
 
-namespace UI {
+namespace ActionButtons {
 
 // Opens the backpack window over the strip it belongs to, in the current layer.
 class ButtonOpenBackpackWindow final : public ActionButton {
@@ -26,4 +26,4 @@ private:
     TovaneUIManagement::IWindowsService* _windows = nullptr;
 };
 
-} // namespace UI
+} // namespace ActionButtons

@@ -145,11 +145,11 @@ BottomPanelBuilder::Parts BottomPanelBuilder::Build(UIScreenGame& screen, Core::
 
     Parts parts;
     Engine::GameObject& band = screen.BottomStrip();
-    Engine::Button& open = Widgets::IconButton(ButtonOpenBackpackWindow::ScriptName, band, WindowButtonPosition, WindowButtonSize,
+    Engine::Button& open = Widgets::IconButton(ActionButtons::ButtonOpenBackpackWindow::ScriptName, band, WindowButtonPosition, WindowButtonSize,
                                                "UI/Icons/backpack");
     Engine::RectTransform* stripRect = nullptr;
     parts.Backpack = &BuildStrip(band, stripRect);
-    open.GetGameObject().AddComponent<ButtonOpenBackpackWindow>().Construct(*parts.Backpack, windows);
+    open.GetGameObject().AddComponent<ActionButtons::ButtonOpenBackpackWindow>().Construct(*parts.Backpack, windows);
     parts.Gift = &BuildGiftButton(band);
     BuildShopButton(band);
 

@@ -20,7 +20,7 @@ namespace UI {
 
 // Takes the oldest item out of the gift box onto a random free cell; it drops out of the
 // button and flies to its cell. With a full board the box is left as it is.
-class GiftButton final : public ActionButton {
+class GiftButton final : public ActionButtons::ActionButton {
 public:
     static constexpr const char* Alert = "Alert";
     static constexpr float DropDistance = 50;

@@ -20,7 +20,7 @@ class WindowBackpack;
 
 // The last tile of the backpack window: opens one more slot for its price in bullets.
 // Short of bullets, the player is told so in a window over it and nothing is taken.
-class BackpackWindowBuyCellButton final : public ActionButton {
+class BackpackWindowBuyCellButton final : public ActionButtons::ActionButton {
 public:
     static constexpr const char* ScriptName = "buy-slot";
 
