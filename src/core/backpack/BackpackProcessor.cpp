@@ -17,8 +17,8 @@ BackpackProcessor::BackpackProcessor(Services::IPersistantProgressService& progr
 
 BackpackProcessor BackpackProcessor::OfCurrentRun() {
     auto& services = Infrastructure::GameContext::Current().Services();
-    return BackpackProcessor(services.Require<Services::IPersistantProgressService>(), services.Require<Services::ISavedLoadService>(),
-                             services.Require<Services::IStaticDataProvider>());
+    return BackpackProcessor(services.Require<Services::IPersistantProgressService>(),
+                             services.Require<Services::ISavedLoadService>(), services.Require<Services::IStaticDataProvider>());
 }
 
 int BackpackProcessor::MaxLimit() const { return _staticData.BackpackDB().MaxCellsCount(); }

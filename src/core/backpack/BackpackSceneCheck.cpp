@@ -27,8 +27,8 @@ std::string BackpackSceneCheck::Disagreement(const BackpackView& view, const Dat
         // saved charge is the one it was stored with, so only the item is compared for it.
         bool same = shown.IsGenerator() ? shown.ItemData() == kept.ItemData() : shown == kept;
         if (!same || (item && !item->InBackpack()))
-            return "backpack slot " + std::to_string(i + 1) + ": the strip shows " + Describe(shown) + ", the saved backpack holds " +
-                   Describe(kept);
+            return "backpack slot " + std::to_string(i + 1) + ": the strip shows " + Describe(shown) +
+                   ", the saved backpack holds " + Describe(kept);
     }
     if (view.SlotAt(view.Count()) != nullptr) return "the strip has more slots than items";
     return {};

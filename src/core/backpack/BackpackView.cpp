@@ -61,7 +61,8 @@ T* Need(T* value, const char* name) {
 } // namespace
 
 BackpackView::BackpackView()
-    : _saveLoad(Registry().Require<Services::ISavedLoadService>()), _staticData(Registry().Require<Services::IStaticDataProvider>()),
+    : _saveLoad(Registry().Require<Services::ISavedLoadService>()),
+      _staticData(Registry().Require<Services::IStaticDataProvider>()),
       _itemsStorage(Registry().Require<Services::IItemsStorageService>()), _factory(Registry().Require<Services::IGameFactory>()),
       _processor(Registry().Require<Services::IPersistantProgressService>(), _saveLoad, _staticData) {}
 

@@ -145,8 +145,8 @@ BottomPanelBuilder::Parts BottomPanelBuilder::Build(UIScreenGame& screen, Core::
 
     Parts parts;
     Engine::GameObject& band = screen.BottomStrip();
-    Engine::Button& open = Widgets::IconButton(ActionButtons::ButtonOpenBackpackWindow::ScriptName, band, WindowButtonPosition, WindowButtonSize,
-                                               "UI/Icons/backpack");
+    Engine::Button& open = Widgets::IconButton(ActionButtons::ButtonOpenBackpackWindow::ScriptName, band, WindowButtonPosition,
+                                               WindowButtonSize, "UI/Icons/backpack");
     Engine::RectTransform* stripRect = nullptr;
     parts.Backpack = &BuildStrip(band, stripRect);
     open.GetGameObject().AddComponent<ActionButtons::ButtonOpenBackpackWindow>().Construct(*parts.Backpack, windows);

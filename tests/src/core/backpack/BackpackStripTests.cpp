@@ -328,7 +328,8 @@ TEST_F(BackpackSession, ADraggedItemIsDrawnAboveTheScreenUntilItIsDropped) {
     }
     EXPECT_TRUE(item.ItemDrag().DrawnOnTop());
     auto roots = Engine::Canvas::SortedRoots(session->App().GetWorld());
-    auto screen = std::find_if(roots.begin(), roots.end(), [](Engine::Canvas* c) { return c->GetGameObject().Name() == "UIScreenGame"; });
+    auto screen =
+        std::find_if(roots.begin(), roots.end(), [](Engine::Canvas* c) { return c->GetGameObject().Name() == "UIScreenGame"; });
     auto dragged = std::find(roots.begin(), roots.end(), item.GetGameObject().GetComponent<Engine::Canvas>());
     ASSERT_NE(screen, roots.end());
     ASSERT_NE(dragged, roots.end());
