@@ -2,6 +2,7 @@
 
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/items/Item.h"
 #include "core/movement/ItemSelection.h"
@@ -31,7 +32,8 @@ Generator::Generator()
       _progress(Registry().Require<Services::IPersistantProgressService>()),
       _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()) {}
 
-void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy) {
+void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress,
+                          std::unique_ptr<IGeneratorEnergyPolicy> policy) {
     _board = &board;
     _generatorProgress = generatorProgress;
     _generatorEnergyPolicy = std::move(policy);
@@ -84,6 +86,7 @@ void Generator::OnClick() {
     Cell* freeCell = nullptr;
     if (!item.Cell() || !_board->NearestCellFor(*item.Cell(), freeCell)) {
         Engine::Log::Debug("no space left for " + ItemDataExtension::ID(item.ItemData()));
+        _noSpace.Play(GetGameObject());
         NoSpaceLeft.Invoke();
         return;
     }

@@ -10,7 +10,7 @@
 namespace UI {
 
 GameScreenTutorial::Parts GameScreenTutorial::Build(UIScreenGame& screen, Core::Board& board, Core::TasksController& tasks,
-                                                    Core::InfoPanelController* info) {
+                                                    Core::InfoPanelController* info, GiftButton* gift) {
     Engine::RectTransform& rect = Engine::RectTransform::Create("Tutorial", &screen.GetGameObject());
     rect.Stretch();
     Engine::GameObject& root = rect.GetGameObject();
@@ -19,7 +19,7 @@ GameScreenTutorial::Parts GameScreenTutorial::Build(UIScreenGame& screen, Core::
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
 
     auto& soft = root.AddComponent<SoftTutorial>();
-    soft.Construct(board, tasks, screen.GetGameObject().Find("BottomStrip/gift"));
+    soft.Construct(board, tasks, gift);
     auto& hard = root.AddComponent<HardTutorial>();
     hard.Construct(soft, board, tasks, info);
     return {&hard, &soft};

@@ -10,6 +10,7 @@ class TasksController;
 
 namespace UI {
 
+class GiftButton;
 class HardTutorial;
 class SoftTutorial;
 class UIScreenGame;
@@ -23,7 +24,8 @@ public:
         Engine::Ref<SoftTutorial> Soft;
     };
 
-    static Parts Build(UIScreenGame& screen, Core::Board& board, Core::TasksController& tasks, Core::InfoPanelController* info);
+    static Parts Build(UIScreenGame& screen, Core::Board& board, Core::TasksController& tasks, Core::InfoPanelController* info,
+                       GiftButton* gift);
 };
 
 } // namespace UI

@@ -16,6 +16,7 @@
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/hud/GiftButton.h"
 #include "ui/tutorials/HandTutorial.h"
 #include "ui/tutorials/HandTutorialFactory.h"
 
@@ -24,7 +25,7 @@ namespace UI {
 SoftTutorial::SoftTutorial()
     : _resources(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
 
-void SoftTutorial::Construct(Core::Board& board, Core::TasksController& tasks, Engine::GameObject* gift) {
+void SoftTutorial::Construct(Core::Board& board, Core::TasksController& tasks, GiftButton* gift) {
     _board = &board;
     _tasks = &tasks;
     _gift = gift;
@@ -39,7 +40,7 @@ Core::Generator* SoftTutorial::TappableGenerator() const {
     return nullptr;
 }
 
-bool SoftTutorial::GiftShown() const { return _gift && _gift->ActiveInHierarchy(); }
+bool SoftTutorial::GiftShown() const { return _gift && _gift->GetGameObject().ActiveInHierarchy(); }
 
 SoftHint SoftTutorial::Choose() const {
     if (!_board || !_tasks) return SoftHint::None;
@@ -106,15 +107,7 @@ void SoftTutorial::ShowHints() {
                                                                       generator->GetGameObject());
         return;
     }
-    case SoftHint::Gift: {
-        Engine::Transform& transform = _gift->GetTransform();
-        Engine::Tweens::Kill(transform);
-        auto pulse = Engine::Tweens::NewSequence();
-        pulse->Append(Engine::Tweens::Scale(transform, 1.2f, 0.15f));
-        pulse->Append(Engine::Tweens::Scale(transform, 1.0f, 0.15f));
-        pulse->SetTarget(*_gift);
-        return;
-    }
+    case SoftHint::Gift: _gift->PlayAlert(); return;
     }
 }
 

@@ -21,6 +21,7 @@ class IResourcesStorageService;
 
 namespace UI {
 
+class GiftButton;
 class HandTutorial;
 
 // After three seconds without a touch, points at the most useful next thing to do.
@@ -31,8 +32,8 @@ public:
 
     SoftTutorial();
 
-    // The screen's parts; `gift` is the gift box's button object, or none.
-    void Construct(Core::Board& board, Core::TasksController& tasks, Engine::GameObject* gift);
+    // The screen's parts; `gift` is the gift box's button, or none.
+    void Construct(Core::Board& board, Core::TasksController& tasks, GiftButton* gift);
     void Stop() { _stopped = true; }
     void Resume() { _stopped = false; }
     bool Stopped() const { return _stopped; }
@@ -53,7 +54,7 @@ private:
     Core::PairFinder _pairFinder;
     Engine::Ref<Core::Board> _board;
     Engine::Ref<Core::TasksController> _tasks;
-    Engine::Ref<Engine::GameObject> _gift;
+    Engine::Ref<GiftButton> _gift;
     float _timeSinceLastPointerReleased = 0;
     bool _stopped = false;
     bool _showingHint = false;

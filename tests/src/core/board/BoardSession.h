@@ -42,7 +42,8 @@ namespace Tests {
 // "weapon_2" or, locked, "weapon_2*".
 inline Core::ItemData Id(const std::string& text) {
     bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
+    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text),
+                                         locked);
 }
 
 // The real start-up over a store in memory and a clock set by hand, with the board on
@@ -82,6 +83,8 @@ protected:
     bool skipTutorial = true;
 
     Engine::MemoryKeyValueStore store;
+    // The store the session runs on; a test may hand it another one.
+    virtual Engine::IKeyValueStore& Store() { return store; }
     Engine::ManualClock clock{StartTime};
     Engine::StdRandom random{7};
     Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
@@ -98,7 +101,7 @@ protected:
         }
         session.reset();
         session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
-                                                                Infrastructure::Platform{store, clock, random, device});
+                                                                Infrastructure::Platform{Store(), clock, random, device});
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
         // A returning player starts on the level map; the board is on the game screen.
         GetBoard();
@@ -117,12 +120,13 @@ protected:
 
     // Starts from a saved game state written as the given record.
     void StartWith(const Data::GameStateProgress& state) {
-        store.SetString("GameStateProgress", Engine::ToJson(state));
+        Store().SetString("GameStateProgress", Engine::ToJson(state));
         Start();
     }
 
     Core::Board& GetBoard() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Board;
     }
     Core::Cell& CellAt(int x, int y) { return *GetBoard().CellAt({x, y}); }
@@ -136,8 +140,8 @@ protected:
     Services::IPersistantProgressService& Progress() {
         return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
-    std::string SavedGameState() { return store.GetString("GameStateProgress"); }
-    std::string SavedResources() { return store.GetString("ProgressResources"); }
+    std::string SavedGameState() { return Store().GetString("GameStateProgress"); }
+    std::string SavedResources() { return Store().GetString("ProgressResources"); }
     Data::GameStateProgress SavedGameStateRecord() { return Engine::FromJson<Data::GameStateProgress>(SavedGameState()); }
 
     void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { session->App().Backend().Inject({type, point}); }

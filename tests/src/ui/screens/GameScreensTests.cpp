@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
 #include "ui/levelmap/LevelMapRoad.h"
@@ -182,7 +182,8 @@ TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
     skip->object->GetComponent<Engine::Button>()->Clicked.Invoke();
     session->RunFrames(2);
     std::set<std::string> game = ListedTargets();
-    for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "shop"})
+    for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "backpack-window",
+                             "shop"})
         EXPECT_EQ(game.count(name), 1u) << name;
     EXPECT_EQ(game.count("gift"), 0u) << "hidden while the gift box is empty";
     EXPECT_TRUE(Engine::ScriptTargets::Find(session->App().GetWorld(), "energy")) << "the energy bar";
