@@ -21,6 +21,8 @@ public:
 
 private:
     void CheckOrdersCanBeMade();
+    // The level-1 board still fits the guided first minutes (TutorialBoard).
+    void CheckTutorialBoard();
 
     TableValidator _validator;
 };

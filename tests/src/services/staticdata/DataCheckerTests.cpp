@@ -145,3 +145,38 @@ TEST(DataCheckerTests, AMissingTableIsOneProblemAndTheOthersAreStillChecked) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("food_12") != std::string::npos; }),
               1);
 }
+
+// The guided first minutes point at fixed cells of the level-1 board: a board or a first
+// generator that no longer fits them is named.
+TEST(DataCheckerTests, TheLevelOneBoardMustFitTheTutorial) {
+    struct Case {
+        const char* what;
+        std::string table;
+        std::string text;
+        std::string expected;
+    };
+    // Row 5 of InitialCells is the board's row 1 (bottom row last): generator, two empty cells, food_3.
+    std::string cells = ShippedText("InitialCells");
+    auto rowWith = [&](const std::string& from, const std::string& to) {
+        std::string text = cells;
+        size_t at = text.find("1;0;weapon_g_1,1;0;empty,1;0;empty,1;0;food_3");
+        EXPECT_NE(at, std::string::npos);
+        size_t part = text.find(from, at);
+        return text.replace(part, from.size(), to);
+    };
+    const Case cases[] = {
+        {"the generator is webbed", "InitialCells", rowWith("1;0;weapon_g_1", "1;1;weapon_g_1"),
+         "InitialCells.csv: tutorial cell (0, 1): the generator step taps an unlocked generator, but it holds weapon_g_1 (webbed)"},
+        {"a merge cell is taken", "InitialCells", rowWith("1;0;weapon_g_1,1;0;empty", "1;0;weapon_g_1,1;0;food_1"),
+         "InitialCells.csv: tutorial cell (1, 1): the generator fills the first merge cell, but it holds food_1"},
+        {"the free item is webbed too", "InitialCells", rowWith(",1;0;food_3", ",1;1;food_3"),
+         "InitialCells.csv: tutorial cell (3, 1): the web step drags a free item, but it holds food_3 (webbed)"},
+        {"the first order asks for something else", "Tasks", WithLine("Tasks", "task_1_1,", "weapon_2;1", "weapon_3;1"),
+         "Tasks.csv: tutorial: the first order task_1_1 must ask for weapon_2, the merge of weapon_g_1's first two items"},
+    };
+    for (const Case& c : cases) {
+        DataChecker checker(ShippedTablesWith().Replace(c.table, c.text));
+        std::vector<std::string> lines = Lines(checker.Check());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.expected), lines.end()) << c.what << "\ngot\n" << Joined(lines);
+    }
+}
