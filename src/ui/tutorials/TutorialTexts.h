@@ -22,7 +22,7 @@ struct TutorialTexts {
     static constexpr const char* RechargeButton = "Refill";
     static constexpr const char* Details = "Merge the parts to build a new generator.";
     // The level map.
-    static constexpr const char* MapStart = "Good work! Tap Start to play the next fight.";
+    static constexpr const char* MapStart = "Good work! Tap Play for the next fight.";
     static constexpr const char* MapRebeccaFirst = "Someone is waving from the road. Is that... Billy?";
     static constexpr const char* MapBillyFirst = "Rebecca! Thank the dust. I can fight, just get me some gear.";
     static constexpr const char* MapRebeccaSecond = "Billy is with us now. Pick the next level on the map.";
