@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/staticdata/TableTextLoader.h"
+
 namespace Engine {
 class IKeyValueStore;
 class IClock;
@@ -16,6 +18,9 @@ struct Platform {
     Engine::IClock& Clock;
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
+    // Where the tables come from; none: the resources folder. Tools that play a copy of
+    // the tables (the balancing simulator) pass their own.
+    const Services::TableTextLoader* Tables = nullptr;
 };
 
 } // namespace Infrastructure
