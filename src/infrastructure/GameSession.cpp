@@ -1,18 +1,11 @@
 #include "infrastructure/GameSession.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
-#include "infrastructure/states/EnterGameSceneState.h"
 
 namespace Infrastructure {
 
 GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform platform) : _platform(platform) {
-    // Every run starts from an empty registry, as a new process would.
-    AllServices::Container().Clear();
-    GameBootstrapper::ResetForNewRun();
-    EnterGameSceneState::ResetForNewRun();
-
     _application = std::make_unique<Engine::Application>(std::move(backend), &_platform.Store, FirstSceneName);
     // The game scene's content is built by the screens when they open.
     _application->GetWorld().RegisterScene(GameSceneName, [](Engine::Scene&) {});
@@ -20,16 +13,13 @@ GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform pla
     entry.AddComponent<GameBootstrapper>(_platform);
 }
 
-GameSession::~GameSession() {
-    _application.reset();
-    AllServices::Container().Clear();
-}
+GameSession::~GameSession() { _application.reset(); }
 
 void GameSession::RunFrames(long long frames) { _application->Run(_application->FramesRun() + frames); }
 
 bool GameSession::RunUntilEnteredGameScene(long long maxFrames) {
-    for (long long i = 0; i < maxFrames && !EnterGameSceneState::EnteredGameScene(); ++i) _application->Step();
-    return EnterGameSceneState::EnteredGameScene();
+    for (long long i = 0; i < maxFrames && !_context.EnteredGameScene(); ++i) _application->Step();
+    return _context.EnteredGameScene();
 }
 
 } // namespace Infrastructure

@@ -92,10 +92,11 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
 
     // 11. Paying resources.
-    _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
+    auto& collectors =
+        _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
 
-    // 12. Music and sounds.
-    _services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress));
+    // 12. Music and sounds; the collectors play their collect sound through it.
+    collectors.SetAudio(_services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress)));
 
     // 13. Game events.
     _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -17,6 +17,9 @@ namespace UI {
 namespace {
 constexpr Engine::Vector2 PanelSize{860, 760};
 }
+
+UIWindowWarning::UIWindowWarning()
+    : _saveLoad(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()) {}
 
 UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::string& detail) {
     switch (type) {
@@ -56,9 +59,7 @@ void UIWindowWarning::OnConstruct() {
 
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
-    std::string detail;
-    if (auto* saveLoad = Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>())
-        detail = payload == WarningType::SaveFailed ? saveLoad->SaveError() : saveLoad->RepairNotice();
+    std::string detail = payload == WarningType::SaveFailed ? _saveLoad.SaveError() : _saveLoad.RepairNotice();
     Texts texts = TextsFor(payload, detail);
     if (_titleText) _titleText->SetText(texts.Title);
     if (_messageText) _messageText->SetText(texts.Message);

@@ -10,6 +10,10 @@ class GameObject;
 class Text;
 } // namespace Engine
 
+namespace Services {
+class ISavedLoadService;
+}
+
 namespace UI {
 
 // A short warning over whatever is open: a title, a message and an OK button. The save
@@ -27,6 +31,9 @@ public:
     static Texts TextsFor(WarningType type, const std::string& detail);
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
+    // The save/load service of the current run gives the save warnings' reasons.
+    UIWindowWarning();
+
     WarningType Type() const { return _type; }
     const std::string& Title() const;
     const std::string& Message() const;
@@ -36,6 +43,7 @@ protected:
     void OnOpening(const WarningType& payload) override;
 
 private:
+    const Services::ISavedLoadService& _saveLoad;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _messageText = nullptr;
     WarningType _type = WarningType::NoInternet;
