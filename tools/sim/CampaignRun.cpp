@@ -176,24 +176,12 @@ private:
     LevelStats& _stats;
 };
 
-// Advertisements are watched only when allowed: the level-complete bonus then pays as if one was.
-class AdsAllowed {
-public:
-    explicit AdsAllowed(bool allowed) {
-        if (allowed) UI::WindowOrdersCompleted::RewardedAd = [](std::function<void()> onRewarded) { onRewarded(); };
-    }
-    ~AdsAllowed() { UI::WindowOrdersCompleted::RewardedAd = nullptr; }
-    AdsAllowed(const AdsAllowed&) = delete;
-    AdsAllowed& operator=(const AdsAllowed&) = delete;
-};
-
 } // namespace
 
 RunResult CampaignRun::Play(const Setup& setup) {
     double cpuStart = CpuSeconds();
     RunResult result;
     result.Seed = setup.Seed;
-    AdsAllowed ads(setup.AllowAds);
 
     GameDriver::Setup driverSetup;
     driverSetup.Seed = setup.Seed;
@@ -202,6 +190,9 @@ RunResult CampaignRun::Play(const Setup& setup) {
     driverSetup.Tables = setup.Tables;
     GameDriver game(driverSetup);
     game.Start();
+    // Advertisements are watched only when allowed: the level-complete bonus then pays as
+    // if one was watched to the end.
+    if (setup.AllowAds) UI::WindowOrdersCompleted::RewardedAd() = [](std::function<void()> onRewarded) { onRewarded(); };
     Bot bot(game, setup.Rules);
     BalanceWatch balances(game.Resources());
 

@@ -23,7 +23,7 @@
 #include "engine/ui/Button.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/itemsstorage/IItemsStorageService.h"
@@ -48,10 +48,8 @@ namespace Sim {
 namespace {
 
 template <typename T>
-T& Require(const char* name) {
-    T* service = Infrastructure::AllServices::Container().Single<T>();
-    if (!service) throw std::runtime_error(std::string("the game started without ") + name);
-    return *service;
+T& Require() {
+    return Infrastructure::GameContext::Current().Services().Require<T>();
 }
 
 } // namespace
@@ -75,14 +73,14 @@ void GameDriver::Start() {
     long long frames = static_cast<long long>(std::ceil(30 / _setup.FrameStep));
     if (!_session->RunUntilEnteredGameScene(frames)) throw std::runtime_error("the game did not reach its first screen");
 
-    _resources = &Require<Services::IResourcesStorageService>("IResourcesStorageService");
-    _levelUp = &Require<Services::ILevelUpService>("ILevelUpService");
-    _staticData = &Require<Services::IStaticDataProvider>("IStaticDataProvider");
-    _mergePolicy = &Require<Services::IMergePolicy>("IMergePolicy");
-    _itemsStorage = &Require<Services::IItemsStorageService>("IItemsStorageService");
-    _windows = &Require<TovaneUIManagement::IWindowsService>("IWindowsService");
-    _screens = &Require<TovaneUIManagement::IScreensService>("IScreensService");
-    _touchLocker = &Require<TovaneUIManagement::ITouchLocker>("ITouchLocker");
+    _resources = &Require<Services::IResourcesStorageService>();
+    _levelUp = &Require<Services::ILevelUpService>();
+    _staticData = &Require<Services::IStaticDataProvider>();
+    _mergePolicy = &Require<Services::IMergePolicy>();
+    _itemsStorage = &Require<Services::IItemsStorageService>();
+    _windows = &Require<TovaneUIManagement::IWindowsService>();
+    _screens = &Require<TovaneUIManagement::IScreensService>();
+    _touchLocker = &Require<TovaneUIManagement::ITouchLocker>();
     PlayUntil([this] { return !InputBlocked(); }, 10);
 }
 

@@ -33,7 +33,8 @@ SimOptions::Parsed Fail(const std::string& message) {
 
 std::string SimOptions::Usage() {
     return "usage: dustlantern-sim [--levels A-B] [--seed N] [--runs K] [--jobs J] [--tables DIR]\n"
-           "                       [--csv FILE] [--svg FILE] [--json] [--allow-ads] [--return-energy N] [--quiet]\n"
+           "                       [--csv FILE] [--svg FILE] [--title TEXT] [--json] [--allow-ads] [--return-energy N]\n"
+           "                       [--frame-step S] [--quiet]\n"
            "  Plays the campaign from a new player's start with the game's own code and a greedy\n"
            "  bot, headless and on a simulated clock, and reports every level.\n"
            "  --levels A-B       report levels A to B (the levels before A are played too); default all\n"
@@ -43,6 +44,7 @@ std::string SimOptions::Usage() {
            "  --tables DIR       play the tables of DIR (the CSV files) instead of the game's\n"
            "  --csv FILE         one row per run and level\n"
            "  --svg FILE         a chart of the time per level and its share of waiting\n"
+           "  --title TEXT       the chart's title\n"
            "  --json             print the result as JSON ({\"levels\": [...], \"runs\": [...]})\n"
            "  --allow-ads        watch advertisements where the game offers them\n"
            "  --return-energy N  out of energy, come back once N units have refilled (default 10)\n"
@@ -107,6 +109,8 @@ SimOptions::Parsed SimOptions::Parse(int argc, const char* const* argv) {
             if (!value(options.CsvFile)) return Fail("--csv needs a file");
         } else if (arg == "--svg") {
             if (!value(options.SvgFile)) return Fail("--svg needs a file");
+        } else if (arg == "--title") {
+            if (!value(options.Title)) return Fail("--title needs a text");
         } else {
             return Fail("unknown argument \"" + arg + "\"");
         }

@@ -15,6 +15,7 @@ struct SimOptions {
     std::string TablesDir; // empty: the game's own tables
     std::string CsvFile;
     std::string SvgFile;
+    std::string Title = "Dustlantern campaign: time per level";
     bool Json = false;
     bool AllowAds = false;
     int ReturnEnergy = 10;

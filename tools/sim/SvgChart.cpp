@@ -143,8 +143,9 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
                 svg << "<line x1=\"" << centre - bar / 4 << "\" y1=\"" << y(seconds) << "\" x2=\"" << centre + bar / 4 << "\" y2=\""
                     << y(seconds) << "\" stroke=\"" << Text << "\" stroke-width=\"1.2\"/>";
         }
+        double labelAbove = runs > 1 ? std::max(base, level.SecondsTotalMax) : base;
         if (level.CompletedRuns < level.Runs)
-            svg << "<text x=\"" << centre << "\" y=\"" << y(base) - 6 << "\" fill=\"" << StuckMark
+            svg << "<text x=\"" << centre << "\" y=\"" << y(labelAbove) - 6 << "\" fill=\"" << StuckMark
                 << "\" font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">stuck</text>";
         svg << "<text x=\"" << centre << "\" y=\"" << Top + plotHeight + 18 << "\" fill=\"" << Text
             << "\" font-size=\"11\" text-anchor=\"middle\">" << level.Level << "</text>\n";

@@ -73,8 +73,10 @@ void PrintSummary(std::ostream& out, const std::vector<Sim::LevelSummary>& level
         const Sim::LevelStats& m = level.Median;
         total += m.SecondsTotal;
         waited += m.SecondsWaited();
-        out << std::setw(5) << level.Level << "  " << std::setw(4)
-            << (level.CompletedRuns == level.Runs ? "yes" : std::to_string(level.CompletedRuns) + "/" + std::to_string(level.Runs))
+        std::string done = level.CompletedRuns == level.Runs ? "yes"
+                           : runs == 1                        ? "no"
+                                                              : std::to_string(level.CompletedRuns) + "/" + std::to_string(level.Runs);
+        out << std::setw(5) << level.Level << "  " << std::setw(4) << done
             << std::setw(6) << m.Taps << std::setw(7) << m.Merges << std::setw(8) << m.EnergySpent << std::setw(10)
             << Duration(m.SecondsPlayed()) << std::setw(10) << Duration(m.SecondsWaited()) << std::setw(8)
             << static_cast<int>(level.WaitingShare() * 100 + 0.5) << " %" << std::setw(8) << m.PlayerLevel << '\n';
@@ -95,7 +97,7 @@ int Run(const Sim::SimOptions& options, const std::string& program) {
     std::vector<Sim::LevelSummary> levels = Sim::LevelSummary::Summarise(runs);
 
     if (!options.CsvFile.empty()) Sim::CsvReport::WriteFile(options.CsvFile, runs);
-    if (!options.SvgFile.empty()) Sim::SvgChart::WriteFile(options.SvgFile, levels, options.Runs, "Dustlantern campaign: time per level");
+    if (!options.SvgFile.empty()) Sim::SvgChart::WriteFile(options.SvgFile, levels, options.Runs, options.Title);
     if (options.Json) {
         Engine::Json json;
         Engine::Json levelsJson = Engine::Json::array();
