@@ -2,28 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace Sim {
-
-namespace {
-
-template <typename T>
-T Median(std::vector<T> values) {
-    if (values.empty()) return T{};
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return values[middle];
-    return static_cast<T>((values[middle - 1] + values[middle]) / 2);
-}
-
-template <typename T>
-T MedianOf(const std::vector<const LevelStats*>& levels, T LevelStats::*member) {
-    std::vector<T> values;
-    for (const LevelStats* level : levels) values.push_back(level->*member);
-    return Median(values);
-}
-
-} // namespace
 
 std::vector<LevelSummary> LevelSummary::Summarise(const std::vector<RunResult>& runs) {
     std::map<int, std::vector<const LevelStats*>> byLevel;
@@ -35,30 +16,21 @@ std::vector<LevelSummary> LevelSummary::Summarise(const std::vector<RunResult>& 
         LevelSummary summary;
         summary.Level = number;
         summary.Runs = static_cast<int>(levels.size());
-        LevelStats& median = summary.Median;
-        median.Level = number;
+        // The run in the middle by the level's time stands for all: its numbers fit together.
+        std::vector<const LevelStats*> byTime = levels;
+        std::stable_sort(byTime.begin(), byTime.end(),
+                         [](const LevelStats* a, const LevelStats* b) { return a->SecondsTotal < b->SecondsTotal; });
+        summary.Median = *byTime[(byTime.size() - 1) / 2];
         for (const LevelStats* level : levels) {
             if (level->Completed)
                 ++summary.CompletedRuns;
             else if (summary.StuckReason.empty())
                 summary.StuckReason = level->StuckReason;
         }
-        median.Completed = summary.CompletedRuns == summary.Runs;
-        median.StuckReason = summary.StuckReason;
-        for (int LevelStats::*member :
-             {&LevelStats::Taps, &LevelStats::Merges, &LevelStats::Claims, &LevelStats::Collects, &LevelStats::Sold,
-              &LevelStats::StoredInBackpack, &LevelStats::EnergySpent, &LevelStats::EnergyEarned, &LevelStats::BulletsEarned,
-              &LevelStats::BulletsSpent, &LevelStats::CrystalsEarned, &LevelStats::CrystalsSpent, &LevelStats::PlayerLevel,
-              &LevelStats::AdsWatched})
-            median.*member = MedianOf(levels, member);
-        for (double LevelStats::*member : {&LevelStats::SecondsTotal, &LevelStats::SecondsWaitedEnergy,
-                                           &LevelStats::SecondsWaitedRecharge, &LevelStats::BoardFullnessPeak})
-            median.*member = MedianOf(levels, member);
-        auto [low, high] = std::minmax_element(levels.begin(), levels.end(), [](const LevelStats* a, const LevelStats* b) {
-            return a->SecondsTotal < b->SecondsTotal;
-        });
-        summary.SecondsTotalMin = (*low)->SecondsTotal;
-        summary.SecondsTotalMax = (*high)->SecondsTotal;
+        summary.Median.Completed = summary.CompletedRuns == summary.Runs;
+        summary.Median.StuckReason = summary.StuckReason;
+        summary.SecondsTotalMin = byTime.front()->SecondsTotal;
+        summary.SecondsTotalMax = byTime.back()->SecondsTotal;
         summaries.push_back(summary);
     }
     return summaries;

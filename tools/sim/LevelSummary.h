@@ -6,12 +6,13 @@
 
 namespace Sim {
 
-// One level over every run that reached it: the median run, and the spread of its time.
+// One level over every run that reached it: the median run (by the level's time; the
+// faster of the two middle ones for an even count), and the spread of its time.
 struct LevelSummary {
     int Level = 0;
     int Runs = 0;          // runs that reached the level
     int CompletedRuns = 0; // runs that won it
-    LevelStats Median;     // each number the median over those runs
+    LevelStats Median;     // the median run's numbers; completed only when every run won it
     double SecondsTotalMin = 0;
     double SecondsTotalMax = 0;
     std::string StuckReason; // the first stuck run's, if any

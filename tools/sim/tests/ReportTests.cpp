@@ -35,8 +35,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 } // namespace
 
-// The middle run of three for every number; the spread of the level's time; a level only
-// some runs reached counts only those.
+// The run in the middle by time stands for the level, all its numbers together; the spread
+// of the level's time; a level only some runs reached counts only those.
 TEST(LevelSummary, MedianAndSpreadOverTheRunsThatReachedALevel) {
     std::vector<Sim::RunResult> runs = {
         OneRun(1, {Level(1, 100, 10), Level(2, 400, 0)}),
@@ -49,16 +49,16 @@ TEST(LevelSummary, MedianAndSpreadOverTheRunsThatReachedALevel) {
     EXPECT_EQ(levels[0].Runs, 3);
     EXPECT_EQ(levels[0].CompletedRuns, 3);
     EXPECT_DOUBLE_EQ(levels[0].Median.SecondsTotal, 200);
-    EXPECT_DOUBLE_EQ(levels[0].Median.SecondsWaitedEnergy, 30);
+    EXPECT_DOUBLE_EQ(levels[0].Median.SecondsWaitedEnergy, 90) << "the waits of that same run";
     EXPECT_EQ(levels[0].Median.Taps, 200);
     EXPECT_DOUBLE_EQ(levels[0].SecondsTotalMin, 100);
     EXPECT_DOUBLE_EQ(levels[0].SecondsTotalMax, 300);
-    EXPECT_DOUBLE_EQ(levels[0].WaitingShare(), 30.0 / 200);
+    EXPECT_DOUBLE_EQ(levels[0].WaitingShare(), 90.0 / 200);
 
     EXPECT_EQ(levels[1].Runs, 2);
     EXPECT_EQ(levels[1].CompletedRuns, 1);
     EXPECT_FALSE(levels[1].Median.Completed);
-    EXPECT_DOUBLE_EQ(levels[1].Median.SecondsTotal, 300) << "the mean of the middle two";
+    EXPECT_DOUBLE_EQ(levels[1].Median.SecondsTotal, 200) << "the faster of the middle two";
     EXPECT_NE(levels[1].StuckReason.find("cloth_5"), std::string::npos);
     Engine::Json json = levels[1].ToJson();
     for (const char* key : {"level", "completed", "taps", "energy_spent", "seconds_waited", "stuck_reason"})
