@@ -39,7 +39,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && run.benchmark_name().rfind("BM_WholeCampaignRun", 0) == 0)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration &&
+                run.benchmark_name().rfind("BM_WholeCampaignRun", 0) == 0)
                 _cpuSeconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
     }
     double CpuSeconds() const { return _cpuSeconds; }

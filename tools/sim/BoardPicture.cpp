@@ -51,7 +51,8 @@ int BoardPicture::Spare(const Core::ItemData& item) const {
 
 bool BoardPicture::Makes(const Services::GeneratorConfig& config, int category, int upToNumber) {
     for (const Core::ItemData& made : config.Items())
-        if (made.ItemType() == Core::ItemType::Standard && made.Category() == category && made.Number() <= upToNumber) return true;
+        if (made.ItemType() == Core::ItemType::Standard && made.Category() == category && made.Number() <= upToNumber)
+            return true;
     return false;
 }
 

@@ -259,8 +259,8 @@ std::string Bot::UnreachableOrderItem() const {
         double asked = std::ldexp(1.0, wanted.Number() - 1) * missing.Amount;
         if (worth >= asked) continue;
         std::ostringstream text;
-        text << "order " << missing.Order->TaskId() << " needs " << Id(wanted) << " (" << missing.Current << " of " << missing.Amount
-             << "): no generator on the board makes " << CategoryName(wanted.Category())
+        text << "order " << missing.Order->TaskId() << " needs " << Id(wanted) << " (" << missing.Current << " of "
+             << missing.Amount << "): no generator on the board makes " << CategoryName(wanted.Category())
              << " items up to it, and the ones standing there do not merge into it";
         return text.str();
     }
@@ -275,8 +275,8 @@ std::string Bot::DescribeState() const {
         text << ' ' << order->TaskId() << " [";
         bool first = true;
         for (const auto& requirement : order->SingleTaskProgresses()) {
-            text << (first ? "" : ", ") << Id(requirement.TargetItemAmount().ItemData()) << ' ' << requirement.CurrentAmount() << '/'
-                 << requirement.TargetItemAmount().Amount();
+            text << (first ? "" : ", ") << Id(requirement.TargetItemAmount().ItemData()) << ' ' << requirement.CurrentAmount()
+                 << '/' << requirement.TargetItemAmount().Amount();
             first = false;
         }
         text << ']';
@@ -285,13 +285,14 @@ std::string Bot::DescribeState() const {
     int generatorsShown = 0;
     for (const Piece& piece : board.Pieces) {
         if (!piece.Generator) continue;
-        text << (generatorsShown++ == 0 ? "; generators: " : ", ") << Id(piece.Item) << (piece.Item.IsLocked() ? " (webbed)" : "");
+        text << (generatorsShown++ == 0 ? "; generators: " : ", ") << Id(piece.Item)
+             << (piece.Item.IsLocked() ? " (webbed)" : "");
         if (!piece.Item.IsLocked() && piece.Generator->IsOutOfItems()) text << " (recharging)";
     }
     auto& resources = _game.Resources();
-    text << "; energy " << resources.Value<Services::EnergyProgress>() << ", bullets " << resources.Value<Services::BulletsProgress>()
-         << ", crystals " << resources.Value<Services::CrystalsProgress>() << ", gift box " << _game.ItemsStorage().GiftCount()
-         << ", player level " << _game.LevelUp().CurrentSavedLevel();
+    text << "; energy " << resources.Value<Services::EnergyProgress>() << ", bullets "
+         << resources.Value<Services::BulletsProgress>() << ", crystals " << resources.Value<Services::CrystalsProgress>()
+         << ", gift box " << _game.ItemsStorage().GiftCount() << ", player level " << _game.LevelUp().CurrentSavedLevel();
     return text.str();
 }
 

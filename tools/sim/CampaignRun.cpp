@@ -212,7 +212,8 @@ RunResult CampaignRun::Play(const Setup& setup) {
         if (stats.Completed) {
             bool adWatched = false;
             if (!game.LeaveCompletedLevel(setup.AllowAds, adWatched))
-                throw std::runtime_error("level " + std::to_string(stats.Level) + " was won but its window did not lead to the map");
+                throw std::runtime_error("level " + std::to_string(stats.Level) +
+                                         " was won but its window did not lead to the map");
             stats.AdsWatched += adWatched ? 1 : 0;
         }
         stats.PlayerLevel = game.LevelUp().CurrentSavedLevel();

@@ -17,9 +17,7 @@ struct LevelSummary {
     double SecondsTotalMax = 0;
     std::string StuckReason; // the first stuck run's, if any
 
-    double WaitingShare() const {
-        return Median.SecondsTotal > 0 ? Median.SecondsWaited() / Median.SecondsTotal : 0;
-    }
+    double WaitingShare() const { return Median.SecondsTotal > 0 ? Median.SecondsWaited() / Median.SecondsTotal : 0; }
 
     static std::vector<LevelSummary> Summarise(const std::vector<RunResult>& runs);
     Engine::Json ToJson() const;

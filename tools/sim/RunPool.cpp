@@ -82,7 +82,8 @@ std::vector<RunResult> RunPool::RunAll(const std::string& program, const std::ve
     try {
         while (finished < runs) {
             while (started < runs && static_cast<int>(running.size()) < jobs) {
-                running.push_back(Spawn(program, arguments, firstSeed + static_cast<unsigned>(started), static_cast<std::size_t>(started)));
+                running.push_back(
+                    Spawn(program, arguments, firstSeed + static_cast<unsigned>(started), static_cast<std::size_t>(started)));
                 ++started;
             }
             std::vector<pollfd> fds;

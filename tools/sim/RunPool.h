@@ -14,8 +14,8 @@ class RunPool {
 public:
     // `program` is this executable; `arguments` are passed to every child after
     // "--one-run --seed S". Throws std::runtime_error naming the seed when a child fails.
-    static std::vector<RunResult> RunAll(const std::string& program, const std::vector<std::string>& arguments, unsigned firstSeed,
-                                         int runs, int jobs);
+    static std::vector<RunResult> RunAll(const std::string& program, const std::vector<std::string>& arguments,
+                                         unsigned firstSeed, int runs, int jobs);
 };
 
 } // namespace Sim

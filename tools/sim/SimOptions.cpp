@@ -95,7 +95,8 @@ SimOptions::Parsed SimOptions::Parse(int argc, const char* const* argv) {
             if (!value(text) || !WholeNumber(text, 1, 256, number)) return Fail("--jobs takes a whole number from 1 to 256");
             options.Jobs = static_cast<int>(number);
         } else if (arg == "--return-energy") {
-            if (!value(text) || !WholeNumber(text, 1, 100, number)) return Fail("--return-energy takes a whole number from 1 to 100");
+            if (!value(text) || !WholeNumber(text, 1, 100, number))
+                return Fail("--return-energy takes a whole number from 1 to 100");
             options.ReturnEnergy = static_cast<int>(number);
         } else if (arg == "--frame-step") {
             double step = 0;

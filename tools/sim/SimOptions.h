@@ -11,7 +11,7 @@ struct SimOptions {
     int LastLevel = 0; // 0: to the campaign's end
     unsigned Seed = 1;
     int Runs = 1;
-    int Jobs = 0; // 0: one per core, at most one per run
+    int Jobs = 0;          // 0: one per core, at most one per run
     std::string TablesDir; // empty: the game's own tables
     std::string CsvFile;
     std::string SvgFile;

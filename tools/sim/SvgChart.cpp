@@ -76,8 +76,8 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
 
     std::ostringstream svg;
     svg << std::fixed << std::setprecision(1);
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Width << "\" height=\"" << Height << "\" viewBox=\"0 0 " << Width
-        << ' ' << Height << "\" font-family=\"Noto Sans, DejaVu Sans, sans-serif\">\n";
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Width << "\" height=\"" << Height << "\" viewBox=\"0 0 "
+        << Width << ' ' << Height << "\" font-family=\"Noto Sans, DejaVu Sans, sans-serif\">\n";
     svg << "<rect width=\"100%\" height=\"100%\" fill=\"" << Background << "\"/>\n";
     svg << "<text x=\"" << Left << "\" y=\"34\" fill=\"" << Text << "\" font-size=\"22\" font-weight=\"bold\">" << Escape(title)
         << "</text>\n";
@@ -93,7 +93,8 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
                 << "\" stroke-width=\"3\"/>";
         else
             svg << "<rect x=\"" << legendX << "\" y=\"71\" width=\"18\" height=\"14\" fill=\"" << colour << "\"/>";
-        svg << "<text x=\"" << legendX + 24 << "\" y=\"83\" fill=\"" << Text << "\" font-size=\"13\">" << Escape(label) << "</text>\n";
+        svg << "<text x=\"" << legendX + 24 << "\" y=\"83\" fill=\"" << Text << "\" font-size=\"13\">" << Escape(label)
+            << "</text>\n";
         legendX += 30 + 7.2 * static_cast<double>(label.size());
     };
     legend(Played, "playing", false);
@@ -104,9 +105,10 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
     // Grid and the left axis.
     for (double value = 0; value <= top + 1e-9; value += step) {
         double at = y(value * unit);
-        svg << "<line x1=\"" << Left << "\" y1=\"" << at << "\" x2=\"" << Left + plotWidth << "\" y2=\"" << at << "\" stroke=\"" << Grid
-            << "\" stroke-width=\"1\"/>";
-        svg << "<text x=\"" << Left - 8 << "\" y=\"" << at + 4 << "\" fill=\"" << Text << "\" font-size=\"12\" text-anchor=\"end\">"
+        svg << "<line x1=\"" << Left << "\" y1=\"" << at << "\" x2=\"" << Left + plotWidth << "\" y2=\"" << at << "\" stroke=\""
+            << Grid << "\" stroke-width=\"1\"/>";
+        svg << "<text x=\"" << Left - 8 << "\" y=\"" << at + 4 << "\" fill=\"" << Text
+            << "\" font-size=\"12\" text-anchor=\"end\">"
             << (step < 1 ? Number(value) : std::to_string(static_cast<long long>(std::llround(value)))) << "</text>\n";
     }
     svg << "<text transform=\"translate(22 " << Top + plotHeight / 2 << ") rotate(-90)\" fill=\"" << Text
@@ -114,8 +116,8 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
     // The right axis: share waiting.
     for (int percent = 0; percent <= 100; percent += 25) {
         double at = yShare(percent / 100.0);
-        svg << "<text x=\"" << Left + plotWidth + 8 << "\" y=\"" << at + 4 << "\" fill=\"" << Share << "\" font-size=\"12\">" << percent
-            << " %</text>\n";
+        svg << "<text x=\"" << Left + plotWidth + 8 << "\" y=\"" << at + 4 << "\" fill=\"" << Share << "\" font-size=\"12\">"
+            << percent << " %</text>\n";
     }
 
     // Bars, whiskers and level numbers.
@@ -129,7 +131,8 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
         double energy = level.Median.SecondsWaitedEnergy;
         double recharge = level.Median.SecondsWaitedRecharge;
         double base = 0;
-        for (auto [seconds, colour] : {std::pair{played, Played}, std::pair{energy, WaitedEnergy}, std::pair{recharge, WaitedRecharge}}) {
+        for (auto [seconds, colour] :
+             {std::pair{played, Played}, std::pair{energy, WaitedEnergy}, std::pair{recharge, WaitedRecharge}}) {
             if (seconds <= 0) continue;
             svg << "<rect x=\"" << x << "\" y=\"" << y(base + seconds) << "\" width=\"" << bar << "\" height=\""
                 << y(base) - y(base + seconds) << "\" fill=\"" << colour << "\"><title>level " << level.Level << ": "
@@ -140,8 +143,8 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
             svg << "<line x1=\"" << centre << "\" y1=\"" << y(level.SecondsTotalMin) << "\" x2=\"" << centre << "\" y2=\""
                 << y(level.SecondsTotalMax) << "\" stroke=\"" << Text << "\" stroke-width=\"1.2\"/>";
             for (double seconds : {level.SecondsTotalMin, level.SecondsTotalMax})
-                svg << "<line x1=\"" << centre - bar / 4 << "\" y1=\"" << y(seconds) << "\" x2=\"" << centre + bar / 4 << "\" y2=\""
-                    << y(seconds) << "\" stroke=\"" << Text << "\" stroke-width=\"1.2\"/>";
+                svg << "<line x1=\"" << centre - bar / 4 << "\" y1=\"" << y(seconds) << "\" x2=\"" << centre + bar / 4
+                    << "\" y2=\"" << y(seconds) << "\" stroke=\"" << Text << "\" stroke-width=\"1.2\"/>";
         }
         double labelAbove = runs > 1 ? std::max(base, level.SecondsTotalMax) : base;
         if (level.CompletedRuns < level.Runs)
@@ -154,12 +157,12 @@ std::string SvgChart::Draw(const std::vector<LevelSummary>& levels, int runs, co
     if (!levels.empty()) {
         svg << "<path d=\"" << sharePath.str() << "\" fill=\"none\" stroke=\"" << Share << "\" stroke-width=\"2.5\"/>\n";
         for (std::size_t i = 0; i < levels.size(); ++i)
-            svg << "<circle cx=\"" << Left + slot * (static_cast<double>(i) + 0.5) << "\" cy=\"" << yShare(levels[i].WaitingShare())
-                << "\" r=\"3\" fill=\"" << Share << "\"/>";
+            svg << "<circle cx=\"" << Left + slot * (static_cast<double>(i) + 0.5) << "\" cy=\""
+                << yShare(levels[i].WaitingShare()) << "\" r=\"3\" fill=\"" << Share << "\"/>";
         svg << '\n';
     }
-    svg << "<line x1=\"" << Left << "\" y1=\"" << Top + plotHeight << "\" x2=\"" << Left + plotWidth << "\" y2=\"" << Top + plotHeight
-        << "\" stroke=\"" << Text << "\" stroke-width=\"1\"/>\n";
+    svg << "<line x1=\"" << Left << "\" y1=\"" << Top + plotHeight << "\" x2=\"" << Left + plotWidth << "\" y2=\""
+        << Top + plotHeight << "\" stroke=\"" << Text << "\" stroke-width=\"1\"/>\n";
     svg << "<text x=\"" << Left + plotWidth / 2 << "\" y=\"" << Height - 24 << "\" fill=\"" << Text
         << "\" font-size=\"13\" text-anchor=\"middle\">game level</text>\n";
     svg << "</svg>\n";

@@ -29,7 +29,8 @@ std::string ProgramPath(const char* argv0) {
 
 std::vector<std::string> ChildArguments(const Sim::SimOptions& options) {
     std::vector<std::string> args;
-    if (options.LastLevel > 0) args.insert(args.end(), {"--levels", std::to_string(options.FirstLevel) + "-" + std::to_string(options.LastLevel)});
+    if (options.LastLevel > 0)
+        args.insert(args.end(), {"--levels", std::to_string(options.FirstLevel) + "-" + std::to_string(options.LastLevel)});
     if (!options.TablesDir.empty()) args.insert(args.end(), {"--tables", options.TablesDir});
     if (options.AllowAds) args.push_back("--allow-ads");
     args.insert(args.end(), {"--return-energy", std::to_string(options.ReturnEnergy)});
@@ -74,12 +75,12 @@ void PrintSummary(std::ostream& out, const std::vector<Sim::LevelSummary>& level
         total += m.SecondsTotal;
         waited += m.SecondsWaited();
         std::string done = level.CompletedRuns == level.Runs ? "yes"
-                           : runs == 1                        ? "no"
-                                                              : std::to_string(level.CompletedRuns) + "/" + std::to_string(level.Runs);
-        out << std::setw(5) << level.Level << "  " << std::setw(4) << done
-            << std::setw(6) << m.Taps << std::setw(7) << m.Merges << std::setw(8) << m.EnergySpent << std::setw(10)
-            << Duration(m.SecondsPlayed()) << std::setw(10) << Duration(m.SecondsWaited()) << std::setw(8)
-            << static_cast<int>(level.WaitingShare() * 100 + 0.5) << " %" << std::setw(8) << m.PlayerLevel << '\n';
+                           : runs == 1                       ? "no"
+                                       : std::to_string(level.CompletedRuns) + "/" + std::to_string(level.Runs);
+        out << std::setw(5) << level.Level << "  " << std::setw(4) << done << std::setw(6) << m.Taps << std::setw(7) << m.Merges
+            << std::setw(8) << m.EnergySpent << std::setw(10) << Duration(m.SecondsPlayed()) << std::setw(10)
+            << Duration(m.SecondsWaited()) << std::setw(8) << static_cast<int>(level.WaitingShare() * 100 + 0.5) << " %"
+            << std::setw(8) << m.PlayerLevel << '\n';
     }
     out << "campaign: " << Duration(total) << ", of it waiting " << Duration(waited) << " ("
         << (total > 0 ? static_cast<int>(waited / total * 100 + 0.5) : 0) << " %)\n";

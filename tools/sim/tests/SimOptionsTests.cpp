@@ -28,9 +28,9 @@ TEST(SimOptions, DefaultsPlayTheWholeCampaignOnceWithSeedOne) {
 }
 
 TEST(SimOptions, ReadsEverySwitch) {
-    auto parsed = Parse({"--levels", "3-17", "--seed", "4294967290", "--runs", "5", "--jobs", "2", "--tables", "dir", "--csv",
-                         "a.csv", "--svg", "b.svg", "--title", "After", "--json", "--allow-ads", "--return-energy", "25",
-                         "--frame-step", "0.25", "--quiet"});
+    auto parsed = Parse({"--levels", "3-17",        "--seed",          "4294967290", "--runs",       "5",     "--jobs",  "2",
+                         "--tables", "dir",         "--csv",           "a.csv",      "--svg",        "b.svg", "--title", "After",
+                         "--json",   "--allow-ads", "--return-energy", "25",         "--frame-step", "0.25",  "--quiet"});
     ASSERT_TRUE(parsed.Options) << parsed.Output;
     const Sim::SimOptions& options = *parsed.Options;
     EXPECT_EQ(options.FirstLevel, 3);
