@@ -18,7 +18,8 @@ namespace Core {
 
 InfoPanelItem::InfoPanelItem()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
-      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
+      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _texts(_staticData) {}
 
 void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                               Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
@@ -38,8 +39,8 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
     const ItemData& data = item.ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
-    _description->SetText(ItemTexts::Description(data));
+    _name->SetText(_texts.Name(data));
+    _description->SetText(_texts.Description(data));
 
     // An item without a row in the item table has no price and is not offered for sale.
     const Services::ItemConfig* config = _staticData.ItemConfigsDB().FindConfig(data);

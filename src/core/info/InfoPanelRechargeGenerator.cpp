@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,7 +18,8 @@
 namespace Core {
 
 InfoPanelRechargeGenerator::InfoPanelRechargeGenerator()
-    : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
+    : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
 
 void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                                            RechargeGeneratorButton& rechargeGeneratorForCrystalsButton) {
@@ -34,7 +36,7 @@ void InfoPanelRechargeGenerator::Show(Generator& generator) {
     _generator = &generator;
     const ItemData& data = item->ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
+    _name->SetText(_texts.Name(data));
     _rechargeGeneratorForCrystalsButton->Setup(generator, _storage);
     RefreshTimeLeft();
 }
