@@ -56,6 +56,8 @@ BotMove Bot::Next() const {
     if (auto move = MergeTowardOrders(board)) return *move;
     if (auto move = MergeAnyPair(board)) return *move;
     if (auto move = CollectMove(board)) return *move;
+    if (board.FreeCells > 0 && _game.CanTakeGift()) return BotMove::Of(BotMove::Kind::TakeGift);
+    if (auto move = ShopMove(board)) return *move;
     std::optional<BotMove> wait;
     if (auto move = GeneratorMove(board, wait)) return *move;
     if (wait) return *wait;
@@ -207,8 +209,32 @@ std::optional<BotMove> Bot::GeneratorMove(const BoardPicture& board, std::option
     return std::nullopt;
 }
 
-// Room for a tap: an item no open order counts goes into the backpack when it has a free
-// slot, else the cheapest of them is sold. Items of categories an order still needs go last.
+std::optional<BotMove> Bot::ShopMove(const BoardPicture& board) const {
+    if (board.FreeCells == 0) return std::nullopt;
+    std::vector<GameDriver::ShopOffer> offers = _game.ShopOffers();
+    if (offers.empty()) return std::nullopt;
+    int bullets = _game.Resources().Value<Services::BulletsProgress>();
+    for (const BoardPicture::Missing& missing : board.Missings) {
+        std::optional<std::size_t> best;
+        for (std::size_t i = 0; i < offers.size(); ++i) {
+            const GameDriver::ShopOffer& offer = offers[i];
+            if (offer.Left <= 0 || offer.Item.ItemType() != missing.Item.ItemType()) continue;
+            if (offer.Item.Category() != missing.Item.Category() || offer.Item.Number() > missing.Item.Number()) continue;
+            if (offer.ForAdvertisement ? !_rules.AllowAds : offer.PriceBullets > bullets) continue;
+            if (!best || offer.Item.Number() > offers[*best].Item.Number()) best = i;
+        }
+        if (best) {
+            BotMove move = BotMove::Of(BotMove::Kind::BuyFromShop);
+            move.Offer = *best;
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
+// Room for a tap: the backpack, when it has a free slot, takes an item no open order
+// counts (a spare generator or generator part first: they cannot be sold); else the
+// cheapest such standard item is sold. Items of categories an order still needs go last.
 std::optional<BotMove> Bot::FreeCellMove(const BoardPicture& board) const {
     const Services::ItemConfigsDB& items = _game.StaticData().ItemConfigsDB();
     auto buildingBlock = [&board](const Core::ItemData& item) {
@@ -216,6 +242,33 @@ std::optional<BotMove> Bot::FreeCellMove(const BoardPicture& board) const {
             return missing.Item.Category() == item.Category() && item.Number() < missing.Item.Number();
         });
     };
+    if (_game.BackpackHasRoom()) {
+        // The best generator of each category stays on the board.
+        auto spareGenerator = [&board](const Piece& piece) {
+            if (!piece.Generator) return false;
+            return std::any_of(board.Pieces.begin(), board.Pieces.end(), [&piece](const Piece& other) {
+                return &other != &piece && other.Generator && !other.Item.IsLocked() &&
+                       other.Item.Category() == piece.Item.Category() && other.Item.Number() >= piece.Item.Number();
+            });
+        };
+        const Piece* stored = nullptr;
+        for (const Piece& piece : board.Pieces) {
+            if (piece.Item.IsLocked()) continue;
+            bool candidate = piece.Item.ItemType() == Core::ItemType::GeneratorDetail || spareGenerator(piece);
+            if (candidate) {
+                stored = &piece;
+                break;
+            }
+        }
+        if (!stored)
+            for (const Piece& piece : board.Pieces)
+                if (IsRegularStandard(piece.Item) && !piece.Item.IsLocked() && board.Spare(piece.Item) > 0 &&
+                    !buildingBlock(piece.Item)) {
+                    stored = &piece;
+                    break;
+                }
+        if (stored) return BotMove::Of(BotMove::Kind::StoreInBackpack, stored->Cell);
+    }
     const Piece* cheapest = nullptr;
     auto better = [&](const Piece& a, const Piece& b) {
         bool blockA = buildingBlock(a.Item), blockB = buildingBlock(b.Item);

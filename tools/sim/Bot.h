@@ -24,6 +24,8 @@ struct BotMove {
         ClaimOrder,
         Merge,
         Collect,
+        TakeGift,
+        BuyFromShop,
         TapGenerator,
         StoreInBackpack,
         Sell,
@@ -37,6 +39,8 @@ struct BotMove {
     Data::MultipleItemsTaskProgress* Order = nullptr;
     // How long to stay away, for the waits.
     double Seconds = 0;
+    // The shop's offer to buy.
+    std::size_t Offer = 0;
     // Why it is stuck.
     std::string Reason;
 
@@ -52,6 +56,8 @@ struct BotMove {
 struct BotRules {
     // Out of energy, the player comes back once this much has refilled.
     int ReturnEnergy = 10;
+    // Offers for an advertisement are taken too.
+    bool AllowAds = false;
 };
 
 // The greedy player. In this order it:
@@ -60,15 +66,17 @@ struct BotRules {
 //  3. merges a pair that moves toward an open order (the pair nearest the requested item),
 //     then any other pair (webbed twins first, then generators and their parts, resources
 //     and the lowest items); it never merges away an item an open order counts;
-//  4. collects resource items;
-//  5. taps the generator whose products an open order needs (the best one of that
+//  4. collects resource items, and takes a gift from the gift box when a cell is free;
+//  5. buys from the shop's offers an item an open order asks for (or the highest one of
+//     its chain below it), when its bullets suffice (for an advertisement only when allowed);
+//  6. taps the generator whose products an open order needs (the best one of that
 //     category that is charged), if energy allows; else the energy generator (free) below
 //     100 energy; else an experience or bullets generator;
 //     when such a tap has no free cell, it stores an item no order needs in the backpack
-//     or, with no room there, sells the cheapest such item;
-//  6. waits, away from the game, for energy (until `ReturnEnergy` has refilled) or for the
+//     (a spare generator or part first) or, with no room there, sells the cheapest such item;
+//  7. waits, away from the game, for energy (until `ReturnEnergy` has refilled) or for the
 //     recharge of a generator an order needs, whichever comes first;
-//  7. else it is stuck: no move, no energy and no recharge in sight.
+//  8. else it is stuck: no move, no energy, no recharge and no gift in sight.
 // It never pays real money and watches no advertisement unless allowed.
 class Bot {
 public:
@@ -86,6 +94,7 @@ private:
     std::optional<BotMove> MergeTowardOrders(const BoardPicture& board) const;
     std::optional<BotMove> MergeAnyPair(const BoardPicture& board) const;
     std::optional<BotMove> CollectMove(const BoardPicture& board) const;
+    std::optional<BotMove> ShopMove(const BoardPicture& board) const;
     std::optional<BotMove> GeneratorMove(const BoardPicture& board, std::optional<BotMove>& wait) const;
     std::optional<BotMove> FreeCellMove(const BoardPicture& board) const;
     std::optional<BotMove> PairOf(const BoardPicture& board, const Core::ItemData& item) const;

@@ -143,7 +143,15 @@ private:
             if (!_game.TapGenerator(move.From)) return false;
             ++_stats.Taps;
             return true;
-        case BotMove::Kind::StoreInBackpack: return false;
+        case BotMove::Kind::StoreInBackpack:
+            if (!_game.StoreInBackpack(move.From)) return false;
+            ++_stats.StoredInBackpack;
+            return true;
+        case BotMove::Kind::TakeGift: return _game.TakeGift();
+        case BotMove::Kind::BuyFromShop:
+            if (!_game.BuyShopOffer(move.Offer)) return false;
+            ++_stats.Bought;
+            return true;
         case BotMove::Kind::Sell:
             if (!_game.Sell(move.From)) return false;
             ++_stats.Sold;
@@ -193,7 +201,9 @@ RunResult CampaignRun::Play(const Setup& setup) {
     // Advertisements are watched only when allowed: the level-complete bonus then pays as
     // if one was watched to the end.
     if (setup.AllowAds) UI::WindowOrdersCompleted::RewardedAd() = [](std::function<void()> onRewarded) { onRewarded(); };
-    Bot bot(game, setup.Rules);
+    BotRules rules = setup.Rules;
+    rules.AllowAds = setup.AllowAds;
+    Bot bot(game, rules);
     BalanceWatch balances(game.Resources());
 
     int levels = game.StaticData().GameLevelsDB().TotalLevelsCount();

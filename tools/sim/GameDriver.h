@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/items/ItemData.h"
 #include "data/items/Vector2Int.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Core {
 class Board;
@@ -113,6 +115,22 @@ public:
     bool LeaveCompletedLevel(bool watchAds, bool& adWatched);
     // On the level map: presses the start button and waits for the game screen.
     bool EnterLevelFromMap();
+
+    // The backpack, the gift box's button and the shop's item offers, once the game has
+    // them. Until then there is no room in a backpack, no gift to take and no offer, and
+    // the bot's steps that use them never fire.
+    struct ShopOffer {
+        Core::ItemData Item;
+        int Left = 0;
+        int PriceBullets = 0;
+        bool ForAdvertisement = false;
+    };
+    bool BackpackHasRoom() const { return false; }
+    bool StoreInBackpack(Core::Vector2Int) { return false; }
+    bool CanTakeGift() const { return false; }
+    bool TakeGift() { return false; }
+    std::vector<ShopOffer> ShopOffers() const { return {}; }
+    bool BuyShopOffer(std::size_t) { return false; }
 
     long long Frames() const;
 

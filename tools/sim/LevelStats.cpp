@@ -21,6 +21,7 @@ Engine::Json ToJson(const LevelStats& stats) {
     json["collects"] = stats.Collects;
     json["sold"] = stats.Sold;
     json["stored_in_backpack"] = stats.StoredInBackpack;
+    json["bought"] = stats.Bought;
     json["energy_spent"] = stats.EnergySpent;
     json["energy_earned"] = stats.EnergyEarned;
     json["seconds_total"] = Tenths(stats.SecondsTotal);
@@ -49,6 +50,7 @@ LevelStats LevelStatsFromJson(const Engine::Json& json) {
     stats.Collects = json.at("collects").get<int>();
     stats.Sold = json.at("sold").get<int>();
     stats.StoredInBackpack = json.at("stored_in_backpack").get<int>();
+    stats.Bought = json.at("bought").get<int>();
     stats.EnergySpent = json.at("energy_spent").get<int>();
     stats.EnergyEarned = json.at("energy_earned").get<int>();
     stats.SecondsTotal = json.at("seconds_total").get<double>();

@@ -18,6 +18,7 @@ struct LevelStats {
     int Collects = 0;
     int Sold = 0;
     int StoredInBackpack = 0;
+    int Bought = 0;
     int EnergySpent = 0;
     int EnergyEarned = 0;
     // Simulated seconds: the whole level (from entering it to entering the next one), the
