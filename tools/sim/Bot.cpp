@@ -164,8 +164,9 @@ std::optional<BotMove> Bot::GeneratorMove(const BoardPicture& board, std::option
             if (!BoardPicture::Makes(generators.GetGeneratorConfig(piece.Item), missing.Item.Category(), missing.Item.Number()))
                 continue;
             if (piece.Generator->IsOutOfItems()) {
-                if (piece.Generator->IsTickingForAutoRecharge())
-                    recharge = std::min(recharge, static_cast<double>(piece.Generator->LeftSecondsToAutoRecharge()));
+                // One whose time is up recharges on the game's next frame.
+                double left = piece.Generator->IsTickingForAutoRecharge() ? piece.Generator->LeftSecondsToAutoRecharge() : 0;
+                recharge = std::min(recharge, left);
                 continue;
             }
             if (_energyPolicy.EnergyCost(piece.Item) > energy) {
