@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/LocalAdNetworkOptions.h"
+#include "services/purchases/LocalTestStoreMode.h"
 #include "services/staticdata/TableTextLoader.h"
 
 namespace Engine {
@@ -11,6 +13,12 @@ class IDeviceInfo;
 
 namespace Infrastructure {
 
+// How the local stand-ins for the platform's ad network and purchase store behave.
+struct StandIns {
+    TovaneAds::LocalAdNetworkOptions Ads;
+    Services::LocalTestStoreMode Store = Services::LocalTestStoreMode::Ok;
+};
+
 // The device the game runs on, handed down from the composition root so that
 // tests can swap any part (a memory store, a clock set by hand, a seeded random).
 struct Platform {
@@ -18,6 +26,7 @@ struct Platform {
     Engine::IClock& Clock;
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
+    StandIns Outside = {};
     // Where the tables come from; none: the resources folder. Tools that play a copy of
     // the tables (the balancing simulator) pass their own.
     const Services::TableTextLoader* Tables = nullptr;
