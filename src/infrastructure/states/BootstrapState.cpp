@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "infrastructure/BuildSettings.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
@@ -32,6 +33,7 @@
 #include "services/unlocked/UnlockedItemsService.h"
 #include "services/vibration/VibrationService.h"
 #include "ui/GameUIAssets.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
 #include "ui_management/UIRootFactory.h"
@@ -49,7 +51,8 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
       _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()), _attribution(std::make_unique<Services::AttributionService>()),
-      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()) {
+      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()),
+      _loading(GameContext::Current().State<UI::LoadingScreen::Shown>()) {
     RegisterServices();
 }
 
@@ -136,6 +139,8 @@ void BootstrapState::Enter() {
     // Multi-touch is off in the engine's input: only the first finger is the pointer.
     if (auto* app = Engine::Application::Current()) app->Backend().SetTargetFrameRate(60);
     _firebaseBootstrapper.Initialize();
+    // The services are registered; the bar creeps on over the wait for the analytics check.
+    _loading.Report(UI::LoadingScreen::Step::ServicesReady, static_cast<float>(AnalyticsWaitLimitSeconds));
     _runner.StartCoroutine(WaitForAnalyticsThenContinue());
 }
 

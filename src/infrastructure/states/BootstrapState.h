@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
+#include "ui/screens/LoadingScreen.h"
 
 #include <memory>
 
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+    UI::LoadingScreen::Shown& _loading;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
