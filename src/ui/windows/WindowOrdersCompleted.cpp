@@ -20,6 +20,7 @@
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -86,6 +87,7 @@ WindowOrdersCompleted::WindowOrdersCompleted()
       _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
       _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
       _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()),
       _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
@@ -201,7 +203,7 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     }
     if (tutorial) SetDisabledSystemBack(true);
     FitPanel();
-    // The vibration comes with the vibration service.
+    _vibration.TryVibrate();
 }
 
 float WindowOrdersCompleted::PanelHeight(bool rewardedShown, bool lowerShown) {

@@ -25,6 +25,7 @@ namespace Services {
 class IPendingLevelClaim;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
+class IVibrationService;
 } // namespace Services
 
 namespace TovaneUIManagement {
@@ -95,6 +96,7 @@ private:
     Services::IResourceCollectorFactory& _collectors;
     TovaneUIManagement::IScreensService& _screens;
     Services::IPendingLevelClaim& _claims;
+    Services::IVibrationService& _vibration;
     Hooks& _hooks;
     Core::Sfx _sfx;
     Parts _parts;
