@@ -41,7 +41,7 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     AddEnergyCountdown(energy.GetGameObject(), energyWidth);
     Widgets::Counter("BulletsCounter", root, {next, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
     Widgets::Counter("CrystalsCounter", root, {next + 214, 15}, 200, "UI/Icons/crystals", "crystals-plus");
-    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {1000, 15}, {80, 80}, "UI/Icons/settings");
     if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
         parts.SettingsButton->GetGameObject().AddComponent<ActionButtons::ButtonOpenSettingsWindow>();
     BindBalances(root);

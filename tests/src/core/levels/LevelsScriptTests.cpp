@@ -6,6 +6,7 @@
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
+#include "engine/anim/Animator.h"
 #include "ui/levelmap/LevelMapZombie.h"
 #include "ui/levelmap/LevelMapZombies.h"
 #include "ui/screens/UIScreenLevelMap.h"
@@ -73,13 +74,15 @@ TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
     EXPECT_EQ(buttons.LevelButtonFor(2).Animator().State(), UI::LevelButtonAnimator::CurrentStaticTrigger);
     EXPECT_EQ(buttons.LevelButtonFor(3).Animator().State(), UI::LevelButtonAnimator::LockedState);
 
-    // A zombie stands by every level from the current one on that defeats it.
+    // A zombie stands by every level from the current one on that defeats it; a beaten
+    // one's remains lie beside its level.
     UI::LevelMapZombies& zombies = *map->Zombies();
     ASSERT_FALSE(zombies.Zombies().empty());
     int standing = 0;
     for (UI::LevelMapZombie* zombie : zombies.Zombies()) {
         bool ahead = zombies.MinLevelToSeeZombie(zombie->Number) >= 3;
-        EXPECT_EQ(zombie->GetGameObject().ActiveSelf(), ahead) << "zombie " << zombie->Number;
+        EXPECT_TRUE(zombie->GetGameObject().ActiveSelf()) << "zombie " << zombie->Number;
+        EXPECT_EQ(zombie->Animator().CurrentState() == UI::LevelMapZombie::RemainsState, !ahead) << "zombie " << zombie->Number;
         if (ahead) ++standing;
     }
     EXPECT_GT(standing, 0);
