@@ -90,7 +90,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     device.ForceOffline(options.Offline);
     // A scripted run never leaves the game: scripts check the address instead.
     device.RecordUrlsInsteadOfOpening(options.Headless);
-    Infrastructure::Platform platform{store, clock, random, device};
+    Infrastructure::StandIns outside = options.Outside;
+    // Simulated time: the ad network keeps step with the frames, so scripted runs repeat.
+    outside.Ads.Lockstep = options.Headless;
+    Infrastructure::Platform platform{store, clock, random, device, outside};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {
