@@ -2,8 +2,8 @@
 # that every screenshot it writes is a 540 x 960 picture, not a blank one. The shots stay in
 # ${WORK} (the build tree) to be looked at. With -DDOCS=<folder> the three pictures the README
 # opens with (game screen, level map, a window) are copied there:
-#   cmake -DBIN=build/release/src/dustlantern -DWORK=/tmp/look -DSCRIPT=tests/scripts/look_screens.txt \
-#         -DDOCS=docs/pictures -P tests/cli/look_screens.cmake
+#   cmake -DBIN=$PWD/build/release/src/dustlantern -DWORK=/tmp/look -DSCRIPT=$PWD/tests/scripts/look_screens.txt \
+#         -DDOCS=$PWD/docs/pictures -P tests/cli/look_screens.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${BIN} --headless --check-board --seed 1 --clock 2026-01-05T18:00:00 --window-size 540x960
@@ -30,7 +30,7 @@ foreach(name ${shots})
 endforeach()
 if(DOCS)
   file(MAKE_DIRECTORY ${DOCS})
-  file(COPY_FILE ${WORK}/look_claim_3.png ${DOCS}/game_screen.png)
+  file(COPY_FILE ${WORK}/look_game_before_last_claim.png ${DOCS}/game_screen.png)
   file(COPY_FILE ${WORK}/look_level_map.png ${DOCS}/level_map.png)
   file(COPY_FILE ${WORK}/look_window_level_complete.png ${DOCS}/window_level_complete.png)
 endif()

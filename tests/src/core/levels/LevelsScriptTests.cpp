@@ -1,12 +1,12 @@
 #include "src/core/board/BoardSession.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
-#include "engine/anim/Animator.h"
 #include "ui/levelmap/LevelMapZombie.h"
 #include "ui/levelmap/LevelMapZombies.h"
 #include "ui/screens/UIScreenLevelMap.h"
