@@ -14,9 +14,8 @@ public:
     static constexpr const char* GameSceneName = "Game";
     static constexpr float Delay = 2.0f;
 
-    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine, ICoroutineRunner& runner,
-                       UI::LoadingScreen::Shown& loading)
-        : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _runner(runner), _loading(loading) {}
+    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine,                        UI::LoadingScreen::Shown& loading)
+        : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _loading(loading) {}
 
     void Enter() override;
     void Exit() override {}
@@ -24,7 +23,6 @@ public:
 private:
     SceneLoader& _sceneLoader;
     IGameStateMachine& _stateMachine;
-    ICoroutineRunner& _runner;
     UI::LoadingScreen::Shown& _loading;
 };
 
