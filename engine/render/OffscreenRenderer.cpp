@@ -20,7 +20,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _he
         SDL_FreeSurface(_surface);
         throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
     }
-    _renderer = std::make_unique<Renderer>(_sdlRenderer);
+    _renderer = std::make_unique<Renderer>(_sdlRenderer, true);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -29,9 +29,10 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (_surface) SDL_FreeSurface(_surface);
 }
 
-void OffscreenRenderer::Draw(const World& world) {
-    _renderer->DrawWorld(world);
+bool OffscreenRenderer::Draw(const World& world) {
+    bool drawn = _renderer->DrawWorld(world);
     SDL_RenderFlush(_sdlRenderer);
+    return drawn;
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {
@@ -64,21 +66,25 @@ Vector2 BoxExit(Vector2 half, Vector2 d) {
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
+    : _renderer(renderer), _targetKeepsPixels(targetKeepsPixels), _sprites(renderer) {
     if (!renderer) throw std::invalid_argument("renderer");
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white.texture = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
     _white.width = _white.height = 1;
+    _white.id = _nextTextureId++;
     std::vector<Uint32> checker(16 * 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) checker[y * 16 + x] = ((x / 4 + y / 4) % 2) ? 0xFF00FFFF : 0x200020FF;
     _checker.texture = MakeTexture(_renderer, 16, 16, checker);
     _checker.width = _checker.height = 16;
+    _checker.id = _nextTextureId++;
 }
 
 Renderer::~Renderer() {
+    _sprites.Clear();
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _pictures)
         if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
@@ -86,45 +92,188 @@ Renderer::~Renderer() {
         if (font) TTF_CloseFont(font);
     if (_white.texture) SDL_DestroyTexture(_white.texture);
     if (_checker.texture) SDL_DestroyTexture(_checker.texture);
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
 }
 
-void Renderer::DrawWorld(const World& world) {
+bool Renderer::DrawWorld(const World& world) {
     ++_frame;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (width != _frameWidth || height != _frameHeight) {
+        _frameWidth = width;
+        _frameHeight = height;
+        _invalid = true;
+    }
+    std::swap(_previous, _commands);
+    _commands.clear();
+    RecordFrame(world, width, height);
+    EvictStaleTexts();
+
+    _dirty.SetBounds({0, 0, width, height});
+    _dirty.Clear();
+    if (_invalid) _dirty.AddAll();
+    else FrameDiff::Compare(_previous, _commands, _dirty);
+    _stats = {static_cast<int>(_dirty.Rects().size()), _dirty.Area(), _commands.size()};
+    if (_dirty.Empty()) return false;
+    if (!_targetKeepsPixels && !PrepareFrameTexture(width, height)) _dirty.AddAll();
+    _invalid = false;
+
+    _sprites.Apply(_commands);
+    if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, _frameTexture);
+    for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, nullptr);
+    return true;
+}
+
+bool Renderer::PrepareFrameTexture(int width, int height) {
+    int w = 0, h = 0;
+    if (_frameTexture && SDL_QueryTexture(_frameTexture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return true;
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
+                                      std::max(height, 1));
+    if (!_frameTexture) throw std::runtime_error(std::string("cannot create the frame picture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    return false;
+}
+
+void Renderer::CopyFrameToOutput() {
+    if (_targetKeepsPixels || !_frameTexture) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void Renderer::RecordFrame(const World& world, int width, int height) {
     Screen::SetWindowSize(width, height);
     Raycaster::LayoutAll(world);
     _viewport = Screen::Viewport();
 
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawColor(_renderer, Channel(Background.r), Channel(Background.g), Channel(Background.b), 255);
-    SDL_FRect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
-    SDL_RenderFillRectF(_renderer, &area);
+    // The letterbox bars, then the canvas area.
+    _owner = this;
+    _part = 0;
+    _clip = {0, 0, width, height};
+    DrawCommand bars;
+    bars.target = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    bars.color = {0, 0, 0, 255};
+    Record(bars);
+    DrawCommand area;
+    area.target = {_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    area.color = {Channel(Background.r), Channel(Background.g), Channel(Background.b), 255};
+    Record(area);
 
     for (Canvas* canvas : Canvas::SortedRoots(world)) {
-        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
-            auto graphics = object.GetComponents<Graphic>();
-            if (graphics.empty()) return;
-            float alpha = CanvasGroup::AlphaOf(object);
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip, float alpha) {
             if (alpha <= 0.002f) return;
-            SetClip(clip);
-            for (Graphic* graphic : graphics)
-                if (graphic->Enabled()) graphic->Draw(*this, alpha);
+            bool clipped = false;
+            for (auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->Enabled()) continue;
+                if (!clipped) {
+                    SetClip(clip);
+                    clipped = true;
+                }
+                _owner = graphic;
+                _part = 0;
+                graphic->Draw(*this, alpha);
+            }
         });
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    EvictStaleTexts();
+    _owner = nullptr;
+}
+
+void Renderer::Record(DrawCommand command) {
+    command.owner = _owner;
+    command.part = _part++;
+    command.clip = _clip;
+    auto whole = [](float v) { return static_cast<int>(v); };
+    PixelRect bounds;
+    if (command.kind == DrawCommand::Kind::Geometry) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const SDL_Vertex& v : command.vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        if (command.vertices.empty()) return;
+        bounds = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                  static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+    } else if (command.kind == DrawCommand::Kind::CopyEx) {
+        // The rotated rectangle's box, with a pixel to spare for rounding.
+        const SDL_FRect& t = command.target;
+        float cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+        float radians = static_cast<float>(command.angle * std::numbers::pi / 180.0);
+        float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        float hw = (t.w * c + t.h * s) / 2, hh = (t.w * s + t.h * c) / 2;
+        bounds = {static_cast<int>(std::floor(cx - hw)) - 1, static_cast<int>(std::floor(cy - hh)) - 1,
+                  static_cast<int>(std::ceil(2 * hw)) + 3, static_cast<int>(std::ceil(2 * hh)) + 3};
+    } else {
+        const SDL_FRect& t = command.target;
+        bounds = {whole(t.x), whole(t.y), whole(t.w), whole(t.h)};
+        // What SDL would not draw at all is not recorded.
+        if (bounds.Empty()) return;
+        bounds.w += 1;
+        bounds.h += 1;
+    }
+    command.bounds = PixelRect::Intersect(bounds, _clip);
+    if (command.bounds.Empty()) return;
+    _commands.push_back(std::move(command));
+}
+
+void Renderer::DrawRegion(const PixelRect& region) {
+    for (const DrawCommand& command : _commands) {
+        if (command.skip) continue;
+        PixelRect reach = command.baked ? PixelRect::Intersect(command.bakedRect, command.clip) : command.bounds;
+        if (!PixelRect::Overlap(reach, region)) continue;
+        PixelRect clip = PixelRect::Intersect(command.clip, region);
+        if (clip.Empty()) continue;
+        Execute(command, clip);
+    }
+}
+
+void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
+    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill:
+        // Opaque fills are plain stores, the cheapest thing to draw.
+        SDL_SetRenderDrawBlendMode(_renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(_renderer, &c.target);
+        break;
+    case DrawCommand::Kind::Copy:
+        if (c.baked) {
+            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
+            SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
+            break;
+        }
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target);
+        break;
+    case DrawCommand::Kind::CopyEx:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyExF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target, c.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+        break;
+    case DrawCommand::Kind::Geometry:
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderGeometry(_renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                           static_cast<int>(c.indices.size()));
+        break;
+    }
 }
 
 void Renderer::SetClip(const Rect& canvasClip) {
     Vector2 min = Screen::CanvasToWindow(canvasClip.Min());
     Vector2 max = Screen::CanvasToWindow(canvasClip.Max());
     Rect pixels = Rect::Intersect({min.x, min.y, max.x - min.x, max.y - min.y}, _viewport);
-    SDL_Rect rect{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
-                  static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    _clip = {static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+             static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
 }
 
 const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
@@ -133,7 +282,7 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     TextureEntry entry = _checker;
     if (auto file = SpriteInfo::FindFile(sprite)) {
         if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) entry = {texture, surface->w, surface->h};
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) entry = {texture, surface->w, surface->h, _nextTextureId++};
             SDL_FreeSurface(surface);
         }
         if (entry.texture == _checker.texture) SpriteInfo::ReportMissing("picture", *file + " (unreadable)");
@@ -143,29 +292,41 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     return _pictures.emplace(sprite, entry).first->second;
 }
 
-void Renderer::DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& local, const Transform& transform, Color color) {
-    if (!texture || local.Empty() || color.a <= 0) return;
+void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const Rect& local, const Transform& transform,
+                        Color color) {
+    if (!texture.texture || local.Empty() || color.a <= 0) return;
     Vector2 scale = transform.LossyScale();
     if (scale.x == 0 || scale.y == 0) return;
     Vector2 center = Screen::CanvasToWindow(transform.TransformPoint(local.Center()));
     float w = local.width * std::abs(scale.x) * Screen::Scale();
     float h = local.height * std::abs(scale.y) * Screen::Scale();
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    SDL_Rect src;
-    if (source)
-        src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
-               std::max(1, static_cast<int>(std::lround(source->width))), std::max(1, static_cast<int>(std::lround(source->height)))};
-    int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    float angle = transform.Rotation();
-    if (angle == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, source ? &src : nullptr, &dst);
-    else SDL_RenderCopyExF(_renderer, texture, source ? &src : nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    DrawCommand command;
+    command.texture = texture.texture;
+    command.textureId = texture.id;
+    command.target = {center.x - w / 2, center.y - h / 2, w, h};
+    if (source) {
+        command.hasSource = true;
+        command.source = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+                          std::max(1, static_cast<int>(std::lround(source->width))),
+                          std::max(1, static_cast<int>(std::lround(source->height)))};
+    }
+    command.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    command.angle = transform.Rotation();
+    if (command.angle != 0 || command.flip != 0) command.kind = DrawCommand::Kind::CopyEx;
+    else if (texture.texture == _white.texture) command.kind = DrawCommand::Kind::Fill;
+    else command.kind = DrawCommand::Kind::Copy;
+    if (command.kind == DrawCommand::Kind::Fill) {
+        command.texture = nullptr;
+        command.hasSource = false;
+    }
+    Record(std::move(command));
 }
 
-void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
-                          const Transform& transform, Color color, float amount, int origin, bool clockwise) {
-    if (amount <= 0 || local.Empty()) return;
+void Renderer::DrawRadial(const TextureEntry& texture, const Rect& source, const Rect& local, const Transform& transform,
+                          Color color, float amount, int origin, bool clockwise) {
+    if (amount <= 0 || local.Empty() || !texture.texture) return;
+    int textureW = texture.width, textureH = texture.height;
     static const float kStart[] = {180, 90, 0, 270}; // bottom, right, top, left; 0 is up, clockwise on screen
     float start = kStart[std::clamp(origin, 0, 3)];
     float sweep = 360 * std::min(amount, 1.0f);
@@ -200,15 +361,18 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW
     }
     std::vector<int> indices;
     for (std::size_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Geometry;
+    command.texture = texture.texture;
+    command.textureId = texture.id;
+    command.vertices = std::move(vertices);
+    command.indices = std::move(indices);
+    Record(std::move(command));
 }
 
 void Renderer::Placeholder(const Rect& local, const Transform& transform, float alpha) {
     Rect source{0, 0, 16, 16};
-    DrawQuad(_checker.texture, &source, local, transform, Color(1, 1, 1, alpha));
+    DrawQuad(_checker, &source, local, transform, Color(1, 1, 1, alpha));
 }
 
 void Renderer::DrawImage(Image& image, float alpha) {
@@ -238,11 +402,10 @@ void Renderer::DrawImage(Image& image, float alpha) {
         if (amount <= 0) return;
         if (image.Method == Image::FillMethod::Radial360) {
             if (amount >= 1) {
-                DrawQuad(picture.texture, &source, local, transform, color);
+                DrawQuad(picture, &source, local, transform, color);
                 return;
             }
-            SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-            DrawRadial(picture.texture, source, picture.width, picture.height, local, transform, color, amount, image.Origin, image.Clockwise);
+            DrawRadial(picture, source, local, transform, color, amount, image.Origin, image.Clockwise);
             return;
         }
         bool horizontal = image.Method == Image::FillMethod::Horizontal;
@@ -267,7 +430,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
                 source.height = sh;
             }
         }
-        DrawQuad(picture.texture, &source, local, transform, color);
+        DrawQuad(picture, &source, local, transform, color);
         return;
     }
 
@@ -283,11 +446,11 @@ void Renderer::DrawImage(Image& image, float alpha) {
                 Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
                 Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
                 if (dst.Empty() || src.Empty()) continue;
-                DrawQuad(picture.texture, &src, dst, transform, color);
+                DrawQuad(picture, &src, dst, transform, color);
             }
         return;
     }
-    DrawQuad(picture.texture, &source, local, transform, color);
+    DrawQuad(picture, &source, local, transform, color);
 }
 
 TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
@@ -315,7 +478,7 @@ const Renderer::TextEntry* Renderer::RenderString(const std::string& fontPath, i
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (!surface) return nullptr;
-    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame};
+    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame, _nextTextureId++};
     SDL_FreeSurface(surface);
     if (!entry.texture) return nullptr;
     return &_texts.emplace(key, entry).first->second;
@@ -389,14 +552,14 @@ void Renderer::DrawText(Text& text, float alpha) {
         Rect shadowBox = stroke ? box : fillBox;
         shadowBox.x += text.TextShadow.offset.x;
         shadowBox.y += text.TextShadow.offset.y;
-        DrawQuad(shape->texture, nullptr, shadowBox, transform, shadow);
+        DrawQuad(TextureOf(*shape), nullptr, shadowBox, transform, shadow);
     }
     if (stroke) {
         Color edge = text.TextOutline.color;
         edge.a *= color.a;
-        DrawQuad(stroke->texture, nullptr, box, transform, edge);
+        DrawQuad(TextureOf(*stroke), nullptr, box, transform, edge);
     }
-    DrawQuad(fill->texture, nullptr, fillBox, transform, color);
+    DrawQuad(TextureOf(*fill), nullptr, fillBox, transform, color);
 }
 
 void Renderer::EvictStaleTexts() {
