@@ -14,8 +14,11 @@ namespace Engine {
 
 class Renderer;
 
-// A resizable desktop window with a GPU renderer (software when no GPU is there),
-// mouse and touch as the pointer, Escape as the back key, SDL2_mixer sound (or none).
+// A resizable desktop window with a GPU renderer (SDL's software renderer when there is
+// no GPU), mouse and touch as the pointer, Escape as the back key, SDL2_mixer sound (or
+// none). A frame in which nothing changed is neither drawn nor presented. With
+// diagnostics on, how many frames were redrawn and how many dirty rectangles they had is
+// logged every 600 frames.
 class SdlBackend : public IBackend {
 public:
     SdlBackend(const std::string& title, int width = 540, int height = 960);
@@ -41,6 +44,9 @@ public:
     SDL_Window* Window() const { return _window; }
 
 private:
+    static bool HasGpu();
+    void ReportDrawing(bool drawn);
+
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::uint64_t _startCounter = 0;
@@ -48,6 +54,11 @@ private:
     int _targetFps = 60;
     bool _vsync = false;
     bool _pointerDown = false;
+    bool _presentNeeded = true;
+    bool _shownFirstFrame = false;
+    int _statsFrames = 0;
+    int _statsDrawn = 0;
+    long long _statsRects = 0;
     std::unique_ptr<Engine::Renderer> _ui;
     std::unique_ptr<AudioPlayer> _audio;
     std::deque<InputEvent> _queued;
