@@ -167,7 +167,7 @@ void Renderer::RecordFrame(const World& world, int width, int height) {
             if (alpha <= 0.002f) return;
             bool clipped = false;
             for (auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                auto* graphic = GameObject::ComponentCast<Graphic>(component.get());
                 if (!graphic || !graphic->Enabled()) continue;
                 if (!clipped) {
                     SetClip(clip);
@@ -518,7 +518,9 @@ void Renderer::DrawText(Text& text, float alpha) {
     RectTransform& rect = text.Rect();
     const Transform& transform = text.GetTransform();
     Rect local = rect.LocalRect();
-    auto fontPath = FontLibrary::Resolve(text.Font);
+    auto found = _fontPaths.find(text.Font);
+    if (found == _fontPaths.end()) found = _fontPaths.emplace(text.Font, FontLibrary::Resolve(text.Font)).first;
+    const std::optional<std::string>& fontPath = found->second;
     if (!fontPath) {
         SpriteInfo::ReportMissing("font", text.Font);
         Placeholder(local, transform, alpha);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -119,6 +120,8 @@ private:
     TextureEntry _checker;
     std::map<std::string, TextureEntry> _pictures;
     std::map<FontKey, TTF_Font*> _fonts;
+    // Font names to files: looked up on disk once per renderer, not once per text a frame.
+    std::map<std::string, std::optional<std::string>> _fontPaths;
     std::map<TextKey, TextEntry> _texts;
     std::map<std::tuple<std::string, int, int, int, int>, int> _fittedSizes;
     std::uint64_t _frame = 0;

@@ -4,9 +4,13 @@
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -37,7 +41,8 @@ public:
     Scene* GetScene() const { return _scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive, SetParent and destruction, so reading it costs nothing.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool PendingDestroy() const { return _pendingDestroy; }
 
@@ -65,7 +70,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& component : _components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         return nullptr;
     }
 
@@ -73,8 +78,23 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
         return found;
+    }
+
+    // `component` as a T, or null: one dynamic_cast per concrete type, then a lookup by
+    // the type's id (how a concrete type converts is a fact of the program).
+    template <typename T>
+    static T* ComponentCast(Component* component) {
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* type = &typeid(*component);
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+            it = offsets.emplace(type, offset).first;
+        }
+        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
     }
 
     // Depth first, this object included; inactive objects only when asked.
@@ -105,6 +125,7 @@ public:
     void DestroyComponent(Component* component);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class World;
 
@@ -117,13 +138,17 @@ private:
     void MarkPendingRecursive();
     void NotifyDestroyRecursive();
     void SetSceneRecursive(Scene* scene);
+    void RefreshActive();
+    void MarkChanged();
     std::unique_ptr<GameObject> DetachFromOwner();
+
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
         for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
 
@@ -135,6 +160,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
     bool _destroying = false;
     bool _destroyStarted = false;

@@ -68,39 +68,47 @@ void World::RunPendingLoads() {
         _activeScene->Unload();
         _activeScene = std::make_unique<Scene>(load->name);
         _builders[load->name](*_activeScene);
+        _components.reset();
         load->isDone = true;
     }
 }
 
-void World::CollectActiveComponents(std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) const {
-    out.clear();
-    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, out);
-    for (auto& root : _activeScene->Roots()) CollectComponents(*root, out);
+std::shared_ptr<const World::ComponentList> World::ActiveComponents() {
+    if (_components && _listedScene == _activeScene.get() && _listedPersistentVersion == _persistentScene->Version() &&
+        _listedActiveVersion == _activeScene->Version())
+        return _components;
+    auto list = std::make_shared<ComponentList>();
+    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, *list);
+    for (auto& root : _activeScene->Roots()) CollectComponents(*root, *list);
+    _components = std::move(list);
+    _listedScene = _activeScene.get();
+    _listedPersistentVersion = _persistentScene->Version();
+    _listedActiveVersion = _activeScene->Version();
+    return _components;
 }
 
 void World::Step() {
     RunPendingLoads();
 
-    CollectActiveComponents(_frameComponents);
-    auto components = _frameComponents;
-    for (auto& [component, life] : components)
+    auto components = ActiveComponents();
+    for (auto& [component, life] : *components)
         if (!life.expired() && component->IsActiveAndEnabled()) component->RunStartIfNeeded();
-    for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled()) component->Update();
+    for (auto& [component, life] : *components)
+        if (!life.expired() && !component->_noUpdate && component->IsActiveAndEnabled()) component->Update();
 
     _routines.Tick();
 
-    CollectActiveComponents(components);
-    for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled() && component->_started) component->LateUpdate();
+    components = ActiveComponents();
+    for (auto& [component, life] : *components)
+        if (!life.expired() && !component->_noLateUpdate && component->IsActiveAndEnabled() && component->_started)
+            component->LateUpdate();
 
     FlushDestroyed();
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
-    CollectActiveComponents(components);
-    for (auto& [component, life] : components)
+    auto components = ActiveComponents();
+    for (auto& [component, life] : *components)
         if (!life.expired()) component->OnApplicationFocus(hasFocus);
 }
 

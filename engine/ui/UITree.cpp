@@ -21,12 +21,12 @@ void UITree::WalkObject(GameObject& object, const Rect& clip, float alpha, bool 
     for (auto& component : object.Components()) {
         Component* c = component.get();
         if (!isRoot)
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested && nested->Enabled() && nested->OverrideSorting) return;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->Enabled()) alpha *= group->Alpha;
+            if (auto* nested = GameObject::ComponentCast<Canvas>(c); nested && nested->Enabled() && nested->OverrideSorting) return;
+        if (auto* group = GameObject::ComponentCast<CanvasGroup>(c); group && group->Enabled()) alpha *= group->Alpha;
     }
     visit(object, clip, alpha);
     for (auto& component : object.Components())
-        if (auto* mask = dynamic_cast<RectMask*>(component.get()); mask && mask->Enabled())
+        if (auto* mask = GameObject::ComponentCast<RectMask>(component.get()); mask && mask->Enabled())
             childClip = Rect::Intersect(childClip, RectTransform::Of(object).WorldRect());
     for (std::size_t i = 0; i < object.ChildCount(); ++i) WalkObject(*object.Child(i), childClip, alpha, false, visit);
 }
