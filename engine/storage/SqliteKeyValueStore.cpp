@@ -46,7 +46,33 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
         Commit();
     } catch (...) {
     }
+    FinalizeStatements();
     sqlite3_close(_db);
+}
+
+void SqliteKeyValueStore::FinalizeStatements() {
+    for (sqlite3_stmt** statement : {&_begin, &_commit, &_upsert, &_remove}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+sqlite3_stmt* SqliteKeyValueStore::Prepared(sqlite3_stmt*& statement, const char* sql) {
+    if (!statement && sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        throw std::runtime_error(sqlite3_errmsg(_db));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return statement;
+}
+
+void SqliteKeyValueStore::Run(sqlite3_stmt*& statement, const char* sql) {
+    sqlite3_stmt* prepared = Prepared(statement, sql);
+    int rc = sqlite3_step(prepared);
+    sqlite3_reset(prepared);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_db));
 }
 
 void SqliteKeyValueStore::Execute(const char* sql) {
@@ -100,20 +126,22 @@ void SqliteKeyValueStore::SetBatching(bool batching) {
 void SqliteKeyValueStore::Commit() {
     if (_dirty.empty() || !_db) return;
     try {
-        Execute("BEGIN IMMEDIATE");
-        Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert.Get() || !remove.Get()) throw std::runtime_error(sqlite3_errmsg(_db));
+        Run(_begin, "BEGIN IMMEDIATE");
         for (const std::string& key : _dirty) {
             auto it = _values.find(key);
-            sqlite3_stmt* statement = it == _values.end() ? remove.Get() : upsert.Get();
-            sqlite3_reset(statement);
-            sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_stmt* statement =
+                it == _values.end()
+                    ? Prepared(_remove, "DELETE FROM prefs WHERE key = ?1")
+                    : Prepared(_upsert, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+            // The values stay put until the statement is reset: no copies.
+            sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (it != _values.end())
-                sqlite3_bind_text(statement, 2, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_db));
+                sqlite3_bind_text(statement, 2, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_STATIC);
+            int rc = sqlite3_step(statement);
+            sqlite3_reset(statement);
+            if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_db));
         }
-        Execute("COMMIT");
+        Run(_commit, "COMMIT");
         _dirty.clear();
         ++_commitCount;
     } catch (const std::exception& error) {

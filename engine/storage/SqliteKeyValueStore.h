@@ -8,6 +8,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -40,9 +41,17 @@ public:
 private:
     void Execute(const char* sql);
     void LoadAll();
+    // Prepared once and kept: preparing costs more than writing a small record.
+    sqlite3_stmt* Prepared(sqlite3_stmt*& statement, const char* sql);
+    void Run(sqlite3_stmt*& statement, const char* sql);
+    void FinalizeStatements();
 
     std::string _path;
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _remove = nullptr;
     std::map<std::string, std::string> _values;
     std::set<std::string> _dirty;
     bool _batching = false;
