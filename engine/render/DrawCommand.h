@@ -22,6 +22,8 @@ struct DrawCommand {
     SDL_Texture* texture = nullptr;
     // Never reused within a renderer, unlike texture addresses.
     std::uint64_t textureId = 0;
+    // The texture has no pixel that lets anything through.
+    bool opaque = false;
     bool hasSource = false;
     SDL_Rect source{};
     SDL_FRect target{};
@@ -38,8 +40,11 @@ struct DrawCommand {
     // Set by the sprite cache: the baked picture that replaces a run of calls of one
     // graphic (drawn by the first of them; the others draw nothing).
     SDL_Texture* baked = nullptr;
+    bool bakedOpaque = false;
     bool skip = false;
     PixelRect bakedRect;
+    // Wholly under a later opaque call: not drawn.
+    bool hidden = false;
 
     bool SameDrawing(const DrawCommand& other) const;
 };

@@ -13,7 +13,7 @@ namespace Engine {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("size");
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Renderer::PixelFormat);
     if (!_surface) throw std::runtime_error(std::string("cannot create an image in memory: ") + SDL_GetError());
     _sdlRenderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_sdlRenderer) {

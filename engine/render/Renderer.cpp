@@ -27,13 +27,44 @@
 
 namespace Engine {
 
+static_assert(Renderer::PixelFormat == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+// Every picture in the renderer's own format: SDL's software blits and fills have fast
+// paths for ARGB8888 only.
 SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != Renderer::PixelFormat) converted = SDL_ConvertSurfaceFormat(surface, Renderer::PixelFormat, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+    if (converted) SDL_FreeSurface(converted);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+// True when no pixel lets anything through: such a picture is copied, not blended.
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    if (SDL_LockSurface(argb) == 0) {
+        for (int y = 0; y < argb->h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(argb);
+    } else {
+        opaque = false;
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return opaque;
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::vector<Uint32>& pixels) {
@@ -119,6 +150,7 @@ bool Renderer::DrawWorld(const World& world) {
     _invalid = false;
 
     _sprites.Apply(_commands);
+    FindHidden();
     if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, _frameTexture);
     for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -130,7 +162,7 @@ bool Renderer::PrepareFrameTexture(int width, int height) {
     int w = 0, h = 0;
     if (_frameTexture && SDL_QueryTexture(_frameTexture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return true;
     if (_frameTexture) SDL_DestroyTexture(_frameTexture);
-    _frameTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
+    _frameTexture = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                                       std::max(height, 1));
     if (!_frameTexture) throw std::runtime_error(std::string("cannot create the frame picture: ") + SDL_GetError());
     SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
@@ -221,9 +253,39 @@ void Renderer::Record(DrawCommand command) {
     _commands.push_back(std::move(command));
 }
 
+void Renderer::FindHidden() {
+    // Big opaque fills and pictures hide whatever lies wholly under them.
+    struct Cover {
+        std::size_t index;
+        PixelRect rect;
+    };
+    std::vector<Cover> covers;
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        DrawCommand& c = _commands[i];
+        c.hidden = false;
+        if (c.color.a != 255 || c.skip) continue;
+        bool solid = c.kind == DrawCommand::Kind::Fill || (c.kind == DrawCommand::Kind::Copy && (c.baked ? c.bakedOpaque : c.opaque));
+        if (!solid) continue;
+        PixelRect drawn = c.baked ? c.bakedRect
+                                  : PixelRect{static_cast<int>(c.target.x), static_cast<int>(c.target.y), static_cast<int>(c.target.w),
+                                              static_cast<int>(c.target.h)};
+        PixelRect rect = PixelRect::Intersect(drawn, c.clip);
+        if (rect.Area() >= 16384) covers.push_back({i, rect});
+    }
+    for (std::size_t i = 0; i < _commands.size() && !covers.empty(); ++i) {
+        DrawCommand& c = _commands[i];
+        PixelRect reach = c.baked ? PixelRect::Intersect(c.bakedRect, c.clip) : c.bounds;
+        for (const Cover& cover : covers)
+            if (cover.index > i && PixelRect::Intersect(reach, cover.rect) == reach) {
+                c.hidden = true;
+                break;
+            }
+    }
+}
+
 void Renderer::DrawRegion(const PixelRect& region) {
     for (const DrawCommand& command : _commands) {
-        if (command.skip) continue;
+        if (command.skip || command.hidden) continue;
         PixelRect reach = command.baked ? PixelRect::Intersect(command.bakedRect, command.clip) : command.bounds;
         if (!PixelRect::Overlap(reach, region)) continue;
         PixelRect clip = PixelRect::Intersect(command.clip, region);
@@ -244,14 +306,17 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
         break;
     case DrawCommand::Kind::Copy:
         if (c.baked) {
+            SDL_SetTextureBlendMode(c.baked, c.bakedOpaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureAlphaMod(c.baked, c.color.a);
             SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
             SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
             break;
         }
+        SDL_SetTextureBlendMode(c.texture, c.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         SDL_RenderCopyF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
     case DrawCommand::Kind::CopyEx:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
@@ -282,7 +347,8 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     TextureEntry entry = _checker;
     if (auto file = SpriteInfo::FindFile(sprite)) {
         if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) entry = {texture, surface->w, surface->h, _nextTextureId++};
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface))
+                entry = {texture, surface->w, surface->h, _nextTextureId++, Opaque(surface)};
             SDL_FreeSurface(surface);
         }
         if (entry.texture == _checker.texture) SpriteInfo::ReportMissing("picture", *file + " (unreadable)");
@@ -303,6 +369,7 @@ void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const R
     DrawCommand command;
     command.texture = texture.texture;
     command.textureId = texture.id;
+    command.opaque = texture.opaque;
     command.target = {center.x - w / 2, center.y - h / 2, w, h};
     if (source) {
         command.hasSource = true;

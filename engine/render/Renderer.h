@@ -44,6 +44,8 @@ public:
     // `targetKeepsPixels`: the renderer draws into a surface that nobody else touches
     // between frames, so the frame can be kept there.
     explicit Renderer(SDL_Renderer* renderer, bool targetKeepsPixels = false);
+    // The format of every texture and kept frame (SDL's software paths are fastest in it).
+    static constexpr std::uint32_t PixelFormat = 0x16362004u; // SDL_PIXELFORMAT_ARGB8888
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -72,6 +74,7 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t id = 0;
+        bool opaque = false;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -95,6 +98,7 @@ private:
     void SetClip(const Rect& canvasClip);
     void Record(DrawCommand command);
     void RecordFrame(const World& world, int width, int height);
+    void FindHidden();
     void DrawRegion(const PixelRect& region);
     void Execute(const DrawCommand& command, const PixelRect& clip);
     bool PrepareFrameTexture(int width, int height);

@@ -72,13 +72,14 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
         auto it = _entries.find(key);
         if (it == _entries.end()) {
             // Seen once: drawn directly; baked if it comes back.
-            _entries.emplace(key, Entry{nullptr, 0, 0, _use});
+            _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
         } else {
             Entry& entry = it->second;
             entry.lastUsed = _use;
             if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) Bake(entry, commands, i, end, pieces, area);
             if (entry.texture) {
                 first.baked = entry.texture;
+                first.bakedOpaque = entry.opaque;
                 first.bakedRect = area;
                 for (std::size_t k = i + 1; k < end; ++k) commands[k].skip = true;
             }
@@ -119,6 +120,8 @@ bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, s
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     (void)end;
     entry.texture = texture;
+    // One piece of an opaque picture fills its whole rectangle.
+    entry.opaque = pieces.size() == 1 && commands[first].opaque;
     entry.width = area.w;
     entry.height = area.h;
     _bakedPixels += area.Area();

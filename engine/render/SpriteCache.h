@@ -39,6 +39,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
     struct Piece {
