@@ -1,6 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/MixerAudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
@@ -40,7 +41,8 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
     if (!_renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ui = std::make_unique<Engine::Renderer>(_renderer);
-    _audio = AudioPlayer::OpenDefault(false);
+    // The sound card opens after the first frame is shown: silence until then.
+    _audio = AudioPlayer::OpenDefault(true);
     _startCounter = _lastCounter = SDL_GetPerformanceCounter();
 }
 
@@ -171,6 +173,7 @@ void SdlBackend::RenderFrame(World& world) {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             Log::Debug("first frame shown at monotonic " + std::to_string(now.tv_sec * 1000.0 + now.tv_nsec / 1e6) + " ms");
+            OpenSound();
         }
     }
     ReportDrawing(drawn);
@@ -179,6 +182,10 @@ void SdlBackend::RenderFrame(World& world) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
+}
+
+void SdlBackend::OpenSound() {
+    if (auto device = MixerAudioDevice::Open()) _audio->SetDevice(std::move(device));
 }
 
 void SdlBackend::ReportDrawing(bool drawn) {

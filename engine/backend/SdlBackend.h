@@ -46,6 +46,7 @@ public:
 private:
     static bool HasGpu();
     void ReportDrawing(bool drawn);
+    void OpenSound();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
