@@ -75,7 +75,7 @@ public:
             if (run.iterations <= 0) continue;
             double perIteration = run.GetAdjustedCPUTime() / ToSeconds(run.time_unit);
             double realPerIteration = run.GetAdjustedRealTime() / ToSeconds(run.time_unit);
-            std::string name = run.run_name.str();
+            std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 _cpu[name] = perIteration;
                 _real[name] = realPerIteration;
@@ -126,9 +126,12 @@ private:
 // A figure and the goal it is held to, both in seconds, worked out from the results of the
 // same run; printed as "GOAL name: measured vs goal = ratio x" (below 1: met).
 struct Goal {
+    using Figure = std::function<std::optional<double>(const RatioReporter&)>;
+    Goal(std::string name_, Figure measured_, Figure goal_, std::string unit_ = {})
+        : name(std::move(name_)), measured(std::move(measured_)), goal(std::move(goal_)), unit(std::move(unit_)) {}
     std::string name;
-    std::function<std::optional<double>(const RatioReporter&)> measured;
-    std::function<std::optional<double>(const RatioReporter&)> goal;
+    Figure measured;
+    Figure goal;
     // What the figures are, when they are not seconds (a count of pixels, of bytes).
     std::string unit;
 };
