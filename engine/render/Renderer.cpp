@@ -274,7 +274,7 @@ void Renderer::FindHidden() {
     }
     for (std::size_t i = 0; i < _commands.size() && !covers.empty(); ++i) {
         DrawCommand& c = _commands[i];
-        PixelRect reach = c.baked ? PixelRect::Intersect(c.bakedRect, c.clip) : c.bounds;
+        PixelRect reach = c.baked && c.kind == DrawCommand::Kind::Copy ? PixelRect::Intersect(c.bakedRect, c.clip) : c.bounds;
         for (const Cover& cover : covers)
             if (cover.index > i && PixelRect::Intersect(reach, cover.rect) == reach) {
                 c.hidden = true;
@@ -286,7 +286,9 @@ void Renderer::FindHidden() {
 void Renderer::DrawRegion(const PixelRect& region) {
     for (const DrawCommand& command : _commands) {
         if (command.skip || command.hidden) continue;
-        PixelRect reach = command.baked ? PixelRect::Intersect(command.bakedRect, command.clip) : command.bounds;
+        PixelRect reach = command.baked && command.kind == DrawCommand::Kind::Copy
+                              ? PixelRect::Intersect(command.bakedRect, command.clip)
+                              : command.bounds;
         if (!PixelRect::Overlap(reach, region)) continue;
         PixelRect clip = PixelRect::Intersect(command.clip, region);
         if (clip.Empty()) continue;
@@ -319,12 +321,26 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
     case DrawCommand::Kind::CopyEx:
+        if (c.baked) {
+            // Already at its size: SDL only turns it.
+            SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_RenderCopyExF(_renderer, c.baked, nullptr, &c.target, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        }
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         SDL_RenderCopyExF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target, c.angle, nullptr,
                           static_cast<SDL_RendererFlip>(c.flip));
         break;
     case DrawCommand::Kind::Geometry:
+        if (c.baked) {
+            SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, 255);
+            SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
+            SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
+            break;
+        }
         SDL_SetTextureColorMod(c.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_RenderGeometry(_renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),

@@ -17,7 +17,8 @@ namespace Engine {
 // texture the second time the same run is drawn; runs seen once (a size in the middle of
 // a tween) are drawn directly. The key is the texture, the tint and every piece's source
 // and destination size and offset, so any change of size, tint, slicing or frame makes
-// a new entry. Opacity is applied when the baked picture is drawn.
+// a new entry. Opacity is applied when the baked picture is drawn, and so is a turn: a
+// turned picture is baked upright.
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -47,11 +48,17 @@ private:
         SDL_Rect target;
     };
 
-    bool Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first, std::size_t end,
-              const std::vector<Piece>& pieces, const PixelRect& area);
+    bool Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first, const std::vector<Piece>& pieces,
+              const PixelRect& area);
+    // A textured shape (a part of a radial fill) baked as it is drawn, moved to its own picture.
+    void ApplyToShape(DrawCommand& shape);
+    // A cleared picture of `area`'s size in the format of `like`, made the drawing target.
+    SDL_Texture* NewTarget(SDL_Texture* like, const PixelRect& area);
+    void FinishTarget(SDL_Texture* texture);
     void Evict();
 
     SDL_Renderer* _renderer;
+    SDL_Texture* _previousTarget = nullptr;
     std::map<std::vector<int>, Entry> _entries;
     std::uint64_t _use = 0;
     long long _bakedPixels = 0;
