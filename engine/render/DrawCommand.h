@@ -45,6 +45,12 @@ struct DrawCommand {
     PixelRect bakedRect;
     // Wholly under a later opaque call: not drawn.
     bool hidden = false;
+    // Set by fill folding: a translucent fill over flat colours, drawn as these opaque fills.
+    struct Solid {
+        PixelRect rect;
+        SDL_Color color;
+    };
+    std::vector<Solid> solids;
 
     bool SameDrawing(const DrawCommand& other) const;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FillFolding.h"
 #include "engine/render/FrameDiff.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
@@ -150,7 +151,9 @@ bool Renderer::DrawWorld(const World& world) {
     _invalid = false;
 
     _sprites.Apply(_commands);
+    FillFolding::Apply(_commands);
     FindHidden();
+    for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
     if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, _frameTexture);
     for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -263,7 +266,10 @@ void Renderer::FindHidden() {
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         DrawCommand& c = _commands[i];
         c.hidden = false;
-        if (c.color.a != 255 || c.skip) continue;
+        if (c.skip) continue;
+        // A folded fill is opaque pieces that tile its rectangle.
+        bool folded = c.kind == DrawCommand::Kind::Fill && !c.solids.empty();
+        if (c.color.a != 255 && !folded) continue;
         bool solid = c.kind == DrawCommand::Kind::Fill || (c.kind == DrawCommand::Kind::Copy && (c.baked ? c.bakedOpaque : c.opaque));
         if (!solid) continue;
         PixelRect drawn = c.baked ? c.bakedRect
@@ -301,6 +307,17 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
     SDL_RenderSetClipRect(_renderer, &rect);
     switch (c.kind) {
     case DrawCommand::Kind::Fill:
+        if (!c.solids.empty()) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            for (const DrawCommand::Solid& solid : c.solids) {
+                PixelRect cut = PixelRect::Intersect(solid.rect, clip);
+                if (cut.Empty()) continue;
+                SDL_Rect pixels{cut.x, cut.y, cut.w, cut.h};
+                SDL_SetRenderDrawColor(_renderer, solid.color.r, solid.color.g, solid.color.b, 255);
+                SDL_RenderFillRect(_renderer, &pixels);
+            }
+            break;
+        }
         // Opaque fills are plain stores, the cheapest thing to draw.
         SDL_SetRenderDrawBlendMode(_renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);

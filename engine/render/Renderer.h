@@ -39,6 +39,8 @@ public:
         int dirtyRects = 0;
         long long dirtyPixels = 0;
         std::size_t commands = 0;
+        // Translucent fills drawn as opaque ones (see FillFolding).
+        int foldedFills = 0;
     };
 
     // `targetKeepsPixels`: the renderer draws into a surface that nobody else touches

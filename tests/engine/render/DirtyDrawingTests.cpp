@@ -1,6 +1,7 @@
 #include "engine/app/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/render/DirtyRegion.h"
+#include "engine/render/FillFolding.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
@@ -284,4 +285,60 @@ TEST(SpriteCache, BakesWhatIsDrawnAgainKeyedBySizeTintAndSlices) {
     SDL_FreeSurface(picture);
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
+}
+
+// Translucent fills over a plain background are drawn as opaque fills of the colours they
+// make: the picture is the one SDL's own blending gives, to the last bit.
+TEST(FillFolding, FoldedFillsGiveExactlyWhatBlendingGives) {
+    EngineContext context;
+    World world;
+    Canvas& canvas = Canvas::Create("Screen");
+    struct Box {
+        PixelRect rect;
+        SDL_Color color;
+    };
+    const Box boxes[] = {
+        {{0, 0, 360, 640}, {40, 60, 50, 255}},     // the plain background
+        {{0, 0, 360, 60}, {0, 0, 0, 18}},          // overlapping vignette strips
+        {{0, 0, 40, 640}, {0, 0, 0, 18}},
+        {{0, 0, 360, 90}, {0, 0, 0, 18}},
+        {{100, 100, 200, 300}, {255, 200, 80, 140}}, // a tinted pane
+        {{150, 50, 100, 400}, {10, 10, 10, 71}},   // a shade across both
+    };
+    // 360 x 640 is a third of the canvas: canvas units of three pixels.
+    for (const Box& box : boxes) {
+        RectTransform& rect = RectTransform::Create("box", &canvas.GetGameObject());
+        rect.Place({0, 0}, {box.rect.x * 3.0f, box.rect.y * 3.0f}, {box.rect.w * 3.0f, box.rect.h * 3.0f}, {0, 0});
+        rect.GetGameObject().AddComponent<Image>().SetColor(
+            Color(box.color.r / 255.0f, box.color.g / 255.0f, box.color.b / 255.0f, box.color.a / 255.0f));
+    }
+    OffscreenRenderer offscreen(360, 640);
+    offscreen.Draw(world);
+
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (const Box& box : boxes) {
+        SDL_Rect rect{box.rect.x, box.rect.y, box.rect.w, box.rect.h};
+        SDL_SetRenderDrawColor(sdl, box.color.r, box.color.g, box.color.b, box.color.a);
+        SDL_RenderFillRect(sdl, &rect);
+    }
+    SDL_RenderFlush(sdl);
+    int differing = 0;
+    SDL_Surface* drawn = offscreen.Surface();
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 360; ++x) {
+            Uint8 a[4], b[4];
+            SDL_GetRGBA(static_cast<Uint32*>(drawn->pixels)[y * (drawn->pitch / 4) + x], drawn->format, &a[0], &a[1], &a[2], &a[3]);
+            SDL_GetRGBA(static_cast<Uint32*>(expected->pixels)[y * (expected->pitch / 4) + x], expected->format, &b[0], &b[1], &b[2], &b[3]);
+            if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(offscreen.GetRenderer().LastFrame().foldedFills, 5) << "every translucent box lies over flat colours";
+    SDL_Color under{200, 100, 50, 255};
+    SDL_Color blended = FillFolding::Blend(under, {0, 0, 0, 18});
+    EXPECT_EQ(blended.r, 185) << "237 * 200 / 255, rounded down as SDL does";
+    EXPECT_EQ(blended.a, 255);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
 }
