@@ -4,26 +4,36 @@
 
 namespace Engine {
 
+namespace {
+// Calls `visit` with every enabled group from `object` up to the root; stops when it says so.
+template <typename Visit>
+void ForEachGroupUp(const GameObject& object, Visit visit) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto& component : o->Components())
+            if (auto* group = GameObject::ComponentCast<CanvasGroup>(component.get()); group && group->Enabled())
+                if (!visit(*group)) return;
+}
+} // namespace
+
 float CanvasGroup::AlphaOf(const GameObject& object) {
     float alpha = 1;
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->Enabled()) alpha *= group->Alpha;
+    ForEachGroupUp(object, [&](const CanvasGroup& group) {
+        alpha *= group.Alpha;
+        return true;
+    });
     return alpha;
 }
 
 bool CanvasGroup::InteractableOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->Enabled() && !group->Interactable) return false;
-    return true;
+    bool interactable = true;
+    ForEachGroupUp(object, [&](const CanvasGroup& group) { return interactable = group.Interactable; });
+    return interactable;
 }
 
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->Enabled() && !group->BlocksRaycasts) return false;
-    return true;
+    bool blocks = true;
+    ForEachGroupUp(object, [&](const CanvasGroup& group) { return blocks = group.BlocksRaycasts; });
+    return blocks;
 }
 
 } // namespace Engine
