@@ -209,6 +209,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    _lacks = 0;
     MarkChanged();
     if (ActiveInHierarchy()) raw->NotifyActivated();
 }
@@ -220,6 +221,7 @@ void GameObject::DestroyComponent(Component* component) {
     component->NotifyDestroyed();
     auto again = std::find_if(_components.begin(), _components.end(), [component](const auto& c) { return c.get() == component; });
     if (again != _components.end()) _components.erase(again);
+    _lacks = 0;
     MarkChanged();
 }
 

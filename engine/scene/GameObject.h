@@ -69,17 +69,34 @@ public:
 
     template <typename T>
     T* GetComponent() const {
+        if (KnownToLack<T>()) return nullptr;
         for (auto& component : _components)
             if (auto* found = ComponentCast<T>(component.get())) return found;
+        RememberLack<T>();
         return nullptr;
     }
 
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (KnownToLack<T>()) return found;
         for (auto& component : _components)
             if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
+        if (found.empty()) RememberLack<T>();
         return found;
+    }
+
+    // Calls `visit` with each component that is a T, in order.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit visit) const {
+        if (KnownToLack<T>()) return;
+        bool any = false;
+        for (auto& component : _components)
+            if (auto* typed = ComponentCast<T>(component.get())) {
+                any = true;
+                visit(*typed);
+            }
+        if (!any) RememberLack<T>();
     }
 
     // `component` as a T, or null: one dynamic_cast per concrete type, then a lookup by
@@ -144,6 +161,29 @@ private:
 
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
 
+    // Which kinds of component this object is known to lack, one bit per kind asked for
+    // (the first 64 kinds); forgotten whenever a component comes or goes. Walks up the tree
+    // (canvas groups above every button, each frame) then skip the objects with none.
+    static int NextTypeSlot() {
+        static int next = 0;
+        return next < 64 ? next++ : -1;
+    }
+    template <typename T>
+    static int TypeSlot() {
+        static const int slot = NextTypeSlot();
+        return slot;
+    }
+    template <typename T>
+    bool KnownToLack() const {
+        int slot = TypeSlot<T>();
+        return slot >= 0 && ((_lacks >> slot) & 1u);
+    }
+    template <typename T>
+    void RememberLack() const {
+        int slot = TypeSlot<T>();
+        if (slot >= 0) _lacks |= std::uint64_t{1} << slot;
+    }
+
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -161,6 +201,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    mutable std::uint64_t _lacks = 0;
     bool _pendingDestroy = false;
     bool _destroying = false;
     bool _destroyStarted = false;

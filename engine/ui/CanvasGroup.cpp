@@ -8,10 +8,11 @@ namespace {
 // Calls `visit` with every enabled group from `object` up to the root; stops when it says so.
 template <typename Visit>
 void ForEachGroupUp(const GameObject& object, Visit visit) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (auto& component : o->Components())
-            if (auto* group = GameObject::ComponentCast<CanvasGroup>(component.get()); group && group->Enabled())
-                if (!visit(*group)) return;
+    bool going = true;
+    for (const GameObject* o = &object; o && going; o = o->Parent())
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (going && group.Enabled()) going = visit(group);
+        });
 }
 } // namespace
 

@@ -158,4 +158,17 @@ TEST(FrameLoop, ComponentsAreFoundByTypeBaseAndInterfaceAtTheRightAddress) {
         EXPECT_EQ(object.GetComponents<Component>().size(), 2u);
         EXPECT_EQ(object.GetComponent<LateOnly>(), nullptr);
     }
+    // A lookup that found nothing is remembered until a component comes or goes.
+    LateOnly& late = object.AddComponent<LateOnly>();
+    EXPECT_EQ(object.GetComponent<LateOnly>(), &late);
+    int seen = 0;
+    object.ForEachComponent<Component>([&](Component&) { ++seen; });
+    EXPECT_EQ(seen, 3);
+    object.DestroyComponent(&late);
+    EXPECT_EQ(object.GetComponent<LateOnly>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<LateOnly>().empty());
+    GameObject& child = GameObject::Create("child", &object);
+    EXPECT_EQ(child.GetComponent<Poker>(), nullptr);
+    Poker& later = child.AddComponent<Poker>();
+    EXPECT_EQ(child.GetComponent<IPoke>(), static_cast<IPoke*>(&later));
 }
