@@ -143,21 +143,28 @@ bool Renderer::DrawWorld(const World& world) {
 
     _dirty.SetBounds({0, 0, width, height});
     _dirty.Clear();
-    if (_invalid) _dirty.AddAll();
+    // Without a kept frame (no target textures) every frame is drawn whole, straight out.
+    bool keep = _targetKeepsPixels || _frameTextureWorks;
+    if (_invalid || !keep) _dirty.AddAll();
     else FrameDiff::Compare(_previous, _commands, _dirty);
+    if (_dirty.Empty()) {
+        _stats = {0, 0, _commands.size()};
+        return false;
+    }
+    if (!_targetKeepsPixels && _frameTextureWorks && !PrepareFrameTexture(width, height)) _dirty.AddAll();
+    keep = _targetKeepsPixels || _frameTextureWorks;
     _stats = {static_cast<int>(_dirty.Rects().size()), _dirty.Area(), _commands.size()};
-    if (_dirty.Empty()) return false;
-    if (!_targetKeepsPixels && !PrepareFrameTexture(width, height)) _dirty.AddAll();
     _invalid = false;
 
     _sprites.Apply(_commands);
     FillFolding::Apply(_commands);
     FindHidden();
     for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
-    if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, _frameTexture);
+    bool intoTexture = !_targetKeepsPixels && keep;
+    if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
     for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (!_targetKeepsPixels) SDL_SetRenderTarget(_renderer, nullptr);
+    if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
     return true;
 }
 
@@ -167,7 +174,11 @@ bool Renderer::PrepareFrameTexture(int width, int height) {
     if (_frameTexture) SDL_DestroyTexture(_frameTexture);
     _frameTexture = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                                       std::max(height, 1));
-    if (!_frameTexture) throw std::runtime_error(std::string("cannot create the frame picture: ") + SDL_GetError());
+    if (!_frameTexture) {
+        Log::Warning(std::string("no picture to keep the frame in, every frame is drawn whole: ") + SDL_GetError());
+        _frameTextureWorks = false;
+        return false;
+    }
     SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
     return false;
 }

@@ -110,6 +110,7 @@ private:
     SDL_Renderer* _renderer;
     bool _targetKeepsPixels;
     SDL_Texture* _frameTexture = nullptr;
+    bool _frameTextureWorks = true;
     int _frameWidth = 0;
     int _frameHeight = 0;
     bool _invalid = true;
