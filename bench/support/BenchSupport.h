@@ -76,14 +76,11 @@ public:
             double perIteration = run.GetAdjustedCPUTime() / ToSeconds(run.time_unit);
             double realPerIteration = run.GetAdjustedRealTime() / ToSeconds(run.time_unit);
             std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                _cpu[name] = perIteration;
-                _real[name] = realPerIteration;
-                _median.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !_median.count(name)) {
-                _cpu[name] = perIteration;
-                _real[name] = realPerIteration;
-            }
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || _median.count(name))) continue;
+            if (median) _median.insert(name);
+            _cpu[name] = perIteration;
+            _real[name] = realPerIteration;
             for (const auto& [counter, value] : run.counters) _counters[name + "/" + counter] = value.value;
         }
     }
@@ -152,9 +149,16 @@ inline void PrintGoal(const RatioReporter& reporter, const Goal& goal) {
         std::printf("GOAL %s: not measured\n", goal.name.c_str());
         return;
     }
-    double ratio = *target > 0 ? *measured / *target : (*measured > 0 ? 1e9 : 0);
-    std::printf("GOAL %s: %s vs %s = %.2fx\n", goal.name.c_str(), FormatFigure(*measured, goal.unit).c_str(),
-                FormatFigure(*target, goal.unit).c_str(), ratio);
+    std::string ratio;
+    if (*target > 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", *measured / *target);
+        ratio = text;
+    } else {
+        ratio = *measured > 0 ? "inf" : "0.00"; // a goal of nothing: met only by nothing
+    }
+    std::printf("GOAL %s: %s vs %s = %sx\n", goal.name.c_str(), FormatFigure(*measured, goal.unit).c_str(),
+                FormatFigure(*target, goal.unit).c_str(), ratio.c_str());
 }
 
 // A fixed goal in seconds.
