@@ -58,7 +58,7 @@ void BM_SavesOfAMove(benchmark::State& state) {
     game.Move();
     int saves = game.Store().Writes()["GameStateProgress"];
     if (!game.Restore()) state.SkipWithError("the move did not merge");
-    auto& saver = *Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>();
+    auto& saver = game.Session().Context().Services().Require<Services::ISavedLoadService>();
     for (auto _ : state) {
         for (int i = 0; i < saves; ++i) saver.Save<Data::GameStateProgress>();
         game.Store().Commit();
@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     using namespace BenchSupport;
     // The game's own work of a move: the move less its saves and less the idle frames it spans.
     auto gameWork = [](const RatioReporter& r) -> std::optional<double> {
-        auto move = r.Seconds("BM_MoveOnFullBoard"), idle = r.Seconds("BM_IdleFramesOfAMove"), saves = r.Seconds("BM_SavesOfAMove");
+        auto move = r.Seconds("BM_MoveOnFullBoard"), idle = r.Seconds("BM_IdleFramesOfAMove"),
+             saves = r.Seconds("BM_SavesOfAMove");
         if (!move || !idle || !saves) return std::nullopt;
         return std::max(0.0, *move - *idle - *saves);
     };

@@ -1,19 +1,24 @@
+#include "engine/app/EngineContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
 #include "engine/device/SystemDeviceInfo.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
 
 #include <SDL.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -41,6 +46,19 @@ std::string DataDir(const Infrastructure::LaunchOptions& options) {
     return dir;
 }
 
+// Tests of crash consistency: at the end of that frame's drawing, before the store
+// commits the frame, write what the store holds on disk as JSON beside the save and die
+// as a kill would, with no clean-up.
+void KillAtFrame(Engine::Application& app, const Engine::SqliteKeyValueStore& store, long long frame, std::string committedFile) {
+    app.FrameEnded.Add([&app, &store, frame, committedFile] {
+        if (app.FramesRun() + 1 != frame) return;
+        Engine::Json committed = Engine::Json::object();
+        for (const auto& [key, value] : store.CommittedValues()) committed[key] = value;
+        std::ofstream(committedFile, std::ios::trunc) << committed.dump();
+        std::raise(SIGKILL);
+    });
+}
+
 int Run(const Infrastructure::LaunchOptions& options) {
     Engine::Log::SetDiagnosticsEnabled(options.Verbose);
     Engine::Resources::SetRoot(FindResources());
@@ -55,27 +73,69 @@ int Run(const Infrastructure::LaunchOptions& options) {
     std::string savePath = (dataDir / "progress.db").string();
 
     Engine::SqliteKeyValueStore store(savePath);
-    Engine::SystemClock clock;
+    // Headless, the wall clock runs with the simulated frames, so that waits recharge
+    // timers and a run repeats from the same --clock.
+    Engine::SystemClock systemClock;
+    Engine::ManualClock simulatedClock(options.ClockStart ? *options.ClockStart : systemClock.Now());
+    Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    device.ForceOffline(options.Offline);
     Infrastructure::Platform platform{store, clock, random, device};
 
     std::unique_ptr<Engine::IBackend> backend;
-    if (options.Headless)
-        backend = std::make_unique<Engine::HeadlessBackend>();
-    else
-        backend = std::make_unique<Engine::SdlBackend>("Dustlantern");
+    if (options.Headless) {
+        auto headless = options.WindowSize
+                            ? std::make_unique<Engine::HeadlessBackend>(options.WindowSize->first, options.WindowSize->second)
+                            : std::make_unique<Engine::HeadlessBackend>();
+        headless->DriveClock(simulatedClock);
+        backend = std::move(headless);
+    } else {
+        backend = options.WindowSize
+                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
+                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
+    }
 
-    Infrastructure::GameSession session(std::move(backend), platform);
-    std::unique_ptr<Engine::ScriptPlayer> player;
-    if (!options.ScriptFile.empty())
-        player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
-    session.App().Run(options.Frames);
-    // The backend has already said why a screenshot could not be written.
-    if (!options.ScreenshotFile.empty() &&
-        !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile))
+    bool screenshotFailed = false;
+    {
+        Infrastructure::GameSession session(std::move(backend), platform);
+        bool targetsListed = false;
+        auto listTargets = [&] {
+            if (!options.ListTargets || targetsListed) return;
+            targetsListed = true;
+            std::cout << Engine::ScriptTargets::Describe(Engine::ScriptTargets::List(session.App().GetWorld())) << std::flush;
+        };
+        std::unique_ptr<Engine::ScriptPlayer> player;
+        Engine::Connection scriptEnded;
+        if (!options.ScriptFile.empty()) {
+            player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
+            scriptEnded = player->Ended.Subscribe(listTargets);
+            if (options.CheckBoard)
+                player->SetStepCheck([&session]() -> std::string {
+                    // A dropped action is logged and the game goes on; a checked run stops on it.
+                    const Engine::ActionGuard& actions = session.App().Context().Actions();
+                    if (actions.Failures() > 0) return "an action failed: " + actions.LastFailure();
+                    return session.BoardDisagreement();
+                });
+        }
+        if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
+        session.App().Run(options.Frames);
+        // The --frames run out: the game ends as a quit ends it.
+        session.App().NotifyQuit();
+        listTargets();
+        Engine::Log::Info("quit after " + std::to_string(session.App().FramesRun()) + " frames");
+        // The backend has already said why a screenshot could not be written.
+        screenshotFailed = !options.ScreenshotFile.empty() &&
+                           !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile);
+    }
+    // The session's objects may still save as they go; then one last try.
+    store.CommitDurably();
+    if (store.HasPendingWrites()) {
+        std::cerr << "dustlantern: error: progress since the last save is lost: it could not be written to " << savePath << ": "
+                  << store.WriteError() << '\n';
         return 1;
-    return 0;
+    }
+    return screenshotFailed ? 1 : 0;
 }
 
 } // namespace

@@ -67,8 +67,15 @@ public:
     }
     bool HasKey(const std::string& key) const override { return _inner.HasKey(key); }
     void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
+    std::vector<std::string> Keys() const override { return _inner.Keys(); }
     void Commit() override { _inner.Commit(); }
+    void CommitDurably() override { _inner.CommitDurably(); }
     void SetBatching(bool batching) override { _inner.SetBatching(batching); }
+    std::size_t WriteMark() const override { return _inner.WriteMark(); }
+    bool DiscardWritesSince(std::size_t mark) override { return _inner.DiscardWritesSince(mark); }
+    bool HasPendingWrites() const override { return _inner.HasPendingWrites(); }
+    std::string WriteError() const override { return _inner.WriteError(); }
+    std::string OpenRepairNote() const override { return _inner.OpenRepairNote(); }
 
     std::map<std::string, int>& Writes() { return _writes; }
 
@@ -95,12 +102,15 @@ public:
     }
 
     Core::Board& GetBoard() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Board;
     }
     Infrastructure::GameSession& Session() { return *_session; }
     Engine::World& World() { return _session->App().GetWorld(); }
-    Engine::OffscreenRenderer& Offscreen() { return static_cast<Engine::HeadlessBackend&>(_session->App().Backend()).Offscreen(); }
+    Engine::OffscreenRenderer& Offscreen() {
+        return static_cast<Engine::HeadlessBackend&>(_session->App().Backend()).Offscreen();
+    }
     CountingStore& Store() { return _store; }
     std::string SavedGameState() const { return _sqlite.GetString("GameStateProgress"); }
 

@@ -1,6 +1,7 @@
 #include "engine/backend/HeadlessBackend.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/device/SystemClock.h"
 #include "engine/render/OffscreenRenderer.h"
 
 namespace Engine {
@@ -10,8 +11,15 @@ HeadlessBackend::HeadlessBackend(int width, int height, double step)
 
 HeadlessBackend::~HeadlessBackend() = default;
 
+void HeadlessBackend::DriveClock(ManualClock& clock) {
+    _clock = &clock;
+    _clockAtStart = clock.Now() - _realtime;
+}
+
 double HeadlessBackend::NextFrameDelta() {
     _realtime += _step;
+    // Set from the start rather than added to, so no rounding piles up over long runs.
+    if (_clock) _clock->Set(_clockAtStart + _realtime);
     return _step;
 }
 

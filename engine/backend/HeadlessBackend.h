@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class ManualClock;
 class OffscreenRenderer;
 
 // No window: every frame lasts exactly one step (1/60 s) and the application's
@@ -25,6 +26,10 @@ public:
     int Width() const override { return _width; }
     int Height() const override { return _height; }
 
+    // Moves a wall clock along with the simulated time from its present reading, so that
+    // timers reading it (energy, generators) run as the frames do and runs repeat.
+    void DriveClock(ManualClock& clock);
+
     // Queues input for the next frame (scripts and tests).
     void Inject(const InputEvent& event) override { _queued.push_back(event); }
     bool SaveScreenshot(const World& world, const std::string& path) override;
@@ -38,6 +43,8 @@ private:
     int _height;
     double _step;
     double _realtime = 0;
+    ManualClock* _clock = nullptr;
+    double _clockAtStart = 0;
     std::deque<InputEvent> _queued;
     std::unique_ptr<OffscreenRenderer> _offscreen;
     std::unique_ptr<AudioPlayer> _audio;

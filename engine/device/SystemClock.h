@@ -10,7 +10,7 @@ public:
     double Now() const override;
 };
 
-// A clock that tests and tools set by hand.
+// A clock set by hand (tests, tools) or moved by the headless backend's simulated time.
 class ManualClock final : public IClock {
 public:
     explicit ManualClock(double now = 1'800'000'000.0) : _now(now) {}

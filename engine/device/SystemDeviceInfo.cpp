@@ -1,5 +1,6 @@
 #include "engine/device/SystemDeviceInfo.h"
 
+#include "engine/device/RouteTable.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -44,6 +45,25 @@ std::string SystemDeviceInfo::DeviceUniqueIdentifier() const {
     std::ostringstream id;
     id << std::hex << std::hash<std::string>{}("dustlantern:" + machineId);
     return id.str();
+}
+
+namespace {
+std::string ReadWhole(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+bool SystemDeviceInfo::IsInternetReachable() const {
+    if (_forcedOffline) return false;
+    std::string ipv4 = ReadWhole("/proc/net/route");
+    std::string ipv6 = ReadWhole("/proc/net/ipv6_route");
+    // A system without these tables (not Linux) cannot tell: assume a network, as phones do
+    // until a request fails.
+    if (ipv4.empty() && ipv6.empty()) return true;
+    return RouteTable::HasDefaultRoute(ipv4, ipv6);
 }
 
 bool SystemDeviceInfo::OpenURL(const std::string& url) {

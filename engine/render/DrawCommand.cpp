@@ -19,8 +19,8 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 } // namespace
 
 bool DrawCommand::SameDrawing(const DrawCommand& other) const {
-    if (kind != other.kind || textureId != other.textureId || hasSource != other.hasSource || !(clip == other.clip) ||
-        !SameColor(color, other.color) || angle != other.angle || flip != other.flip)
+    if (kind != other.kind || textureId != other.textureId || filtered != other.filtered || hasSource != other.hasSource ||
+        !(clip == other.clip) || !SameColor(color, other.color) || angle != other.angle || flip != other.flip)
         return false;
     bool whole = kind == Kind::Fill || kind == Kind::Copy;
     if (whole ? !SamePixels(target, other.target) : !SameRect(target, other.target)) return false;

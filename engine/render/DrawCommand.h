@@ -24,6 +24,8 @@ struct DrawCommand {
     std::uint64_t textureId = 0;
     // The texture has no pixel that lets anything through.
     bool opaque = false;
+    // The texture is scaled with linear filtering (pictures; texts are not).
+    bool filtered = false;
     bool hasSource = false;
     SDL_Rect source{};
     SDL_FRect target{};

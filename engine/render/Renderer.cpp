@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/FillFolding.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/FrameDiff.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
@@ -47,8 +47,9 @@ SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 // True when no pixel lets anything through: such a picture is copied, not blended.
 bool Opaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return false;
     bool opaque = true;
     if (SDL_LockSurface(argb) == 0) {
@@ -145,8 +146,10 @@ bool Renderer::DrawWorld(const World& world) {
     _dirty.Clear();
     // Without a kept frame (no target textures) every frame is drawn whole, straight out.
     bool keep = _targetKeepsPixels || _frameTextureWorks;
-    if (_invalid || !keep) _dirty.AddAll();
-    else FrameDiff::Compare(_previous, _commands, _dirty);
+    if (_invalid || !keep)
+        _dirty.AddAll();
+    else
+        FrameDiff::Compare(_previous, _commands, _dirty);
     if (_dirty.Empty()) {
         _stats = {0, 0, _commands.size()};
         return false;
@@ -172,8 +175,7 @@ bool Renderer::PrepareFrameTexture(int width, int height) {
     int w = 0, h = 0;
     if (_frameTexture && SDL_QueryTexture(_frameTexture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return true;
     if (_frameTexture) SDL_DestroyTexture(_frameTexture);
-    _frameTexture = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
-                                      std::max(height, 1));
+    _frameTexture = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(width, 1), std::max(height, 1));
     if (!_frameTexture) {
         Log::Warning(std::string("no picture to keep the frame in, every frame is drawn whole: ") + SDL_GetError());
         _frameTextureWorks = false;
@@ -281,11 +283,12 @@ void Renderer::FindHidden() {
         // A folded fill is opaque pieces that tile its rectangle.
         bool folded = c.kind == DrawCommand::Kind::Fill && !c.solids.empty();
         if (c.color.a != 255 && !folded) continue;
-        bool solid = c.kind == DrawCommand::Kind::Fill || (c.kind == DrawCommand::Kind::Copy && (c.baked ? c.bakedOpaque : c.opaque));
+        bool solid =
+            c.kind == DrawCommand::Kind::Fill || (c.kind == DrawCommand::Kind::Copy && (c.baked ? c.bakedOpaque : c.opaque));
         if (!solid) continue;
         PixelRect drawn = c.baked ? c.bakedRect
-                                  : PixelRect{static_cast<int>(c.target.x), static_cast<int>(c.target.y), static_cast<int>(c.target.w),
-                                              static_cast<int>(c.target.h)};
+                                  : PixelRect{static_cast<int>(c.target.x), static_cast<int>(c.target.y),
+                                              static_cast<int>(c.target.w), static_cast<int>(c.target.h)};
         PixelRect rect = PixelRect::Intersect(drawn, c.clip);
         if (rect.Area() >= 16384) covers.push_back({i, rect});
     }
@@ -391,8 +394,12 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     TextureEntry entry = _checker;
     if (auto file = SpriteInfo::FindFile(sprite)) {
         if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface))
-                entry = {texture, surface->w, surface->h, _nextTextureId++, Opaque(surface)};
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) {
+                // Pictures are drawn scaled nearly always: filtered, so that edges stay smooth
+                // in the window and in headless screenshots alike.
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                entry = {texture, surface->w, surface->h, _nextTextureId++, Opaque(surface), true};
+            }
             SDL_FreeSurface(surface);
         }
         if (entry.texture == _checker.texture) SpriteInfo::ReportMissing("picture", *file + " (unreadable)");
@@ -414,6 +421,7 @@ void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const R
     command.texture = texture.texture;
     command.textureId = texture.id;
     command.opaque = texture.opaque;
+    command.filtered = texture.filtered;
     command.target = {center.x - w / 2, center.y - h / 2, w, h};
     if (source) {
         command.hasSource = true;
@@ -424,9 +432,12 @@ void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const R
     command.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     command.angle = transform.Rotation();
-    if (command.angle != 0 || command.flip != 0) command.kind = DrawCommand::Kind::CopyEx;
-    else if (texture.texture == _white.texture) command.kind = DrawCommand::Kind::Fill;
-    else command.kind = DrawCommand::Kind::Copy;
+    if (command.angle != 0 || command.flip != 0)
+        command.kind = DrawCommand::Kind::CopyEx;
+    else if (texture.texture == _white.texture)
+        command.kind = DrawCommand::Kind::Fill;
+    else
+        command.kind = DrawCommand::Kind::Copy;
     if (command.kind == DrawCommand::Kind::Fill) {
         command.texture = nullptr;
         command.hasSource = false;
@@ -471,13 +482,85 @@ void Renderer::DrawRadial(const TextureEntry& texture, const Rect& source, const
         vertices.push_back(vertexAt(c + BoxExit(half, {std::sin(a), -std::cos(a)})));
     }
     std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i)
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     DrawCommand command;
     command.kind = DrawCommand::Kind::Geometry;
     command.texture = texture.texture;
     command.textureId = texture.id;
+    command.filtered = texture.filtered;
     command.vertices = std::move(vertices);
     command.indices = std::move(indices);
+    Record(std::move(command));
+}
+
+void Renderer::DrawSliced(const TextureEntry& texture, const Rect& source, const Rect& local, const Image::Border& border,
+                          float borderScale, const Transform& transform, Color color) {
+    if (!texture.texture || local.Empty() || color.a <= 0) return;
+    // Borders that do not fit the rectangle shrink together, so that the ends still meet.
+    float left = border.left * borderScale, right = border.right * borderScale;
+    float top = border.top * borderScale, bottom = border.bottom * borderScale;
+    if (left + right > local.width) {
+        float k = local.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > local.height) {
+        float k = local.height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    float xs[4] = {local.x, local.x + left, local.XMax() - right, local.XMax()};
+    float ys[4] = {local.y, local.y + top, local.YMax() - bottom, local.YMax()};
+    float us[4] = {source.x, source.x + border.left, source.XMax() - border.right, source.XMax()};
+    float vs[4] = {source.y, source.y + border.top, source.YMax() - border.bottom, source.YMax()};
+
+    Vector2 scale = transform.LossyScale();
+    if (transform.Rotation() != 0 || scale.x <= 0 || scale.y <= 0) {
+        // Turned or mirrored: piece by piece through the general path.
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                if (dst.Empty() || src.Empty()) continue;
+                DrawQuad(texture, &src, dst, transform, color);
+            }
+        return;
+    }
+    // Every piece edge is rounded to a whole window pixel once and shared by the pieces on
+    // both sides of it: a renderer that truncates each piece on its own leaves a gap line.
+    int wx[4], wy[4], su[4], sv[4];
+    for (int i = 0; i < 4; ++i) {
+        wx[i] = static_cast<int>(std::lround(Screen::CanvasToWindow(transform.TransformPoint({xs[i], local.y})).x));
+        wy[i] = static_cast<int>(std::lround(Screen::CanvasToWindow(transform.TransformPoint({local.x, ys[i]})).y));
+        su[i] = static_cast<int>(std::lround(us[i]));
+        sv[i] = static_cast<int>(std::lround(vs[i]));
+    }
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect dst{wx[col], wy[row], wx[col + 1] - wx[col], wy[row + 1] - wy[row]};
+            SDL_Rect src{su[col], sv[row], su[col + 1] - su[col], sv[row + 1] - sv[row]};
+            if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            DrawPiece(texture, src, dst, color);
+        }
+}
+
+void Renderer::DrawPiece(const TextureEntry& texture, const SDL_Rect& source, const SDL_Rect& target, Color color) {
+    DrawCommand command;
+    command.target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                      static_cast<float>(target.h)};
+    command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (texture.texture == _white.texture) {
+        command.kind = DrawCommand::Kind::Fill;
+    } else {
+        command.kind = DrawCommand::Kind::Copy;
+        command.texture = texture.texture;
+        command.textureId = texture.id;
+        command.opaque = texture.opaque;
+        command.filtered = texture.filtered;
+        command.hasSource = true;
+        command.source = source;
+    }
     Record(std::move(command));
 }
 
@@ -494,7 +577,9 @@ void Renderer::DrawImage(Image& image, float alpha) {
     Rect local = rect.LocalRect();
     const TextureEntry& picture = image.Sprite().empty() ? _white : Picture(image.Sprite());
     bool missing = picture.texture == _checker.texture;
-    Rect source = image.SourceRect && !missing ? *image.SourceRect : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    Rect source = image.SourceRect && !missing
+                      ? *image.SourceRect
+                      : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
     if (missing) color = Color(1, 1, 1, color.a);
 
     if (image.PreserveAspect && source.width > 0 && source.height > 0 && !image.Sprite().empty()) {
@@ -522,6 +607,18 @@ void Renderer::DrawImage(Image& image, float alpha) {
         bool horizontal = image.Method == Image::FillMethod::Horizontal;
         // Horizontal origin 0 is the left; vertical origin 0 is the bottom.
         bool fromEnd = horizontal ? image.Origin == 1 : image.Origin == 0;
+        if (image.HasSliceBorder() && !missing) {
+            // A sliced bar: the whole picture squeezed into the filled part, its ends kept round.
+            if (horizontal) {
+                float w = local.width * amount;
+                local = fromEnd ? Rect{local.XMax() - w, local.y, w, local.height} : Rect{local.x, local.y, w, local.height};
+            } else {
+                float h = local.height * amount;
+                local = fromEnd ? Rect{local.x, local.YMax() - h, local.width, h} : Rect{local.x, local.y, local.width, h};
+            }
+            DrawSliced(picture, source, local, image.SliceBorder, image.BorderScale, transform, color);
+            return;
+        }
         if (horizontal) {
             float w = local.width * amount, sw = source.width * amount;
             if (fromEnd) {
@@ -546,19 +643,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     }
 
     if (image.ImageType == Image::Type::Sliced && !missing) {
-        const Image::Border& b = image.SliceBorder;
-        float s = image.BorderScale;
-        float xs[4] = {local.x, local.x + b.left * s, local.XMax() - b.right * s, local.XMax()};
-        float ys[4] = {local.y, local.y + b.top * s, local.YMax() - b.bottom * s, local.YMax()};
-        float us[4] = {source.x, source.x + b.left, source.XMax() - b.right, source.XMax()};
-        float vs[4] = {source.y, source.y + b.top, source.YMax() - b.bottom, source.YMax()};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col) {
-                Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-                Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-                if (dst.Empty() || src.Empty()) continue;
-                DrawQuad(picture, &src, dst, transform, color);
-            }
+        DrawSliced(picture, source, local, image.SliceBorder, image.BorderScale, transform, color);
         return;
     }
     DrawQuad(picture, &source, local, transform, color);
@@ -569,8 +654,10 @@ TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
     auto it = _fonts.find(key);
     if (it != _fonts.end()) return it->second;
     TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-    if (!font) SpriteInfo::ReportMissing("font", path);
-    else if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (!font)
+        SpriteInfo::ReportMissing("font", path);
+    else if (outline > 0)
+        TTF_SetFontOutline(font, outline);
     _fonts[key] = font;
     return font;
 }
@@ -609,7 +696,8 @@ int Renderer::FitFontSize(const Text& text, const std::string& fontPath, int pix
         if (wrapPixels > 0) {
             TTF_MeasureUTF8(font, text.String().c_str(), wrapPixels, &w, nullptr);
             // A wrapped text fits when all its lines fit the height.
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.String().c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended_Wrapped(font, text.String().c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
             h = s ? s->h : 0;
             w = s ? s->w : 0;
             if (s) SDL_FreeSurface(s);

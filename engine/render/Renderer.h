@@ -4,6 +4,7 @@
 #include "engine/render/DrawCommand.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
 #include <cstdint>
@@ -77,6 +78,8 @@ private:
         int height = 0;
         std::uint64_t id = 0;
         bool opaque = false;
+        // Scaled with linear filtering.
+        bool filtered = false;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -97,6 +100,10 @@ private:
     void DrawQuad(const TextureEntry& texture, const Rect* source, const Rect& local, const Transform& transform, Color color);
     void DrawRadial(const TextureEntry& texture, const Rect& source, const Rect& local, const Transform& transform, Color color,
                     float amount, int origin, bool clockwise);
+    void DrawSliced(const TextureEntry& texture, const Rect& source, const Rect& local, const Image::Border& border,
+                    float borderScale, const Transform& transform, Color color);
+    // One piece already cut to whole window pixels (a 9-slice piece).
+    void DrawPiece(const TextureEntry& texture, const SDL_Rect& source, const SDL_Rect& target, Color color);
     void SetClip(const Rect& canvasClip);
     void Record(DrawCommand command);
     void RecordFrame(const World& world, int width, int height);

@@ -15,8 +15,8 @@ SDL_Rect Whole(const SDL_FRect& r) {
 }
 
 bool SameRun(const DrawCommand& a, const DrawCommand& b) {
-    return b.kind == DrawCommand::Kind::Copy && a.owner == b.owner && a.textureId == b.textureId && a.color.r == b.color.r &&
-           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+    return b.kind == DrawCommand::Kind::Copy && a.owner == b.owner && a.textureId == b.textureId && a.filtered == b.filtered &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
 constexpr std::uint64_t kKeepUses = 240;
@@ -75,8 +75,8 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
             i = end;
             continue;
         }
-        key.assign({static_cast<int>(first.textureId & 0x7FFFFFFF), static_cast<int>(first.textureId >> 31), first.color.r,
-                    first.color.g, first.color.b});
+        key.assign({static_cast<int>(first.textureId & 0x7FFFFFFF), static_cast<int>(first.textureId >> 31),
+                    first.filtered ? 1 : 0, first.color.r, first.color.g, first.color.b});
         for (const Piece& p : pieces)
             key.insert(key.end(), {p.source.x, p.source.y, p.source.w, p.source.h, p.target.x - area.x, p.target.y - area.y,
                                    p.target.w, p.target.h});
@@ -139,7 +139,8 @@ void SpriteCache::ApplyToShape(DrawCommand& shape) {
     PixelRect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     area.w = static_cast<int>(std::ceil(x1)) - area.x + 1;
     area.h = static_cast<int>(std::ceil(y1)) - area.y + 1;
-    std::vector<int> key{static_cast<int>(shape.textureId & 0x7FFFFFFF), static_cast<int>(shape.textureId >> 31), -1};
+    std::vector<int> key{static_cast<int>(shape.textureId & 0x7FFFFFFF), static_cast<int>(shape.textureId >> 31), -1,
+                         shape.filtered ? 1 : 0};
     auto bits = [](float f) {
         int i = 0;
         std::memcpy(&i, &f, sizeof i);
@@ -186,6 +187,9 @@ SDL_Texture* SpriteCache::NewTarget(SDL_Texture* like, const PixelRect& area) {
     SDL_QueryTexture(like, &format, nullptr, nullptr, nullptr);
     SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     if (!texture) return nullptr;
+    // A turned baked picture is turned as smoothly as its source would have been.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(like, &scaleMode) == 0) SDL_SetTextureScaleMode(texture, scaleMode);
     _previousTarget = SDL_GetRenderTarget(_renderer);
     if (SDL_SetRenderTarget(_renderer, texture) != 0) {
         SDL_DestroyTexture(texture);

@@ -15,9 +15,10 @@ namespace Engine {
 // drawing them is a plain blended copy. A run of copies that one graphic makes from one
 // texture in one colour (a picture, its nine slices, a line of text) is baked into one
 // texture the second time the same run is drawn; runs seen once (a size in the middle of
-// a tween) are drawn directly. The key is the texture, the tint and every piece's source
-// and destination size and offset, so any change of size, tint, slicing or frame makes
-// a new entry. Opacity is applied when the baked picture is drawn, and so is a turn: a
+// a tween) are drawn directly. The key is the texture, its filtering, the tint and every
+// piece's source and destination size and offset (9-slice pieces as cut at their shared
+// whole-pixel edges, a sliced bar's pieces at its fill amount), so any change of size,
+// tint, slicing, fill or frame makes a new entry. Opacity is applied when the baked picture is drawn, and so is a turn: a
 // turned picture is baked upright.
 class SpriteCache {
 public:

@@ -90,26 +90,43 @@ std::shared_ptr<const World::ComponentList> World::ActiveComponents() {
 void World::Step() {
     RunPendingLoads();
 
+    ActionGuard& actions = _context.Actions();
     auto components = ActiveComponents();
     for (auto& [component, life] : *components)
-        if (!life.expired() && component->IsActiveAndEnabled()) component->RunStartIfNeeded();
+        if (!life.expired() && component->IsActiveAndEnabled())
+            actions.Run([c = component] { return ActionGuard::Describe("Start", *c); },
+                        [c = component] { c->RunStartIfNeeded(); });
     for (auto& [component, life] : *components)
-        if (!life.expired() && !component->_noUpdate && component->IsActiveAndEnabled()) component->Update();
+        if (!life.expired() && !component->_noUpdate && component->IsActiveAndEnabled())
+            actions.Run([c = component] { return ActionGuard::Describe("Update", *c); }, [c = component] { c->Update(); });
 
-    _routines.Tick();
+    _routines.Tick(&actions);
 
     components = ActiveComponents();
     for (auto& [component, life] : *components)
         if (!life.expired() && !component->_noLateUpdate && component->IsActiveAndEnabled() && component->_started)
-            component->LateUpdate();
+            actions.Run([c = component] { return ActionGuard::Describe("LateUpdate", *c); },
+                        [c = component] { c->LateUpdate(); });
 
     FlushDestroyed();
 }
 
 void World::BroadcastFocus(bool hasFocus) {
     auto components = ActiveComponents();
+    ActionGuard& actions = _context.Actions();
     for (auto& [component, life] : *components)
-        if (!life.expired()) component->OnApplicationFocus(hasFocus);
+        if (!life.expired())
+            actions.Run([c = component] { return ActionGuard::Describe("OnApplicationFocus", *c); },
+                        [c = component, hasFocus] { c->OnApplicationFocus(hasFocus); });
+}
+
+void World::BroadcastQuit() {
+    auto components = ActiveComponents();
+    ActionGuard& actions = _context.Actions();
+    for (auto& [component, life] : *components)
+        if (!life.expired())
+            actions.Run([c = component] { return ActionGuard::Describe("OnApplicationQuit", *c); },
+                        [c = component] { c->OnApplicationQuit(); });
 }
 
 void World::QueueDestroy(GameObject* object) { _destroyQueue.emplace_back(object, object->Life()); }

@@ -15,12 +15,16 @@ public:
 };
 
 // Reads the input script language, one command per line:
-//   wait SECONDS | tap P | drag P1 P2 [SECONDS] | key back | screenshot FILE | quit
-// where a point P is "X Y" or "cell X Y" (a cell of the board on screen).
+//   wait SECONDS | wait until @NAME [SECONDS] | tap P | drag P1 P2 [SECONDS] | key back
+//   | screenshot FILE | quit
+// where a point P is "X Y", "cell X Y" (a cell of the board on screen) or "@NAME" (the
+// centre of the visible object of that name).
 // Blank lines and lines starting with '#' are skipped.
 class ScriptParser {
 public:
     static constexpr double DefaultDragSeconds = 0.3;
+    // How long "wait until @NAME" waits when the line does not say.
+    static constexpr double DefaultWaitUntilSeconds = 10;
 
     static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
     // Throws ScriptError also when the file cannot be read.

@@ -4,8 +4,10 @@
 #include "engine/app/EngineContext.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptTargets.h"
 
-#include <stdexcept>
+#include <sstream>
 
 namespace Engine {
 
@@ -26,22 +28,44 @@ void ScriptPlayer::ResolveCells(ScriptCommand& command) {
         std::optional<Vector2> found;
         if (CellResolverSlot()) found = CellResolverSlot()(*cell);
         if (!found)
-            throw std::runtime_error("no cell " + std::to_string(cell->x) + " " + std::to_string(cell->y) +
-                                     " on screen (script line " + std::to_string(command.line) + ")");
+            throw ScriptError(command.Where() + ": no cell " + std::to_string(cell->x) + " " + std::to_string(cell->y) +
+                              " on screen");
         point = *found;
     };
     resolve(command.fromCell, command.from);
     resolve(command.toCell, command.to);
 }
 
+void ScriptPlayer::ResolveTargets(ScriptCommand& command) {
+    // A wait looks up what it waits for every frame.
+    if (command.kind == ScriptCommand::Kind::WaitUntil) return;
+    auto resolve = [&](const std::optional<std::string>& name, Vector2& point) {
+        if (!name) return;
+        auto found = ScriptTargets::Find(_application.GetWorld(), *name);
+        if (!found) throw ScriptError(command.Where() + ": no visible target \"@" + *name + "\"");
+        point = found->point;
+    };
+    resolve(command.fromTarget, command.from);
+    resolve(command.toTarget, command.to);
+}
+
+void ScriptPlayer::CheckLastStep() {
+    if (!_stepCheck || _next == 0 || _checked == _next) return;
+    _checked = _next;
+    std::string problem = _stepCheck();
+    if (!problem.empty()) throw ScriptError(_commands[_next - 1].Where() + ": after this line, " + problem);
+}
+
 void ScriptPlayer::OnFrameEnded() {
     while (_next < _commands.size()) {
         const ScriptCommand& command = _commands[_next];
         if (!_busy) {
+            CheckLastStep();
             _busy = true;
             _phase = 0;
             _startedAt = Time::RealtimeSinceStartup();
             ResolveCells(_commands[_next]);
+            ResolveTargets(_commands[_next]);
         }
         if (!Step(command)) return;
         _busy = false;
@@ -53,6 +77,11 @@ void ScriptPlayer::OnFrameEnded() {
             command.kind == ScriptCommand::Kind::Back)
             return;
     }
+    if (!_ended) {
+        CheckLastStep();
+        _ended = true;
+        Ended.Invoke();
+    }
     if (_quitAtEnd) _application.Quit();
 }
 
@@ -60,6 +89,15 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
     double elapsed = Time::RealtimeSinceStartup() - _startedAt;
     switch (command.kind) {
     case ScriptCommand::Kind::Wait: return elapsed >= command.seconds - 1e-6;
+    case ScriptCommand::Kind::WaitUntil:
+        if (ScriptTargets::Find(_application.GetWorld(), *command.fromTarget)) return true;
+        if (elapsed >= command.seconds - 1e-6) {
+            std::ostringstream seconds;
+            seconds << command.seconds;
+            throw ScriptError(command.Where() + ": waited " + seconds.str() + " s for \"@" + *command.fromTarget +
+                              "\" to be visible and active");
+        }
+        return false;
     case ScriptCommand::Kind::Tap:
         if (_phase++ == 0) {
             Pointer(InputEvent::Type::PointerMove, command.from);
@@ -84,7 +122,7 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
     case ScriptCommand::Kind::Back: _application.Backend().Inject({InputEvent::Type::Back, {}}); return true;
     case ScriptCommand::Kind::Screenshot:
         if (!_application.Backend().SaveScreenshot(_application.GetWorld(), command.file))
-            throw std::runtime_error("the script's screenshot on line " + std::to_string(command.line) + " failed");
+            throw ScriptError(command.Where() + ": the screenshot \"" + command.file + "\" could not be written");
         return true;
     case ScriptCommand::Kind::Quit: _application.Quit(); return true;
     }

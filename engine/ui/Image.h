@@ -40,8 +40,13 @@ public:
     bool PreserveAspect = false;
     // Sliced pictures: the picture's unstretched border in picture pixels, drawn at
     // `BorderScale` canvas units per pixel.
+    // Filled horizontal or vertical pictures with a border draw their filled part sliced
+    // (a bar keeps its rounded ends at every amount) instead of cutting the picture.
     Border SliceBorder;
     float BorderScale = 1;
+    bool HasSliceBorder() const {
+        return SliceBorder.left > 0 || SliceBorder.top > 0 || SliceBorder.right > 0 || SliceBorder.bottom > 0;
+    }
 
     // Sizes the rectangle to the picture's pixels.
     void SetNativeSize();

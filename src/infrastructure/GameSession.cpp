@@ -1,18 +1,20 @@
 #include "infrastructure/GameSession.h"
 
+#include "core/board/Board.h"
+#include "core/board/BoardSceneCheck.h"
+#include "data/progress/GameStateProgress.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "engine/storage/IKeyValueStore.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/states/EnterGameSceneState.h"
+#include "infrastructure/states/GameStateMachine.h"
+
+#include <exception>
 
 namespace Infrastructure {
 
 GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform platform) : _platform(platform) {
-    // Every run starts from an empty registry, as a new process would.
-    AllServices::Container().Clear();
-    GameBootstrapper::ResetForNewRun();
-    EnterGameSceneState::ResetForNewRun();
-
     _application = std::make_unique<Engine::Application>(std::move(backend), &_platform.Store, FirstSceneName);
     // The game scene's content is built by the screens when they open.
     _application->GetWorld().RegisterScene(GameSceneName, [](Engine::Scene&) {});
@@ -20,16 +22,31 @@ GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform pla
     entry.AddComponent<GameBootstrapper>(_platform);
 }
 
-GameSession::~GameSession() {
-    _application.reset();
-    AllServices::Container().Clear();
-}
+GameSession::~GameSession() { _application.reset(); }
 
 void GameSession::RunFrames(long long frames) { _application->Run(_application->FramesRun() + frames); }
 
 bool GameSession::RunUntilEnteredGameScene(long long maxFrames) {
-    for (long long i = 0; i < maxFrames && !EnterGameSceneState::EnteredGameScene(); ++i) _application->Step();
-    return EnterGameSceneState::EnteredGameScene();
+    for (long long i = 0; i < maxFrames && !_context.EnteredGameScene(); ++i) _application->Step();
+    return _context.EnteredGameScene();
+}
+
+std::string GameSession::BoardDisagreement() const {
+    GameBootstrapper* bootstrapper = GameBootstrapper::Instance();
+    auto* machine = bootstrapper ? bootstrapper->StateMachine() : nullptr;
+    auto* state = machine ? machine->GetState<EnterGameSceneState>() : nullptr;
+    const UI::GameScreenComposer::Screen* screen = state ? state->ShownGameScreen() : nullptr;
+    const Core::Board* board = screen ? screen->Board.Get() : nullptr;
+    if (!board) return {};
+    std::string text = _platform.Store.GetString(std::string(Data::GameStateProgress::TypeName));
+    if (text.empty()) return "the board is shown but no board is saved";
+    Data::GameStateProgress saved;
+    try {
+        saved = Engine::FromJson<Data::GameStateProgress>(text);
+    } catch (const std::exception& error) {
+        return std::string("the saved game state cannot be read: ") + error.what();
+    }
+    return Core::BoardSceneCheck::Disagreement(*board, saved.BoardState);
 }
 
 } // namespace Infrastructure

@@ -1,7 +1,6 @@
 #include "ui_management/EscapeButtonListener.h"
 
 #include "engine/input/Input.h"
-#include "infrastructure/states/EnterGameSceneState.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
@@ -20,7 +19,7 @@ void EscapeButtonListener::Construct(IWindowsService& windowsService, IWaitingSc
 }
 
 void EscapeButtonListener::Update() {
-    if (!Infrastructure::EnterGameSceneState::EnteredGameScene() || !Engine::Input::BackKeyDown()) return;
+    if (!_listening || !Engine::Input::BackKeyDown()) return;
     HandleBackKey();
 }
 

@@ -64,7 +64,7 @@ Engine::GameObject& BuildWaitingScreen(Engine::GameObject* parent) {
     text.SetColor(Engine::Color::Hex(0x5B4632));
     text.RaycastTarget = false;
 
-    Engine::RectTransform& close = Engine::RectTransform::Create("CloseButton", &panel.GetGameObject());
+    Engine::RectTransform& close = Engine::RectTransform::Create("waiting-close", &panel.GetGameObject());
     close.Place({1, 0}, {-20, 20}, {112, 112});
     AddImage(close.GetGameObject(), "UI/button_close", Engine::Color::White(), true);
     screen.SetCloseButton(&close.GetGameObject().AddComponent<Engine::Button>());

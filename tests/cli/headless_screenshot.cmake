@@ -1,4 +1,5 @@
-# `--headless --frames 400 --screenshot FILE` writes a 1080 x 1920 PNG of the first screen.
+# `--headless --frames 400 --screenshot FILE` writes a 1080 x 1920 PNG of the first screen,
+# and 540 x 960 with `--window-size 540x960`.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(shot ${WORK}/shot.png)
@@ -23,4 +24,20 @@ endif()
 file(SIZE ${shot} bytes)
 if(bytes LESS 60000)
   message(FATAL_ERROR "${shot} looks blank: only ${bytes} bytes")
+endif()
+
+# `--window-size 540x960` draws the same screen at the default window's size.
+set(small ${WORK}/shot_540x960.png)
+execute_process(COMMAND ${BIN} --headless --frames 400 --data-dir ${WORK}/small --window-size 540x960 --screenshot ${small}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dustlantern --window-size 540x960 exited ${rc}\n${out}\n${err}")
+endif()
+file(READ ${small} size OFFSET 16 LIMIT 8 HEX)
+if(NOT size STREQUAL "0000021c000003c0")
+  message(FATAL_ERROR "${small} is not 540 x 960: ${size}")
+endif()
+file(SIZE ${small} bytes)
+if(bytes LESS 20000)
+  message(FATAL_ERROR "${small} looks blank: only ${bytes} bytes")
 endif()

@@ -60,15 +60,14 @@ class IconSource {
   }
 
   // Returns { w, h, body } with every id made unique, so that several icons can share one SVG.
+  // A source is kind:name followed by modifiers, each after a colon (see applyModifiers).
   Get(source) {
-    const [kind, name, modifier] = source.split(':');
+    const [kind, name, ...modifiers] = source.split(':');
     let art;
     if (kind === 'fluent') art = this._fluent(name);
     else if (kind === 'svg') art = this._ownSvg(name);
     else throw new Error('unknown icon source ' + source);
-    if (modifier === 'flip') art.hFlip = !art.hFlip;
-    else if (modifier) throw new Error('unknown icon modifier ' + source);
-    return this._uniqueIds(art);
+    return this._uniqueIds(applyModifiers(art, modifiers, source));
   }
 
   _fluent(name) {
@@ -95,9 +94,16 @@ class IconSource {
     if (!match) throw new Error(file + ': not an SVG');
     const viewBox = match[1].match(/viewBox="\s*([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)\s*"/);
     if (!viewBox) throw new Error(file + ': needs a viewBox');
-    // Placeholders let our own scenes place icons of the set: <!--icon:NAME x y size-->
-    const body = match[2].replace(/<!--\s*icon:([\w-]+(?::flip)?)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*-->/g,
-      (_, icon, x, y, size) => this._place(this.Get('fluent:' + icon), +x, +y, +size, +size));
+    // Placeholders let our own drawings place icons of the set or other drawings of ours:
+    // <!--icon:NAME[:modifiers] x y size [degrees]-->, NAME a Fluent icon or a file.svg here.
+    const body = match[2].replace(/<!--\s*icon:(\S+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)(?:\s+([-\d.]+))?\s*-->/g,
+      (_, icon, x, y, size, degrees) => {
+        const source = /^[\w-]+\.svg(:|$)/.test(icon) ? 'svg:' + icon : 'fluent:' + icon;
+        const placed = this._place(this.Get(source), +x, +y, +size, +size);
+        if (!degrees) return placed;
+        const c = [+x + +size / 2, +y + +size / 2];
+        return `<g transform="rotate(${+degrees} ${c[0]} ${c[1]})">${placed}</g>`;
+      });
     return { w: +viewBox[3], h: +viewBox[4], body, hFlip: false };
   }
 
@@ -121,6 +127,77 @@ class IconSource {
 
   // Ids restart for every picture, so that a new row does not change the SVG of the others.
   StartPicture() { this._embedCount = 0; }
+}
+
+function hexToRgb(text) {
+  let h = text.replace('#', '');
+  if (h.length === 3) h = h.split('').map(c => c + c).join('');
+  const v = parseInt(h, 16);
+  return [(v >> 16) & 255, (v >> 8) & 255, v & 255];
+}
+
+function rgbToHex([r, g, b]) {
+  return '#' + [r, g, b].map(c => Math.round(Math.max(0, Math.min(255, c))).toString(16).padStart(2, '0')).join('').toUpperCase();
+}
+
+function rgbToHsl([r, g, b]) {
+  r /= 255; g /= 255; b /= 255;
+  const max = Math.max(r, g, b), min = Math.min(r, g, b), l = (max + min) / 2;
+  if (max === min) return [0, 0, l];
+  const d = max - min;
+  const s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
+  const h = max === r ? (g - b) / d + (g < b ? 6 : 0) : max === g ? (b - r) / d + 2 : (r - g) / d + 4;
+  return [h / 6, s, l];
+}
+
+function hslToRgb([h, s, l]) {
+  if (s === 0) return [l * 255, l * 255, l * 255];
+  const q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+  const f = (t) => {
+    t = (t + 1) % 1;
+    if (t < 1 / 6) return p + (q - p) * 6 * t;
+    if (t < 1 / 2) return q;
+    if (t < 2 / 3) return p + (q - p) * (2 / 3 - t) * 6;
+    return p;
+  };
+  return [f(h + 1 / 3) * 255, f(h) * 255, f(h - 1 / 3) * 255];
+}
+
+const COLOUR_LITERAL = /#(?:[0-9a-fA-F]{6}|[0-9a-fA-F]{3})\b/g;
+const same = (a, b) => rgbToHex(hexToRgb(a)) === rgbToHex(hexToRgb(b));
+
+// Modifiers recolour or change an icon before it is placed, so one icon of the set can
+// become the picture a table name asks for:
+//   flip           mirror it
+//   hue=#RRGGBB    every coloured part takes that colour's hue (greys stay), keeping its
+//                  lightness, so the shading survives
+//   map=#A>#B      the colour A becomes B (exact); several map modifiers may follow
+//   drop=#A        parts filled with A are left out
+function applyModifiers(art, modifiers, source) {
+  let body = art.body;
+  let hFlip = art.hFlip;
+  for (const modifier of modifiers) {
+    const [name, value] = modifier.split('=');
+    if (name === 'flip' && value === undefined) {
+      hFlip = !hFlip;
+    } else if (name === 'hue' && /^#[0-9a-fA-F]{6}$/.test(value || '')) {
+      const [th, ts] = rgbToHsl(hexToRgb(value));
+      body = body.replace(COLOUR_LITERAL, (c) => {
+        const [, s, l] = rgbToHsl(hexToRgb(c));
+        return s < 0.12 ? c : rgbToHex(hslToRgb([th, (s + ts) / 2, l]));
+      });
+    } else if (name === 'map' && /^#[0-9a-fA-F]{3,6}>#[0-9a-fA-F]{6}$/.test(value || '')) {
+      const [from, to] = value.split('>');
+      body = body.replace(COLOUR_LITERAL, (c) => same(c, from) ? to : c);
+    } else if (name === 'drop' && /^#[0-9a-fA-F]{3,6}$/.test(value || '')) {
+      const before = body;
+      body = body.replace(/<path\b[^>]*\bfill="(#[0-9a-fA-F]{3,6})"[^>]*\/>/g, (element, c) => same(c, value) ? '' : element);
+      if (body === before) throw new Error(`${source}: no part filled with ${value}`);
+    } else {
+      throw new Error('unknown icon modifier "' + modifier + '" in ' + source);
+    }
+  }
+  return { ...art, body, hFlip };
 }
 
 function parseColour(text) {
@@ -191,25 +268,28 @@ function starPath(cx, cy, outer, inner, points) {
   return 'M' + pts.join('L') + 'Z';
 }
 
-// The badge grows with the chain: circle, ringed circle, shield, star.
+// The badge grows with the chain: circle with a bronze rim, circle with a silver ring,
+// shield with a gold rim, gold star.
+const BRONZE = '#C07A43', SILVER = '#E3E8EE', GOLD = '#FFD54A';
 function badgeMarkup(badge, number, colour) {
   if (badge === 'none') return '';
   const cx = 210, cy = 210;
   let shape, fontSize = 46, textY = cy + 16;
   switch (badge) {
     case 'circle':
-      shape = `<circle cx="${cx}" cy="${cy}" r="29" fill="${colour}" stroke="${INK}" stroke-width="6"/>`;
+      shape = `<circle cx="${cx}" cy="${cy}" r="29" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
+        `<circle cx="${cx}" cy="${cy}" r="24.5" fill="none" stroke="${BRONZE}" stroke-width="4"/>`;
       break;
     case 'ring':
       shape = `<circle cx="${cx}" cy="${cy}" r="33" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
-        `<circle cx="${cx}" cy="${cy}" r="25" fill="none" stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="3"/>`;
+        `<circle cx="${cx}" cy="${cy}" r="27.5" fill="none" stroke="${SILVER}" stroke-width="5"/>`;
       fontSize = 48;
       break;
     case 'shield': {
       const d = `M${cx - 34},${cy - 36} L${cx + 34},${cy - 36} L${cx + 34},${cy + 2} ` +
         `Q${cx + 34},${cy + 30} ${cx},${cy + 42} Q${cx - 34},${cy + 30} ${cx - 34},${cy + 2} Z`;
       shape = `<path d="${d}" fill="${colour}" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
-        `<path d="${d}" fill="none" stroke="#FFE9A8" stroke-width="3" transform="translate(${cx} ${cy}) scale(0.78) translate(${-cx} ${-cy})"/>`;
+        `<path d="${d}" fill="none" stroke="${GOLD}" stroke-width="6" transform="translate(${cx} ${cy}) scale(0.84) translate(${-cx} ${-cy})"/>`;
       fontSize = 50; textY = cy + 14;
       break;
     }
@@ -240,7 +320,7 @@ function compose(row, icons) {
   const copies = +(row.copies || 1);
   const layout = COPY_LAYOUTS[copies];
   if (!layout) throw new Error('copies must be 1 to 5');
-  const plain = row.frame === 'none' && row.badge === 'none' && copies === 1 && row.tint === '';
+  const plain = row.frame === 'none' && row.badge === 'none' && copies === 1 && row.tint === '' && !row.scale;
   const colour = row.colour === '' ? '#FFFFFF' : row.colour;
   icons.StartPicture();
 
@@ -254,7 +334,11 @@ function compose(row, icons) {
 
   const defs = [SHADOW];
   if (row.tint !== '') defs.push(tintFilter('tint', row.tint));
-  const box = row.frame === 'generator' || row.frame === 'detail' ? { x: 36, y: 32, s: 184 } : { x: 16, y: 14, s: 224 };
+  const full = row.frame === 'generator' || row.frame === 'detail' ? { x: 36, y: 32, s: 184 } : { x: 16, y: 14, s: 224 };
+  // Lower items of a chain are drawn smaller: the picture grows as the chain climbs.
+  const scale = row.scale === undefined || row.scale === '' ? 1 : +row.scale;
+  if (!(scale > 0.3 && scale <= 1.2)) throw new Error('bad scale ' + row.scale);
+  const box = { x: full.x + full.s * (1 - scale) / 2, y: full.y + full.s * (1 - scale) * 0.6, s: full.s * scale };
   const placed = layout.map(([cx, cy, scale]) => {
     const s = box.s * scale;
     return icons.Place(icons.Get(row.source), box.x + cx * box.s - s / 2, box.y + cy * box.s - s / 2, s, s);

@@ -3,19 +3,20 @@
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/merge/Merger.h"
 #include "core/movement/ItemsMovement.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/IRandom.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -23,37 +24,37 @@
 #include "services/unlocked/IUnlockedItemsService.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace Core {
 
 namespace {
-std::string CoordText(Vector2Int coord) { return "(" + std::to_string(coord.x) + ", " + std::to_string(coord.y) + ")"; }
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 } // namespace
+
+Board::Board()
+    : _factory(Registry().Require<Services::IGameFactory>()), _itemsStorage(Registry().Require<Services::IItemsStorageService>()),
+      _boardSaver(_itemsStorage), _unlockedItemsService(Registry().Require<Services::IUnlockedItemsService>()),
+      _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _progress(Registry().Require<Services::IPersistantProgressService>()),
+      _saveLoad(Registry().Require<Services::ISavedLoadService>()), _audio(Registry().Require<Services::IAudioService>()) {}
 
 void Board::SetDevice(const Engine::IClock& clock, Engine::IRandom& random) {
     _clock = &clock;
     _random = &random;
 }
 
-void Board::FetchServices() {
-    auto& services = Infrastructure::AllServices::Container();
-    _factory = services.Single<Services::IGameFactory>();
-    _itemsStorage = services.Single<Services::IItemsStorageService>();
-    _boardSaver = _itemsStorage;
-    _unlockedItemsService = services.Single<Services::IUnlockedItemsService>();
-    _staticData = services.Single<Services::IStaticDataProvider>();
-    _progress = services.Single<Services::IPersistantProgressService>();
-    if (!_factory || !_itemsStorage || !_unlockedItemsService || !_staticData || !_progress)
-        throw std::logic_error("Board services");
+void Board::BeginStart() {
     if (!_clock || !_random) throw std::logic_error("Board device");
+    _started = true;
 }
 
 // Child y * Size.x + x of the board is the cell [x, y].
 void Board::SetupAllCells() {
+    _grid = BoardGrid(Size);
     _cells.assign(static_cast<std::size_t>(Size.x * Size.y), nullptr);
-    _items.assign(_cells.size(), nullptr);
-    _levelIncludedCells.clear();
+    _objects.assign(_cells.size(), nullptr);
     std::size_t found = 0;
     for (std::size_t i = 0; i < GetGameObject().ChildCount() && found < _cells.size(); ++i) {
         Cell* cell = GetGameObject().Child(i)->GetComponent<Cell>();
@@ -65,16 +66,15 @@ void Board::SetupAllCells() {
 }
 
 void Board::StartLevelOnNoProgress(int expLevel) {
-    FetchServices();
+    BeginStart();
     SetupAllCells();
-    for (const CellData& cellData : _staticData->InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
-        Cell* cell = CellAt(cellData.Coord());
-        if (!cell || IsIncluded(cellData.Coord())) continue;
-        IncludeCell(*cell);
+    for (const CellData& cellData : _staticData.InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
+        if (!_grid.Include(cellData.Coord())) continue;
         if (cellData.IsEmpty()) continue;
-        Item& item = _factory->CreateItem(cellData.ItemData(), *cell, *this);
-        SetItemAt(item, *cell);
-        _unlockedItemsService->CheckAndAddIfMax(cellData.ItemData());
+        Cell& cell = *CellAt(cellData.Coord());
+        Item& item = _factory.CreateItem(cellData.ItemData(), cell, *this);
+        SetItemAt(item, cell);
+        _unlockedItemsService.CheckAndAddIfMax(cellData.ItemData());
     }
     // A player past level 1 also gets the (empty) cells of the earlier levels, as any later start would.
     CheckLevelIncludedCells(expLevel);
@@ -82,224 +82,201 @@ void Board::StartLevelOnNoProgress(int expLevel) {
 }
 
 void Board::StartLevelWithProgress(const Data::BoardState& state) {
-    FetchServices();
+    BeginStart();
     SetupAllCells();
     Engine::Log::Debug("Testing CreateBoardFromState " + Engine::ToJson(state));
 
+    std::vector<BoardGrid::Rejected> rejected;
+    _grid = BoardGrid::FromBoardState(state, Size, [this](const FacadeItemData& item) { return SavedItemProblem(item); }, rejected);
+    // A damaged save must not stop the game: what cannot stand waits in the gift box or is dropped.
     std::vector<ItemData> toGift;
-    bool dropped = false;
-    for (const CellData& cellData : state.CellsData()) {
-        FacadeItemData facade(cellData.ItemData());
-        if (cellData.ItemData().ItemType() == ItemType::Generator) {
-            const auto& generators = state.GeneratorCells();
-            auto found = std::find_if(generators.begin(), generators.end(),
-                                      [&](const CellGeneratorData& g) { return g.Coord() == cellData.Coord(); });
-            if (found != generators.end()) facade = FacadeItemData(cellData.ItemData(), found->GeneratorProgress());
+    for (const BoardGrid::Rejected& entry : rejected) {
+        const ItemData& item = entry.Item.ItemData();
+        if (!item.IsEmpty() && CanWaitInGift(item)) {
+            ReportSavedEntry(entry.Reason + "; " + ItemDataExtension::ID(item) + " moved to the gift box");
+            toGift.push_back(ItemDataExtension::With(item, false));
+        } else {
+            ReportSavedEntry(entry.Reason + "; entry left out");
         }
-        // A damaged save must not stop the game: what cannot stand waits in the gift box or is dropped.
-        std::string problem = SavedEntryProblem(cellData, facade);
-        if (!problem.empty()) {
-            dropped = true;
-            if (!cellData.IsEmpty() && CanWaitInGift(cellData.ItemData())) {
-                Engine::Log::Warning("saved board: " + problem + "; " + ItemDataExtension::ID(cellData.ItemData()) + " moved to the gift box");
-                toGift.push_back(ItemDataExtension::With(cellData.ItemData(), false));
-            } else {
-                Engine::Log::Warning("saved board: " + problem + "; entry skipped");
-            }
-            continue;
-        }
-        Cell& cell = *CellAt(cellData.Coord());
-        IncludeCell(cell);
-        if (cellData.IsEmpty()) continue;
-        SetItemAt(CreateFromFacade(cell, facade), cell);
     }
-    _itemsStorage->AddItemsToGift(toGift);
+    for (Vector2Int coord : _grid.IncludedCells())
+        if (const FacadeItemData* item = _grid.At(coord)) AttachObject(CreateFromFacade(*CellAt(coord), *item), *CellAt(coord));
+    _itemsStorage.AddItemsToGift(toGift);
 
     for (Item* item : Items())
         if (auto* generator = item->GetGameObject().GetComponent<Generator>()) generator->StartCheckingLeftTimeIfNeeds();
 
-    std::size_t before = _levelIncludedCells.size();
+    std::size_t before = _grid.IncludedCells().size();
     CheckLevelIncludedCells(PlayerLevel());
     // The checked step saves when it added cells; a cleaned-up save is written too.
-    if (dropped && before == _levelIncludedCells.size()) Save();
+    if (!rejected.empty() && before == _grid.IncludedCells().size()) Save();
 }
 
-std::string Board::SavedEntryProblem(const CellData& cell, const FacadeItemData& facade) const {
-    std::string where = "cell " + CoordText(cell.Coord());
-    if (!OnGrid(cell.Coord())) return where + " is off the board";
-    if (IsIncluded(cell.Coord())) return where + " is listed twice";
-    if (cell.IsEmpty()) return {};
-    const ItemData& item = cell.ItemData();
+std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
+    const ItemData& item = facade.ItemData();
     std::string id = ItemDataExtension::ID(item);
-    if (item.Number() < 0 || !ItemDataExtension::CategoryName(item)) return where + " holds an unknown item " + id;
     if (item.ItemType() == ItemType::Generator) {
-        const auto* config = _staticData->GeneratorsDB().FindGeneratorConfig(item);
-        if (!config) return where + " holds " + id + " without a table row";
+        const auto* config = _staticData.GeneratorsDB().FindGeneratorConfig(item);
+        if (!config) return "holds " + id + " without a table row";
         const GeneratorProgress& progress = facade.GeneratorProgress();
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count() || progress.TimeOfDischarged() < 0)
-            return where + " holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex());
+        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
+            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
+                   std::to_string(config->Count());
+        if (!(progress.TimeOfDischarged() >= 0))
+            return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
-    if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
-        return where + " holds " + id + " without a table row";
+    if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
+        return "holds " + id + " without a table row";
     return {};
+}
+
+// The same path as an entry the record reader could not read: one warning naming it, and
+// the player is told that the save was repaired.
+void Board::ReportSavedEntry(const std::string& problem) const {
+    _saveLoad.ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
 }
 
 bool Board::CanWaitInGift(const ItemData& item) const {
     if (item.Number() <= 0 || !ItemDataExtension::CategoryName(item)) return false;
     ItemData unlocked = ItemDataExtension::With(item, false);
-    if (item.ItemType() == ItemType::Generator) return _staticData->GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
-    return _staticData->ItemConfigsDB().FindConfig(unlocked) != nullptr;
+    if (item.ItemType() == ItemType::Generator) return _staticData.GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
+    return _staticData.ItemConfigsDB().FindConfig(unlocked) != nullptr;
 }
 
-int Board::PlayerLevel() const { return _progress->GetProgress<Data::ProgressLevelUp>().Level; }
+int Board::PlayerLevel() const { return _progress.GetProgress<Data::ProgressLevelUp>().Level; }
 
 void Board::CheckLevelIncludedCells(int level) {
     int clamped = std::clamp(level, 1, MaxPlayerLevelWithCells);
     bool appended = false;
-    const auto& levels = _staticData->InitialCellsData().Levels();
+    const auto& levels = _staticData.InitialCellsData().Levels();
     for (int l = 1; l <= clamped; ++l) {
         auto found = levels.find(l);
         if (found == levels.end()) continue;
         for (const CellData& cellData : found->second.UnlockedCellsWithContent()) {
-            Cell* cell = CellAt(cellData.Coord());
-            if (!cell || IsIncluded(cellData.Coord())) continue;
-            Engine::Log::Debug("Testing CheckLevelIncludedCells " + std::to_string(l) + " cell: " + CoordText(cellData.Coord()));
-            IncludeCell(*cell);
+            if (!_grid.Include(cellData.Coord())) continue;
+            Engine::Log::Debug("Testing CheckLevelIncludedCells " + std::to_string(l) + " cell: " + BoardGrid::CoordText(cellData.Coord()));
             appended = true;
         }
     }
     if (appended) Save();
 }
 
-bool Board::IsIncluded(Vector2Int coord) const {
-    return std::any_of(_levelIncludedCells.begin(), _levelIncludedCells.end(), [&](const Cell* c) { return c->Coord == coord; });
+Item& Board::CreateFromFacade(Cell& cell, const FacadeItemData& facade) {
+    if (facade.IsGenerator()) return _factory.CreateItem(facade, cell, *this);
+    return _factory.CreateItem(facade.ItemData(), cell, *this);
 }
 
-Item& Board::CreateFromFacade(Cell& cell, const FacadeItemData& facade) {
-    if (facade.IsGenerator()) return _factory->CreateItem(facade, cell, *this);
-    return _factory->CreateItem(facade.ItemData(), cell, *this);
+// A generator's charge changes inside its behaviour, which saves the board after each change.
+void Board::ReadGeneratorCharges(BoardGrid& grid) const {
+    for (Vector2Int coord : grid.OccupiedCells())
+        if (Item* item = ItemAt(coord); item && grid.At(coord)->IsGenerator()) grid.Place(coord, item->FacadeItemData());
 }
 
 Data::BoardState Board::GetState() const {
-    std::vector<CellData> cells;
-    std::vector<CellGeneratorData> generators;
-    for (const Cell* cell : _levelIncludedCells) {
-        Item* item = ItemAt(*cell);
-        if (!item) {
-            cells.emplace_back(cell->Coord);
-            continue;
-        }
-        cells.emplace_back(cell->Coord, item->ItemData());
-        if (auto* generator = item->GetGameObject().GetComponent<Generator>())
-            generators.emplace_back(cell->Coord, generator->Progress());
-    }
-    return Data::BoardState(Size, cells, generators);
+    BoardGrid grid = _grid;
+    ReadGeneratorCharges(grid);
+    return grid.ToBoardState();
 }
 
 void Board::Save() {
-    if (_levelCompleted || !_boardSaver) return;
-    _boardSaver->SaveBoard(GetState());
+    ReadGeneratorCharges(_grid);
+    if (_levelCompleted || !_started) return;
+    _boardSaver.SaveBoard(_grid.ToBoardState());
 }
 
 std::vector<Item*> Board::Items() const {
     std::vector<Item*> items;
-    for (int x = 0; x < Size.x; ++x)
-        for (int y = 0; y < Size.y; ++y)
-            if (Item* item = ItemAt(Vector2Int{x, y})) items.push_back(item);
+    for (Vector2Int coord : _grid.OccupiedCells())
+        if (Item* item = ItemAt(coord)) items.push_back(item);
     return items;
 }
 
 Item* Board::ItemAt(const Cell& cell) const { return ItemAt(cell.Coord); }
 
 Item* Board::ItemAt(Vector2Int coord) const {
-    if (!OnGrid(coord) || _items.empty()) return nullptr;
-    return _items[Index(coord)].Get();
+    if (_grid.IsEmpty(coord) || _objects.empty()) return nullptr;
+    return _objects[Index(coord)].Get();
 }
 
 Cell* Board::CellAt(Vector2Int coord) const {
-    if (!OnGrid(coord) || _cells.empty()) return nullptr;
+    if (!_grid.OnGrid(coord) || _cells.empty()) return nullptr;
     return _cells[Index(coord)].Get();
+}
+
+std::vector<Cell*> Board::CellsAt(const std::vector<Vector2Int>& coords) const {
+    std::vector<Cell*> cells;
+    cells.reserve(coords.size());
+    for (Vector2Int coord : coords) cells.push_back(CellAt(coord));
+    return cells;
 }
 
 bool Board::CellIsEmpty(int x, int y) const { return ItemAt(Vector2Int{x, y}) == nullptr; }
 
-bool Board::CellIsIncludeInLevel(const Cell& cell) const {
-    return std::find(_levelIncludedCells.begin(), _levelIncludedCells.end(), &cell) != _levelIncludedCells.end();
-}
+bool Board::CellIsIncludeInLevel(const Cell& cell) const { return CellAt(cell.Coord) == &cell && _grid.IsIncluded(cell.Coord); }
 
-std::vector<Cell*> Board::EmptyLevelIncludedCells() const {
-    std::vector<Cell*> empty;
-    for (Cell* cell : _levelIncludedCells)
-        if (!ItemAt(*cell)) empty.push_back(cell);
-    return empty;
-}
+std::vector<Cell*> Board::LevelIncludedCells() const { return CellsAt(_grid.IncludedCells()); }
+
+std::vector<Cell*> Board::EmptyLevelIncludedCells() const { return CellsAt(_grid.EmptyIncludedCells()); }
 
 bool Board::RandomEmptyCell(Cell*& cell) const {
-    cell = nullptr;
-    std::vector<Cell*> empty = EmptyLevelIncludedCells();
-    if (empty.empty()) return false;
-    cell = empty[_random->Range(0, static_cast<int>(empty.size()))];
-    return true;
+    std::optional<Vector2Int> found = _grid.RandomEmptyCell(*_random);
+    cell = found ? CellAt(*found) : nullptr;
+    return cell != nullptr;
 }
 
 bool Board::NearestCellFor(const Cell& processingCell, Cell*& cell) const {
-    cell = nullptr;
-    float best = 0;
-    for (Cell* candidate : EmptyLevelIncludedCells()) {
-        int dx = candidate->Coord.x - processingCell.Coord.x;
-        int dy = candidate->Coord.y - processingCell.Coord.y;
-        float distance = static_cast<float>(dx * dx + dy * dy);
-        // Ties go to the cell included first.
-        if (!cell || distance < best) {
-            cell = candidate;
-            best = distance;
-        }
-    }
+    std::optional<Vector2Int> found = _grid.NearestEmptyCell(processingCell.Coord);
+    cell = found ? CellAt(*found) : nullptr;
     return cell != nullptr;
 }
 
 void Board::SetItemAt(Item& item, Cell& cell) {
-    _items[Index(cell.Coord)] = &item;
+    _grid.Place(cell.Coord, item.FacadeItemData());
+    AttachObject(item, cell);
+}
+
+void Board::AttachObject(Item& item, Cell& cell) {
+    _objects[Index(cell.Coord)] = &item;
     item.SetCell(&cell);
 }
 
 void Board::ClearCell(Vector2Int coord) {
-    if (OnGrid(coord)) _items[Index(coord)] = nullptr;
+    if (!_grid.OnGrid(coord)) return;
+    _grid.Clear(coord);
+    _objects[Index(coord)] = nullptr;
 }
 
 Item& Board::CreateItemAndSave(Cell& cell, const ItemData& data, ItemCreationReason reason) {
-    Item& item = _factory->CreateItem(data, cell, *this);
+    Item& item = _factory.CreateItem(data, cell, *this);
     SetItemAt(item, cell);
     ItemsAppearedOrDeleted.Invoke();
     Save();
-    _unlockedItemsService->CheckAndAddIfMax(data);
-    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-        audio->PlaySoundOneShot(reason == ItemCreationReason::Merge ? TovaneSounds::AudioFileName::merge
-                                                                    : TovaneSounds::AudioFileName::new_item);
+    _unlockedItemsService.CheckAndAddIfMax(data);
+    _audio.PlaySoundOneShot(reason == ItemCreationReason::Merge ? TovaneSounds::AudioFileName::merge
+                                                                : TovaneSounds::AudioFileName::new_item);
     return item;
 }
 
 Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     Cell* cell = CellAt(coord);
     if (!cell) throw std::out_of_range("coord");
-    Item& item = _factory->CreateItem(data, *cell, *this);
+    Item& item = _factory.CreateItem(data, *cell, *this);
     SetItemAt(item, *cell);
     ItemsAppearedOrDeleted.Invoke();
     return item;
 }
 
-void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
-                                                     std::function<void()>& onNeedShow) {
+void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems,
+                                                     std::span<const CellData> rewardItems, std::function<void()>& onNeedShow) {
     std::vector<Engine::Ref<Item>> created;
     for (const CellData& cellData : unlockedItems) {
+        if (!_grid.Include(cellData.Coord())) continue;
         Cell* cell = CellAt(cellData.Coord());
-        if (!cell || IsIncluded(cellData.Coord())) continue;
-        IncludeCell(*cell);
         if (cellData.IsEmpty() || ItemAt(*cell)) continue;
-        Item& item = _factory->CreateItem(cellData.ItemData(), *cell, *this);
+        Item& item = _factory.CreateItem(cellData.ItemData(), *cell, *this);
         SetItemAt(item, *cell);
-        _unlockedItemsService->CheckAndAddIfMax(cellData.ItemData());
+        _unlockedItemsService.CheckAndAddIfMax(cellData.ItemData());
         created.emplace_back(&item);
     }
     for (const CellData& cellData : rewardItems) {
@@ -351,32 +328,49 @@ void Board::Destroy(Item& item) {
     ItemsAppearedOrDeleted.Invoke();
 }
 
-void Board::FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts) {
+std::vector<Vector2Int> Board::FindDelivered(std::span<const ItemAmount> itemAmounts) const {
+    BoardGrid grid = _grid;
+    std::vector<Vector2Int> found;
     for (const ItemAmount& amount : itemAmounts) {
         for (int n = 0; n < amount.Amount(); ++n) {
-            std::vector<Item*> items = Items();
-            auto found = std::find_if(items.begin(), items.end(), [&](Item* item) {
-                return !item->ItemData().IsLocked() && item->ItemData().IsSame(amount.ItemData());
-            });
-            if (found == items.end()) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(amount.ItemData()));
-            ClearCell((*found)->Cell()->Coord);
-            Engine::GameObject::Destroy(&(*found)->GetGameObject());
+            std::optional<Vector2Int> at =
+                grid.FindFirst([&](const ItemData& item) { return !item.IsLocked() && item.IsSame(amount.ItemData()); });
+            if (!at) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(amount.ItemData()));
+            grid.Clear(*at);
+            found.push_back(*at);
         }
+    }
+    return found;
+}
+
+bool Board::RandomEmptyCellWithout(std::span<const Vector2Int> leaving, Cell*& cell) const {
+    BoardGrid grid = _grid;
+    for (Vector2Int coord : leaving) grid.Clear(coord);
+    std::optional<Vector2Int> found = grid.RandomEmptyCell(*_random);
+    cell = found ? CellAt(*found) : nullptr;
+    return cell != nullptr;
+}
+
+void Board::FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts) {
+    // Found first: a missing item leaves the board as it was.
+    for (Vector2Int coord : FindDelivered(itemAmounts)) {
+        Item* item = ItemAt(coord);
+        ClearCell(coord);
+        if (item) Engine::GameObject::Destroy(&item->GetGameObject());
     }
     ItemsAppearedOrDeleted.Invoke();
     Save();
 }
 
-std::unordered_map<ItemData, int> Board::UnlockedItemsMap() const {
-    std::unordered_map<ItemData, int> counts;
-    for (Item* item : AllUnlockedStandardItemsList()) ++counts[item->ItemData()];
-    return counts;
-}
+std::unordered_map<ItemData, int> Board::UnlockedItemsMap() const { return _grid.UnlockedStandardCounts(); }
 
 std::vector<Item*> Board::AllUnlockedStandardItemsList() const {
     std::vector<Item*> items;
-    for (Item* item : Items())
-        if (item->ItemData().ItemType() == ItemType::Standard && !item->ItemData().IsLocked()) items.push_back(item);
+    for (Vector2Int coord : _grid.OccupiedCells()) {
+        const ItemData& data = _grid.At(coord)->ItemData();
+        if (data.ItemType() != ItemType::Standard || data.IsLocked()) continue;
+        if (Item* item = ItemAt(coord)) items.push_back(item);
+    }
     return items;
 }
 

@@ -26,6 +26,8 @@ public:
     void OnItemSelected(Item& item);
 
     Engine::GameObject* CurrentPanel() const { return _currentPanel; }
+    // The item the panel shows, or null.
+    Item* ShownItem() const { return _shownItem.Get(); }
     Engine::GameObject& EmptyPanel() const { return *_emptyPanel; }
     InfoPanelItem& ItemPanel() const { return *_itemPanel; }
     InfoPanelRechargeGenerator& ItemGeneratorPanel() const { return *_itemGeneratorPanel; }
@@ -37,7 +39,8 @@ protected:
 private:
     void ShowPanel(Engine::GameObject& panel);
 
-    Board* _board = nullptr;
+    // Beside the panel on the screen, not under it.
+    Engine::Ref<Board> _board;
     Engine::GameObject* _emptyPanel = nullptr;
     InfoPanelItem* _itemPanel = nullptr;
     InfoPanelRechargeGenerator* _itemGeneratorPanel = nullptr;

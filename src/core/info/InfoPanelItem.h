@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class GameObject;
 class Text;
 } // namespace Engine
+
+namespace Services {
+class IResourcesStorageService;
+class IStaticDataProvider;
+} // namespace Services
 
 namespace Core {
 
@@ -17,6 +23,9 @@ class SellItemForBulletsButton;
 // The selected item's picture, name and description, with a sell button for plain items.
 class InfoPanelItem final : public Engine::Component {
 public:
+    // The tables (prices) and the balances of the current run.
+    InfoPanelItem();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                    Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton);
     void Show(Item& item, Board& board);
@@ -30,6 +39,9 @@ public:
     Engine::Text& Description() const { return *_description; }
 
 private:
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _description = nullptr;

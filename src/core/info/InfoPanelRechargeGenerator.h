@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -7,6 +8,10 @@
 
 namespace Engine {
 class Text;
+}
+
+namespace Services {
+class IResourcesStorageService;
 }
 
 namespace Core {
@@ -19,6 +24,9 @@ class RechargeGeneratorButton;
 // and a button that recharges it at once for crystals.
 class InfoPanelRechargeGenerator final : public Engine::Component {
 public:
+    // The balances of the current run pay the recharge.
+    InfoPanelRechargeGenerator();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                    RechargeGeneratorButton& rechargeGeneratorForCrystalsButton);
     void Show(Generator& generator);
@@ -35,6 +43,8 @@ protected:
 private:
     void RefreshTimeLeft();
 
+    Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;

@@ -4,19 +4,29 @@
 
 #include <string>
 
+namespace Services {
+class IStaticDataProvider;
+}
+
 namespace Core {
 
-// The player-facing name and description of an item, looked up by its text keys
-// (NameKey / DescriptionKey). Until the game has language files these are English texts
-// built here; a localisation service replaces this one lookup.
+// The one place an item's player-facing name and description come from. The name is the
+// tables' ("Name" of the generator table for a generator, of the item table otherwise);
+// the descriptions are the game's own lines. Localisation replaces both lookups with text
+// keys later; until then every view asks here.
 class ItemTexts {
 public:
-    ItemTexts() = delete;
+    explicit ItemTexts(const Services::IStaticDataProvider& tables) : _tables(tables) {}
 
-    static std::string Name(const ItemData& itemData);
-    static std::string Description(const ItemData& itemData);
-    // The text behind a key of the form "<id>_name" or "<id>_desc"; the key itself when unknown.
-    static std::string ByKey(const std::string& key);
+    // Locked items share the texts of the unlocked ones. An item the tables give no name is
+    // named from its ID ("Weapon 3").
+    std::string Name(const ItemData& itemData) const;
+    std::string Description(const ItemData& itemData) const;
+
+private:
+    bool IsLastOfItsChain(const ItemData& itemData) const;
+
+    const Services::IStaticDataProvider& _tables;
 };
 
 } // namespace Core

@@ -12,6 +12,10 @@ class GameObject;
 class Image;
 } // namespace Engine
 
+namespace Services {
+class IMergePolicy;
+}
+
 namespace Core {
 
 class Board;
@@ -27,6 +31,9 @@ public:
     static constexpr const char* MaxMarkerName = "MaxMarker";
     static constexpr float ResourceGeneratorImageScale = 0.83f;
 
+    // The merge rules of the current run.
+    Item();
+
     void Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite);
 
     const Core::ItemData& ItemData() const { return _itemData; }
@@ -37,6 +44,11 @@ public:
     Board& GetBoard() const { return *_board; }
     // The backpack comes later; until then every item is on the board.
     bool InBackpack() const { return false; }
+
+    // A merge took the item off the board: it only plays its part of the merge, takes no
+    // more touches and goes when that ends.
+    void LeaveBoard();
+    bool LeavingBoard() const { return _leavingBoard; }
 
     void SetupMaxMarkerPosition();
     // Locked: the item's picture no longer receives pointer input (tutorials).
@@ -55,12 +67,14 @@ public:
 private:
     Engine::GameObject* MaxMarker() const;
 
+    const Services::IMergePolicy& _mergePolicy;
     Core::ItemData _itemData;
     Core::Cell* _cell = nullptr;
     Board* _board = nullptr;
     std::string _sprite;
     Core::ItemDrag* _itemDrag = nullptr;
     Core::ItemForceMovement* _itemForceMovement = nullptr;
+    bool _leavingBoard = false;
 };
 
 } // namespace Core

@@ -13,15 +13,11 @@ namespace Services {
 class IGameEventsRaiser;
 class IItemsStorageService;
 class ILevelUpService;
+class IPendingLevelClaim;
 class IPersistantProgressService;
 class ISavedLoadService;
 class IStaticDataProvider;
 } // namespace Services
-
-namespace TovaneUIManagement {
-class ITouchLocker;
-class IWindowsService;
-} // namespace TovaneUIManagement
 
 namespace Core {
 
@@ -34,6 +30,8 @@ class ZombieSpawner;
 // Runs one game level on the game screen: starts it with its orders, clouds and zombie,
 // completes it when the last order is claimed (reward, next level saved, frozen board,
 // then the level-complete window) and places what a claimed player level opens.
+// The interface is the screen's: the flow asks for touches to be held and for the
+// level-complete window through its events.
 class LevelMediator final : public Engine::Component {
 public:
     static constexpr int MaxUnlockLevelUp = 7;
@@ -47,20 +45,17 @@ public:
         CharactersLevel* Characters = nullptr;
         ZombieSpawner* ZombieSpawner = nullptr;
     };
-    struct Dependencies {
-        Services::IPersistantProgressService* Progress = nullptr;
-        Services::ISavedLoadService* SaveLoad = nullptr;
-        Services::ILevelUpService* LevelUp = nullptr;
-        Services::IItemsStorageService* ItemsStorage = nullptr;
-        const Services::IStaticDataProvider* StaticData = nullptr;
-        TovaneUIManagement::ITouchLocker* TouchLocker = nullptr;
-        Services::IGameEventsRaiser* Events = nullptr;
-        TovaneUIManagement::IWindowsService* Windows = nullptr;
-        static Dependencies FromRegistry();
-    };
+    // The services of the current run.
+    LevelMediator();
+
+    // True while the flow animates (the completed level, a player level's reveal) and
+    // touches must wait; false when they may go on.
+    Engine::Event<bool> TouchLockRequested;
+    // CompleteWindowDelay after the level was completed, with the level's orders.
+    Engine::Event<TasksController*> CompleteWindowRequested;
 
     // The board must already stand (started from the saved board or afresh).
-    void Construct(Parts parts, Dependencies services = Dependencies::FromRegistry());
+    void Construct(Parts parts);
     // Orders, characters, zombie and listeners of the saved game level; once.
     void StartLevel();
 
@@ -87,8 +82,14 @@ private:
     Engine::Routine OpenCompletedWindowLater();
     Engine::Routine RevealLater();
 
+    Services::IPersistantProgressService& _progress;
+    Services::ISavedLoadService& _saveLoad;
+    Services::ILevelUpService& _levelUp;
+    Services::IItemsStorageService& _itemsStorage;
+    const Services::IStaticDataProvider& _staticData;
+    Services::IGameEventsRaiser& _events;
+    Services::IPendingLevelClaim& _claims;
     Parts _parts;
-    Dependencies _services;
     int _currentGameLevel = 0;
     bool _started = false;
     bool _levelCompleted = false;

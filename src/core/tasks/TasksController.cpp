@@ -6,6 +6,7 @@
 #include "core/items/ItemTaskFoundMarker.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "core/tasks/views/TaskViewContainer.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/progress/AllTasksProgress.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
@@ -13,13 +14,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/GeneratorsDB.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/TasksDB.h"
 
 #include <algorithm>
@@ -28,26 +32,28 @@
 
 namespace Core {
 
-TasksController::Dependencies TasksController::Dependencies::FromRegistry() {
-    auto& registry = Infrastructure::AllServices::Container();
-    Dependencies found;
-    found.Progress = registry.Single<Services::IPersistantProgressService>();
-    found.StaticData = registry.Single<Services::IStaticDataProvider>();
-    found.Collectors = registry.Single<Services::IResourceCollectorFactory>();
-    found.Events = registry.Single<Services::IGameEventsRaiser>();
-    found.ItemsStorage = registry.Single<Services::IItemsStorageService>();
-    return found;
+Engine::Event<const Services::TaskConfig*>& TasksController::TaskCompleted() {
+    return Infrastructure::GameContext::Current().State<RunEvents>().TaskCompleted;
 }
 
+TasksController::TasksController() : TasksController(Infrastructure::GameContext::Current()) {}
+
+TasksController::TasksController(Infrastructure::GameContext& context)
+    : _progress(context.Services().Require<Services::IPersistantProgressService>()),
+      _staticData(context.Services().Require<Services::IStaticDataProvider>()),
+      _collectors(context.Services().Require<Services::IResourceCollectorFactory>()),
+      _events(context.Services().Require<Services::IGameEventsRaiser>()),
+      _itemsStorage(context.Services().Require<Services::IItemsStorageService>()),
+      _audio(context.Services().Require<Services::IAudioService>()),
+      _tasksProgressFactory(context.State<AllTasksProgressFactory>()), _taskCompleted(context.State<RunEvents>().TaskCompleted) {}
+
 void TasksController::Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert,
-                                Engine::ScrollRect* scroll, std::string taskViewContainerPrefab, Dependencies services) {
-    if (!services.Progress || !services.StaticData) throw std::logic_error("TasksController needs the progress and the tables");
+                                Engine::ScrollRect* scroll, std::string taskViewContainerPrefab) {
     _board = &board;
     _parentTasks = &parentTasks;
     _alert = alert;
     _scroll = scroll;
     _taskViewContainerPrefab = std::move(taskViewContainerPrefab);
-    _services = services;
 }
 
 void TasksController::OnLevelStart(int level) {
@@ -56,9 +62,9 @@ void TasksController::OnLevelStart(int level) {
     _startedLevel = level;
     for (TaskViewContainer* view : _taskViews) Engine::GameObject::Destroy(&view->GetGameObject());
     _taskViews.clear();
-    _levelTaskConditions = _services.StaticData->TasksDB().GetLevelTasks(level);
-    AllTasksProgressFactory::UpdateAndGetNew(*_services.Progress, *_services.StaticData);
-    _allTasksProgress = AllTasksProgressFactory::Shared();
+    _levelTaskConditions = _staticData.TasksDB().GetLevelTasks(level);
+    _tasksProgressFactory.UpdateAndGetNew(_progress, _staticData);
+    _allTasksProgress = _tasksProgressFactory.Shared();
     UpdateProgressFromBoardState();
     _deletingCompletedTask.clear();
     CreateViews();
@@ -132,61 +138,87 @@ bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, 
         return false;
     }
 
-    TaskViewContainer* view = FindView(progress);
-    Engine::Vector2 viewPosition = view ? view->GetTransform().Position() : GetTransform().Position();
-    if (view) _deletingCompletedTask.push_back(view);
+    // All or nothing: what can fail is worked out first; from here on only records change.
+    ClaimPlan plan = PlanClaim(progress, config);
+    if (plan.View) _deletingCompletedTask.push_back(plan.View);
     progress.Complete();
     // Written with the board's save below.
-    _services.Progress->GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
+    _progress.GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
     _board->FindAndDeleteOnTaskComplete(progress.ItemAmounts());
-    const Services::TaskConfig* row = config ? &*config : nullptr;
-    if (_services.Events) _services.Events->RaiseTaskCompleted(row);
-    if (row) PayReward(*row, viewPosition);
+    _events.RaiseTaskCompleted(plan.Row);
+    PayReward(plan);
 
-    if (view) {
-        _taskViews.erase(std::remove(_taskViews.begin(), _taskViews.end(), view), _taskViews.end());
-        StartRoutine(RemoveViewLater(view));
+    if (plan.View) {
+        _taskViews.erase(std::remove(_taskViews.begin(), _taskViews.end(), plan.View), _taskViews.end());
+        StartRoutine(RemoveViewLater(plan.View));
     }
     if (_allTasksProgress->AllCompleted()) {
         StopListening();
         AllCompleted.Invoke();
     }
-    TaskCompleted.Invoke(row);
+    _taskCompleted.Invoke(plan.Row);
     return true;
 }
 
-void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition) {
+TasksController::ClaimPlan TasksController::PlanClaim(const Data::MultipleItemsTaskProgress& progress,
+                                                      const std::optional<Services::TaskConfig>& config) const {
+    ClaimPlan plan;
+    plan.View = FindView(progress);
+    plan.ViewPosition = plan.View ? plan.View->GetTransform().Position() : GetTransform().Position();
+    plan.Row = config ? &*config : nullptr;
+    // Where the delivered items stand; throws, before any change, when one is missing.
+    std::vector<Vector2Int> delivered = _board->FindDelivered(progress.ItemAmounts());
+    if (!plan.Row) return plan;
+
+    if (plan.Row->ExperienceReward() > 0) {
+        plan.ExperienceCollector = _collectors.Create("experience");
+        plan.Experience = plan.Row->ExperienceReward();
+    }
+    // The cell is drawn on the board as it will be without the delivered items, before the
+    // entry count is looked at: one draw, as it always was.
+    Cell* cell = nullptr;
+    bool hasCell = _board->RandomEmptyCellWithout(delivered, cell);
+    const auto& rewards = plan.Row->RewardItemsList().RewardItems();
+    if (!rewards.empty()) {
+        const ItemData& reward = rewards.front().ItemData();
+        const Services::IStaticDataProvider& tables = _staticData;
+        bool known = reward.ItemType() == ItemType::Generator ? tables.GeneratorsDB().FindGeneratorConfig(reward) != nullptr
+                                                              : tables.ItemConfigsDB().FindConfig(reward) != nullptr;
+        if (!known) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(reward));
+        plan.RewardItem = reward;
+        if (hasCell) plan.RewardCell = cell;
+    }
+    return plan;
+}
+
+void TasksController::PayReward(ClaimPlan& plan) {
     bool expGiven = false;
-    if (config.ExperienceReward() > 0 && _services.Collectors) {
-        _services.Collectors->Create("experience")->GiveReward(config.ExperienceReward());
+    if (plan.ExperienceCollector) {
+        plan.ExperienceCollector->GiveReward(plan.Experience);
         expGiven = true;
     }
     Engine::Ref<Item> rewardItem;
-    Cell* cell = nullptr;
-    bool hasCell = _board->RandomEmptyCell(cell);
-    const auto& rewards = config.RewardItemsList().RewardItems();
-    if (!rewards.empty()) {
-        const ItemData& reward = rewards.front().ItemData();
-        if (hasCell) {
-            Item& item = _board->CreateItemAndSave(*cell, reward, Board::ItemCreationReason::Default);
-            item.GetTransform().SetPosition(viewPosition);
+    if (plan.RewardItem) {
+        if (plan.RewardCell) {
+            Item& item = _board->CreateItemAndSave(*plan.RewardCell, *plan.RewardItem, Board::ItemCreationReason::Default);
+            item.GetTransform().SetPosition(plan.ViewPosition);
             item.GetTransform().SetLocalScale({0, 0});
             rewardItem = &item;
-        } else if (_services.ItemsStorage) {
+        } else {
             // No free cell: the reward waits in the gift box instead of being lost.
-            const ItemData gift[] = {reward};
-            _services.ItemsStorage->AddItemsToGift(gift);
+            const ItemData gift[] = {*plan.RewardItem};
+            _itemsStorage.AddItemsToGift(gift);
         }
     }
-    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, viewPosition));
+    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, plan.ViewPosition));
 }
 
 Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {
     co_await Engine::WaitForSeconds{RewardFlyDelay};
-    if (expGiven && _services.Collectors) {
+    if (expGiven) {
         auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
         Engine::GameObject& parent = canvas ? canvas->GetGameObject() : GetGameObject();
-        _services.Collectors->Create("experience")->CreateEffectAndFly(from, parent);
+        _collectors.Create("experience")->CreateEffectAndFly(from, parent);
     }
     Item* item = rewardItem.Get();
     if (!item || !item->Cell()) co_return;
@@ -194,10 +226,11 @@ Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rew
     transform.SetLocalScale({1, 1});
     Engine::Vector2 risen = transform.LocalPosition() - Engine::Vector2{0, RewardRise};
     Engine::Vector2 target = item->Cell()->GetTransform().Position();
-    Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target] {
-        Engine::Tweens::Move(transform, target, RewardFlyDuration)->OnComplete([] {
-            if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-                audio->PlaySoundOneShot(TovaneSounds::AudioFileName::new_item);
+    // The audio service outlives the controller, which may be gone when the flight ends.
+    Services::IAudioService* audio = &_audio;
+    Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target, audio] {
+        Engine::Tweens::Move(transform, target, RewardFlyDuration)->OnComplete([audio] {
+            audio->PlaySoundOneShot(TovaneSounds::AudioFileName::new_item);
         });
     });
 }

@@ -2,19 +2,10 @@
 
 #include "data/JsonMembers.h"
 #include "data/progress/TaskProgressComparer.h"
-#include "services/staticdata/tables/LevelTaskConditions.h"
 
 #include <algorithm>
 
 namespace Data {
-
-AllTasksProgress::AllTasksProgress(const Services::LevelTaskConditions& levelTaskConditions) {
-    for (const Services::TaskConfig& config : levelTaskConditions.TaskConfigsList()) {
-        std::vector<SingleItemTaskProgress> requirements;
-        for (const Core::ItemAmount& amount : config.ItemAmounts()) requirements.emplace_back(amount);
-        _multipleItemsTaskProgresses.emplace_back(config.ID(), requirements);
-    }
-}
 
 std::vector<MultipleItemsTaskProgress*> AllTasksProgress::MultipleItemsTaskProgressesActive() {
     std::vector<MultipleItemsTaskProgress*> active;

@@ -8,10 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Services {
-class LevelTaskConditions;
-}
-
 namespace Data {
 
 // The order progress of the current game level, in table row order. Only the
@@ -19,11 +15,9 @@ namespace Data {
 class AllTasksProgress {
 public:
     AllTasksProgress() = default;
+    // A fresh level's orders come from Services::NewPlayerProgressFactory::LevelTasks.
     explicit AllTasksProgress(std::span<const MultipleItemsTaskProgress> progresses)
         : _multipleItemsTaskProgresses(progresses.begin(), progresses.end()) {}
-
-    // A fresh progress of a level: one active order per row, every count 0.
-    explicit AllTasksProgress(const Services::LevelTaskConditions& levelTaskConditions);
 
     // In table order, completed ones included. The list never changes its length or
     // order after filling, so pointers to its orders stay valid.

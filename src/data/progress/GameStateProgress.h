@@ -12,10 +12,6 @@
 
 #include <string_view>
 
-namespace Services {
-class IStaticDataProvider;
-}
-
 namespace Data {
 
 // The level being played with its board and orders, the discovery lists, the gift
@@ -25,11 +21,8 @@ class GameStateProgress final : public IProgress {
 public:
     static constexpr std::string_view TypeName = "GameStateProgress";
 
-    // A record read back from text: a missing "BackpackProgress" leaves no open slots.
-    GameStateProgress() = default;
-    // A new player's record: the backpack opens the table's initial slots.
-    explicit GameStateProgress(const Services::IStaticDataProvider& staticData);
-
+    // Read back from text, a missing "BackpackProgress" leaves no open slots; a new
+    // player's record comes from Services::NewPlayerProgressFactory.
     int Level = 1;
     Data::BoardState BoardState;
     AllTasksProgress Tasks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
 
@@ -15,6 +16,7 @@ namespace TovaneAds {
 class AdMediationSdk;
 }
 namespace TovaneUIManagement {
+class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
 }
 
@@ -43,6 +45,8 @@ public:
     const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+    // Made here, switched on by EnterGameSceneState once the first screen is up.
+    TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
 private:
     void RegisterServices();
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
+    Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
 };
 
 } // namespace Infrastructure

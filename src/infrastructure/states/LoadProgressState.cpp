@@ -4,6 +4,7 @@
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
@@ -25,7 +26,7 @@ void LoadProgressState::LoadOrCreate() {
     if (auto stored = _saveLoad.LoadProgress<GameStateProgress>()) {
         _progress.SetProgress(std::move(*stored));
     } else {
-        _progress.SetProgress(GameStateProgress(_staticData));
+        _progress.SetProgress(Services::NewPlayerProgressFactory::GameState(_staticData));
         _progress.SetIsFirstGameLaunch(true);
     }
 

@@ -1,13 +1,13 @@
 #include "services/progress/PersistantProgressService.h"
 
-#include "services/staticdata/IStaticDataProvider.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 
 #include <stdexcept>
 
 namespace Services {
 
 PersistantProgressService::PersistantProgressService(const IStaticDataProvider& staticData) {
-    Add(std::make_unique<Data::GameStateProgress>(staticData));
+    Add(std::make_unique<Data::GameStateProgress>(NewPlayerProgressFactory::GameState(staticData)));
     Add(std::make_unique<Data::ProgressResources>());
     Add(std::make_unique<Data::ProgressLevelUp>());
     Add(std::make_unique<Data::ShopProgress>());

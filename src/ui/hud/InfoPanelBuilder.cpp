@@ -65,7 +65,7 @@ Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
     Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
     Engine::Text& description = Line("Description", panel, 72, 52, "Body", 30);
     Engine::RectTransform& container = Widgets::Box("SellButtonContainer", panel, ButtonPosition, ButtonSize);
-    Engine::Button& button = Widgets::OrangeButton("SellButton", container.GetGameObject(), {0, 0}, ButtonSize, "Sell");
+    Engine::Button& button = Widgets::OrangeButton("sell", container.GetGameObject(), {0, 0}, ButtonSize, "Sell");
     auto& sell = button.GetGameObject().AddComponent<Core::SellItemForBulletsButton>();
     sell.Construct(button, ButtonLabel(button));
     auto& itemPanel = panel.AddComponent<Core::InfoPanelItem>();
@@ -78,7 +78,7 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     Core::ItemInfoImage& picture = Picture(panel);
     Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
     Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32);
-    Engine::Button& button = Widgets::OrangeButton("RechargeButton", panel, ButtonPosition, ButtonSize, "Recharge");
+    Engine::Button& button = Widgets::OrangeButton("recharge-crystals", panel, ButtonPosition, ButtonSize, "Recharge");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
     recharge.Construct(button, ButtonLabel(button));
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();

@@ -9,15 +9,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/resources/IResourcesStorageService.h"
 #include "services/resources/EnergyProgress.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
 
@@ -49,7 +50,8 @@ Engine::Vector2 GameScreenBuilder::CellCenter(Core::Vector2Int coord) {
     return {BoardLeft + CellSize * (coord.x + 0.5f), BoardTop + CellSize * (6 - coord.y + 0.5f)};
 }
 
-GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random) {
+GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random,
+                                                  Services::IPersistantProgressService& progress) {
     if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     Screen screen;
@@ -62,7 +64,7 @@ GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, 
     screen.Energy = &BuildEnergyBar(root, clock);
     screen.Board = &BuildBoard(root, clock, random);
     Engine::RectTransform::ApplyLayoutRecursive(root);
-    StartBoard(*screen.Board);
+    StartBoard(*screen.Board, progress);
     ResolveScriptCellsOn(*screen.Board);
     return screen;
 }
@@ -82,6 +84,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
 Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random) {
     Engine::RectTransform& boardRect = TopLeftRect("Board", canvas, {BoardLeft, BoardTop}, {CellSize * 7, CellSize * 7});
     Engine::GameObject& boardObject = boardRect.GetGameObject();
+    // Its items are reached as cells, so --list-targets shows the board alone.
+    boardObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::DropArea, "board").ListInside = false;
     auto& board = boardObject.AddComponent<Core::Board>();
     boardObject.AddComponent<Core::Merger>();
     boardObject.AddComponent<Core::ItemsMovement>();
@@ -96,7 +100,7 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
             cellRect.Place({0, 0}, {CellSize * (x + 0.5f), CellSize * (board.Size.y - 1 - y + 0.5f)}, {CellSize, CellSize});
             auto& tile = cellRect.GetGameObject().AddComponent<Engine::Image>();
             tile.SetSprite((x + y) % 2 == 0 ? "UI/cell_dark" : "UI/cell_light");
-            tile.SetColor((x + y) % 2 == 0 ? Engine::Color::Hex(0x6F8F5E) : Engine::Color::Hex(0x7E9E6A));
+            // The pictures carry the two cell tones; a tint here would darken them twice.
             cellRect.GetGameObject().AddComponent<Core::Cell>();
         }
     }
@@ -104,10 +108,11 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
 }
 
 EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-    if (!resources) throw std::logic_error("IResourcesStorageService");
+    auto& resources = Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>();
     Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
+    // Found by its own name when it moves into the heads-up bar.
+    barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
     plate.RaycastTarget = false;
@@ -118,24 +123,23 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     icon.RaycastTarget = false;
 
     auto& value = AddText(TopLeftRect("Value", barObject, {84, 0}, {100, 84}).GetGameObject(), "Title", 60);
-    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(*resources, value);
+    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(resources, value);
 
     Engine::GameObject& container = TopLeftRect("Timer", barObject, {186, 14}, {110, 56}).GetGameObject();
     auto& timeLeft = AddText(container, "Title", 44);
     auto& timer = barObject.AddComponent<EnergyTimer>();
-    timer.Construct(*resources, clock, &container, &timeLeft);
+    timer.Construct(resources, clock, &container, &timeLeft);
     return timer;
 }
 
-void GameScreenBuilder::StartBoard(Core::Board& board) {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    const auto& saved = progress->GetProgress<Data::GameStateProgress>().BoardState;
+void GameScreenBuilder::StartBoard(Core::Board& board, Services::IPersistantProgressService& progress) {
+    const auto& saved = progress.GetProgress<Data::GameStateProgress>().BoardState;
     if (!saved.IsEmpty()) {
         board.StartLevelWithProgress(Data::BoardState(saved));
         return;
     }
-    progress->GetProgress<Data::GameStateProgress>().BoardState = Data::BoardState();
-    board.StartLevelOnNoProgress(progress->GetProgress<Data::ProgressLevelUp>().Level);
+    progress.GetProgress<Data::GameStateProgress>().BoardState = Data::BoardState();
+    board.StartLevelOnNoProgress(progress.GetProgress<Data::ProgressLevelUp>().Level);
 }
 
 } // namespace UI

@@ -14,12 +14,16 @@ namespace Core {
 class Board;
 }
 
+namespace Services {
+class IPersistantProgressService;
+}
+
 namespace UI {
 
 class EnergyTimer;
 
 // Builds the game screen's board and energy display and starts the board from the saved
-// progress. The screens framework will open it as the game screen.
+// progress. GameScreenComposer puts them into the game screen.
 class GameScreenBuilder {
 public:
     static constexpr const char* ScreenName = "UIScreenGame";
@@ -34,14 +38,14 @@ public:
     };
 
     // Needs the services of start-up registered and the progress loaded.
-    static Screen Build(const Engine::IClock& clock, Engine::IRandom& random);
+    static Screen Build(const Engine::IClock& clock, Engine::IRandom& random, Services::IPersistantProgressService& progress);
     // The centre of a board cell on the reference canvas (row 0 at the bottom).
     static Engine::Vector2 CellCenter(Core::Vector2Int coord);
 
 private:
     static Core::Board& BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random);
     static EnergyTimer& BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock);
-    static void StartBoard(Core::Board& board);
+    static void StartBoard(Core::Board& board, Services::IPersistantProgressService& progress);
     static void ResolveScriptCellsOn(Core::Board& board);
 };
 

@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
@@ -30,12 +30,13 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "ui_management/Darken.h"
+#include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
 
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 
 namespace UI {
 
@@ -46,11 +47,15 @@ constexpr Engine::Color HealthBack = Engine::Color::Hex(0x3A1E1C);
 constexpr float Tau = 6.2831853f;
 constexpr float ZombieBoxSize = 300;
 
-template <typename T>
-T& Require(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
+constexpr unsigned SceneRandomSeed = 20240611u;
+
+// The scene's shots and attacks draw from a stream of their own, one per run: decoration
+// must not change where the board's rewards land.
+struct SceneRandom {
+    Engine::StdRandom Random{SceneRandomSeed};
+};
+
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
 void Offset(Engine::GameObject& root, const char* child, Engine::Vector2 offset, float rotation = 0, float scale = 1) {
     if (Engine::GameObject* rig = root.Find(child)) {
@@ -159,13 +164,13 @@ Engine::GameObject& BuildZombie(Engine::GameObject* parent, const std::string& p
     Widgets::AddImage(body.GetGameObject(), picture).PreserveAspect = true;
 
     Engine::RectTransform& bar = Widgets::Box("HealthBar", object, {30, 0}, {240, 36});
-    auto& back = Widgets::AddImage(bar.GetGameObject(), "UI/progress_bar_back", HealthBack);
-    (void)back;
+    Widgets::SliceBar(Widgets::AddImage(bar.GetGameObject(), "UI/progress_bar_back", HealthBack), 36);
     Engine::RectTransform& fillRect = Widgets::Box("Fill", bar.GetGameObject(), {4, 4}, {232, 28});
     auto& fill = Widgets::AddImage(fillRect.GetGameObject(), "UI/progress_bar_fill", HealthRed);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     fill.SetFillAmount(1);
+    Widgets::SliceBar(fill, 28);
     auto& hp = bar.GetGameObject().AddComponent<Core::ZombieHP>();
     hp.Construct(fill);
 
@@ -203,9 +208,7 @@ std::string DisplayName(std::string name) {
 
 void GameScreenLevel::RegisterTemplates() {
     if (!Engine::Templates::Has(BulletsEarnEffect)) Engine::Templates::Register(BulletsEarnEffect, &BuildEarnEffect);
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (!staticData) return;
-    const Services::GameLevelsDB& levels = staticData->GameLevelsDB();
+    const Services::GameLevelsDB& levels = Registry().Require<Services::IStaticDataProvider>().GameLevelsDB();
     int count = std::max(1, levels.TotalLevelsCount());
     for (int level = 1; level <= count; ++level) {
         std::string path = Core::ZombieSpawner::TemplatePrefix + std::to_string(level);
@@ -217,10 +220,7 @@ void GameScreenLevel::RegisterTemplates() {
 
 GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board& board, const GameScreenOrders::Parts& orders,
                                               Engine::IRandom&) {
-    // The scene's shots and attacks draw from a stream of their own: decoration must not
-    // change where the board's rewards land.
-    static Engine::StdRandom sceneRandom(20240611u);
-    Engine::IRandom& random = sceneRandom;
+    Engine::IRandom& random = Infrastructure::GameContext::Current().State<SceneRandom>().Random;
     RegisterTemplates();
     Parts parts;
     parts.Characters = &BuildSurvivors(screen, random);
@@ -235,23 +235,37 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     levelParts.ZombieSpawner = parts.ZombieSpawner;
     mediator.Construct(levelParts);
     parts.Mediator = &mediator;
+    ConnectLevelFlow(mediator);
 
-    if (orders.Level)
-        orders.Level->OpenWindowRequested.Add(
-            [] {
-                if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
-                    windows->OpenInCurrentLayer<WindowLevelUp>();
-            },
-            mediator.Life());
     Engine::RectTransform::ApplyLayoutRecursive(screen.BattleScene());
     mediator.StartLevel();
     return parts;
 }
 
+// The level flow decides when; the screen holds the touches and opens the window. The
+// services outlive the mediator, to which the listeners are tied.
+void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
+    auto& touchLocker = Registry().Require<TovaneUIManagement::ITouchLocker>();
+    mediator.TouchLockRequested.Add(
+        [&touchLocker](bool locked) {
+            if (locked)
+                touchLocker.Lock();
+            else
+                touchLocker.Unlock();
+        },
+        mediator.Life());
+    auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
+    mediator.CompleteWindowRequested.Add(
+        [&windows](Core::TasksController* tasks) {
+            windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
+            if (TovaneUIManagement::Darken* darken = windows.Darken()) darken->SetAlphaZero();
+        },
+        mediator.Life());
+}
+
 Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random) {
-    auto& services = Infrastructure::AllServices::Container();
-    auto& staticData = Require(services.Single<Services::IStaticDataProvider>(), "IStaticDataProvider");
-    auto& progress = Require(services.Single<Services::IPersistantProgressService>(), "IPersistantProgressService");
+    auto& staticData = Registry().Require<Services::IStaticDataProvider>();
+    auto& progress = Registry().Require<Services::IPersistantProgressService>();
     Engine::GameObject* holder = screen.BattleScene().Find("Survivors");
     if (!holder) holder = &Widgets::Box("Survivors", screen.BattleScene(), {20, 20}, {520, 320}).GetGameObject();
     auto& row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -290,8 +304,7 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
 }
 
 Core::ZombieSpawner& GameScreenLevel::BuildZombieSpawner(UIScreenGame& screen, Engine::IRandom& random) {
-    auto& progress = Require(Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>(),
-                             "IPersistantProgressService");
+    auto& progress = Registry().Require<Services::IPersistantProgressService>();
     Engine::GameObject* holder = screen.BattleScene().Find("Zombie");
     if (!holder) holder = &Widgets::Box("Zombie", screen.BattleScene(), {620, 20}, {440, 320}).GetGameObject();
     auto& spawner = holder->AddComponent<Core::ZombieSpawner>();

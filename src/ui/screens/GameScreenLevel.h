@@ -21,7 +21,6 @@ class UIScreenGame;
 // zombie, over the ruins) and puts the level flow on the screen, which starts the level.
 class GameScreenLevel {
 public:
-    static constexpr const char* PartName = "Level";
     static constexpr const char* BulletsEarnEffect = "Battle/BulletsEarnEffect";
     static constexpr float SurvivorWidth = 170;
     static constexpr float SurvivorHeight = 250;
@@ -38,6 +37,7 @@ public:
     static void RegisterTemplates();
 
 private:
+    static void ConnectLevelFlow(Core::LevelMediator& mediator);
     static Core::CharactersLevel& BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random);
     static Core::ZombieSpawner& BuildZombieSpawner(UIScreenGame& screen, Engine::IRandom& random);
 };

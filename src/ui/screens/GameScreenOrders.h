@@ -15,7 +15,6 @@ class UIScreenGame;
 // player level view on the heads-up bar and the clouds over the closed board areas.
 class GameScreenOrders {
 public:
-    static constexpr const char* PartName = "Orders";
     static constexpr float StripLeft = 16;
     static constexpr float AlertSize = 56;
     static constexpr float CloudSize = 176;

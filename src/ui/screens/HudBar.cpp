@@ -1,17 +1,17 @@
 #include "ui/screens/HudBar.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "data/progress/ProgressLevelUp.h"
-#include "infrastructure/registry/AllServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
 #include "ui/hud/BalanceView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 
@@ -26,16 +26,35 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     parts.Bar = &bar.GetGameObject();
     Engine::GameObject& root = bar.GetGameObject();
 
-    if (withBackButton) parts.BackButton = &Widgets::IconButton("BackButton", root, {12, 11}, {88, 88}, "UI/Icons/back");
+    if (withBackButton) parts.BackButton = &Widgets::IconButton(BackButtonName, root, {12, 11}, {88, 88}, "UI/Icons/back");
     float left = withBackButton ? 118 : 24;
-    // The energy counter is wider: it also shows the countdown to the next unit.
-    Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star", false);
-    Widgets::Counter("EnergyCounter", root, {left + 162, 15}, 290, "UI/Icons/energy", true);
-    Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", true);
-    Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", true);
-    parts.SettingsButton = &Widgets::IconButton("SettingsButton", root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    // The energy counter is wider: it also shows the countdown to the next unit. Without the
+    // back button there is room for the level star beside it and a wider countdown.
+    float energyLeft = left + (withBackButton ? 162 : 182);
+    float energyWidth = withBackButton ? 290 : 340;
+    float next = energyLeft + energyWidth + 18;
+    Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star");
+    Engine::RectTransform& energy =
+        Widgets::Counter("EnergyCounter", root, {energyLeft, 15}, energyWidth, "UI/Icons/energy", "energy-plus");
+    AddEnergyCountdown(energy.GetGameObject(), energyWidth);
+    Widgets::Counter("BulletsCounter", root, {next, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
+    Widgets::Counter("CrystalsCounter", root, {next + 214, 15}, 200, "UI/Icons/crystals", "crystals-plus");
+    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
     BindBalances(root);
     return parts;
+}
+
+// The value keeps the left part; "Timer" (hidden while energy is full) the part before the plus.
+void HudBar::AddEnergyCountdown(Engine::GameObject& counter, float width) {
+    constexpr float ValueWidth = 100;
+    constexpr float TimerLeft = 86 + ValueWidth;
+    if (Engine::GameObject* value = counter.Find("Value")) Engine::RectTransform::Of(*value).SetSizeDelta({ValueWidth, 80});
+    Engine::RectTransform& timer = Widgets::Box(EnergyTimerName, counter, {TimerLeft, 0}, {width - TimerLeft - 64, 80});
+    auto& text = Widgets::AddText(timer.GetGameObject(), "", "Title", 40, Palette::TextLight);
+    text.Alignment = Engine::TextAnchor::MiddleCenter;
+    text.Wrap = false;
+    text.MinFontSize = 28;
+    timer.GetGameObject().SetActive(false);
 }
 
 namespace {
@@ -53,17 +72,17 @@ void BindCounter(Engine::GameObject& bar, const char* counterName, const char* r
 
 // The counters follow the balances and are where flying reward icons land.
 void HudBar::BindBalances(Engine::GameObject& bar) {
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-    if (!resources) return;
-    BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", *resources);
-    BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", *resources);
-    BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", *resources);
+    auto& services = Infrastructure::GameContext::Current().Services();
+    auto& resources = services.Require<Services::IResourcesStorageService>();
+    BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", resources);
+    BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", resources);
+    BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", resources);
 
     // The game screen's level view takes this counter's place; elsewhere it shows the level.
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+    auto& progress = services.Require<Services::IPersistantProgressService>();
     Engine::GameObject* level = bar.Find("LevelCounter/Value");
-    if (auto* text = level ? level->GetComponent<Engine::Text>() : nullptr; text && progress)
-        text->SetText(std::to_string(progress->GetProgress<Data::ProgressLevelUp>().Level));
+    if (auto* text = level ? level->GetComponent<Engine::Text>() : nullptr)
+        text->SetText(std::to_string(progress.GetProgress<Data::ProgressLevelUp>().Level));
 }
 
 } // namespace UI

@@ -28,7 +28,7 @@ void BuildOrdersStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("OrdersStrip", root, 470, 650);
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0.05f, 0.07f, 0.06f, 0.55f));
     Widgets::Box("Orders", band.GetGameObject(), {16, 10}, {900, 160});
-    Widgets::OrangeButton("OrdersButton", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "All");
+    Widgets::OrangeButton("orders", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "All");
 }
 
 void BuildBoardArea(Engine::GameObject& root) {
@@ -47,11 +47,11 @@ void BuildInfoPanel(Engine::GameObject& root) {
 void BuildBottomStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("BottomStrip", root, 1780, 1920);
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0, 0, 0, 0.45f));
-    Widgets::IconButton("BackpackButton", band.GetGameObject(), {16, 12}, {116, 116}, "UI/Icons/backpack");
+    Widgets::IconButton("backpack", band.GetGameObject(), {16, 12}, {116, 116}, "UI/Icons/backpack");
     Widgets::Box("BackpackStrip", band.GetGameObject(), {144, 10}, {660, 120});
-    Engine::Button& gift = Widgets::IconButton("GiftButton", band.GetGameObject(), {816, 12}, {116, 116}, "UI/Icons/gift");
+    Engine::Button& gift = Widgets::IconButton("gift", band.GetGameObject(), {816, 12}, {116, 116}, "UI/Icons/gift");
     gift.GetGameObject().SetActive(false);
-    Widgets::IconButton("ShopButton", band.GetGameObject(), {948, 12}, {116, 116}, "UI/Icons/shop");
+    Widgets::IconButton("shop", band.GetGameObject(), {948, 12}, {116, 116}, "UI/Icons/shop");
 }
 
 } // namespace
@@ -70,7 +70,7 @@ Engine::GameObject& UIScreenGame::Build(Engine::GameObject* parent) {
 }
 
 void UIScreenGame::OnConstruct() {
-    if (auto* back = GetGameObject().Find("HudBar/BackButton"))
+    if (auto* back = GetGameObject().Find(std::string("HudBar/") + HudBar::BackButtonName))
         if (auto* button = back->GetComponent<Engine::Button>()) {
             _backButton = button;
             button->Clicked.Add([this] { OnBackClick(); }, Life());

@@ -13,7 +13,7 @@ class GameObject;
 namespace UI {
 
 // The game screen: the bands of the layout as named, empty containers that the game's
-// views fill when the screen opens (see TovaneUIManagement::ScreenParts).
+// views fill when the screen opens (see GameScreenComposer).
 //   "HudBar" 0-110, "BattleScene" 110-470, "OrdersStrip" 470-650, "BoardArea" 650-1630,
 //   "InfoPanel" 1630-1780, "BottomStrip" 1780-1920.
 class UIScreenGame : public TovaneUIManagement::UIScreen {

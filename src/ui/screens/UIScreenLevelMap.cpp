@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
@@ -37,13 +37,13 @@ namespace UI {
 
 namespace {
 
-constexpr int FallbackLevelCount = 36;
 constexpr float ZombieSize = 170;
 
-const Services::GameLevelsDB* Levels() {
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    return staticData ? &staticData->GameLevelsDB() : nullptr;
-}
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+
+const Services::GameLevelsDB& Levels() { return Registry().Require<Services::IStaticDataProvider>().GameLevelsDB(); }
+
+int LevelCount(const Services::GameLevelsDB& levels) { return std::max(1, levels.TotalLevelsCount()); }
 
 float ContentHeight(int count) { return UIScreenLevelMap::PathPadding * 2 + (count - 1) * UIScreenLevelMap::NodeSpacing; }
 
@@ -117,7 +117,7 @@ Engine::GameObject& Layer(const char* name, Engine::GameObject& parent) {
 
 void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     Engine::Vector2 centre = NodeCentre(level, count);
-    Engine::RectTransform& node = Widgets::Box("Level " + std::to_string(level), content,
+    Engine::RectTransform& node = Widgets::Box("level-" + std::to_string(level), content,
                                                {centre.x - UIScreenLevelMap::NodeSize / 2, centre.y - UIScreenLevelMap::NodeSize / 2},
                                                {UIScreenLevelMap::NodeSize, UIScreenLevelMap::NodeSize});
     node.SetPivot({0.5f, 0.5f});
@@ -140,7 +140,7 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     number.TextOutline.enabled = true;
     number.TextOutline.color = Palette::PanelBorder;
     Engine::RectTransform& progressPlate = Widgets::Box("TasksProgress", current, {50, 150}, {120, 56});
-    Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
+    Widgets::SliceBar(Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), 56);
     auto& progress = Widgets::AddText(progressPlate.GetGameObject(), "", "Title", 44, Palette::TextLight);
 
     Engine::GameObject& passed = Layer("Passed", object);
@@ -163,11 +163,9 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
 }
 
 void BuildZombies(Engine::GameObject& content, int count) {
-    const Services::GameLevelsDB* levels = Levels();
-    if (!levels) return;
     Engine::RectTransform& holder = Engine::RectTransform::Create("Zombies", &content);
     holder.Stretch();
-    for (const auto& [zombie, killLevel] : levels->ZombiesToKill()) {
+    for (const auto& [zombie, killLevel] : Levels().ZombiesToKill()) {
         if (killLevel > count) continue;
         Engine::Vector2 node = NodeCentre(killLevel, count);
         float side = node.x >= 540 ? -1.0f : 1.0f;
@@ -191,8 +189,7 @@ void BuildZombies(Engine::GameObject& content, int count) {
 }
 
 void BuildLevelList(Engine::GameObject& root) {
-    const Services::GameLevelsDB* levels = Levels();
-    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    int count = LevelCount(Levels());
     Engine::RectTransform& list = Widgets::Box("LevelList", root, {0, UIScreenLevelMap::ListTop},
                                                {1080, UIScreenLevelMap::ListBottom - UIScreenLevelMap::ListTop});
     // Transparent but hit, so the whole column can be dragged.
@@ -208,26 +205,23 @@ void BuildLevelList(Engine::GameObject& root) {
     BuildZombies(content.GetGameObject(), count);
 }
 
-int CurrentGameLevel() {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
-
 } // namespace
 
 Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
     Engine::GameObject& root = ScreenBackground::CreateScreenRoot("UIScreenLevelMap", parent);
     ScreenBackground::AddDusk(root, "LevelMap/background");
     BuildLevelList(root);
-    Engine::Button& start = Widgets::OrangeButton("StartButton", root, {190, 1680}, {700, 190}, "Play level {0}");
+    Engine::Button& start = Widgets::OrangeButton(StartButtonName, root, {190, 1680}, {700, 190}, "Play level {0}");
     (void)start;
     HudBar::Build(root, false);
     root.AddComponent<UIScreenLevelMap>();
     return root;
 }
 
+UIScreenLevelMap::UIScreenLevelMap() : _levels(Levels()), _progress(Registry().Require<Services::IPersistantProgressService>()) {}
+
 void UIScreenLevelMap::OnConstruct() {
-    if (auto* start = GetGameObject().Find("StartButton"))
+    if (auto* start = GetGameObject().Find(StartButtonName))
         if (auto* button = start->GetComponent<Engine::Button>()) {
             _startButton = button;
             if (Engine::GameObject* label = start->Find("Label"))
@@ -236,12 +230,11 @@ void UIScreenLevelMap::OnConstruct() {
     if (Engine::GameObject* road = GetGameObject().Find("LevelList/Content/Road")) _road = road->GetComponent<LevelMapRoad>();
     if (Engine::GameObject* buttons = GetGameObject().Find("LevelList/Content/Levels"))
         _levelMapLevelButtons = buttons->GetComponent<LevelMapLevelButtons>();
-    if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies"))
-        if (const Services::GameLevelsDB* levels = Levels()) {
-            auto& component = zombies->AddComponent<LevelMapZombies>();
-            component.Construct(*levels);
-            _zombies = &component;
-        }
+    if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies")) {
+        auto& component = zombies->AddComponent<LevelMapZombies>();
+        component.Construct(_levels);
+        _zombies = &component;
+    }
 }
 
 Engine::GameObject& UIScreenLevelMap::LevelListContent() const {
@@ -254,7 +247,7 @@ void UIScreenLevelMap::OnOpen(const std::any& payload) {
     const bool* completed = std::any_cast<bool>(&payload);
     _levelJustCompleted = completed && *completed;
     if (LevelMapLevelButtons* buttons = _levelMapLevelButtons.Get()) buttons->ShowState(_levelJustCompleted);
-    ScrollToLevel(CurrentGameLevel());
+    ScrollToLevel(_progress.GetProgress<Data::GameStateProgress>().Level);
 }
 
 void UIScreenLevelMap::ScrollToLevel(int level) {
@@ -263,8 +256,7 @@ void UIScreenLevelMap::ScrollToLevel(int level) {
     auto* scroll = list->GetComponent<Engine::ScrollRect>();
     if (!scroll) return;
     Engine::RectTransform::ApplyLayoutRecursive(*list);
-    const Services::GameLevelsDB* levels = Levels();
-    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    int count = LevelCount(_levels);
     float height = ContentHeight(count);
     float viewport = ListBottom - ListTop;
     if (height <= viewport) return;

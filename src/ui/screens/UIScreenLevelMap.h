@@ -8,6 +8,11 @@ class Button;
 class GameObject;
 } // namespace Engine
 
+namespace Services {
+class GameLevelsDB;
+class IPersistantProgressService;
+} // namespace Services
+
 namespace UI {
 
 class LevelMapLevelButtons;
@@ -21,6 +26,8 @@ class LevelMapZombies;
 class UIScreenLevelMap : public TovaneUIManagement::UIScreen {
 public:
     static constexpr const char* TemplatePath = "Screens/UIScreenLevelMap";
+    // Scripts tap it by this name; the level buttons are "level-1", "level-2", ...
+    static constexpr const char* StartButtonName = "level-map-start";
     static constexpr float ListTop = 150;
     static constexpr float ListBottom = 1640;
     static constexpr float NodeSize = 220;
@@ -28,6 +35,9 @@ public:
     static constexpr float PathPadding = 170;
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
+
+    // The level table and the saved game level of the current run.
+    UIScreenLevelMap();
 
     void OnOpen(const std::any& payload) override;
     void OnBackClick() override;
@@ -44,6 +54,8 @@ protected:
     void OnConstruct() override;
 
 private:
+    const Services::GameLevelsDB& _levels;
+    const Services::IPersistantProgressService& _progress;
     Engine::Ref<Engine::Button> _startButton;
     Engine::Ref<LevelMapLevelButtons> _levelMapLevelButtons;
     Engine::Ref<LevelMapZombies> _zombies;

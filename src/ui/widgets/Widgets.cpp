@@ -40,6 +40,13 @@ Engine::Image& Widgets::AddPanel(Engine::GameObject& object) {
     return image;
 }
 
+Engine::Image& Widgets::SliceBar(Engine::Image& image, float height) {
+    if (image.ImageType == Engine::Image::Type::Simple) image.ImageType = Engine::Image::Type::Sliced;
+    image.SliceBorder = BarBorder;
+    image.BorderScale = height / 80.0f;
+    return image;
+}
+
 Engine::Text& Widgets::AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
                                Engine::Color color) {
     auto& label = object.AddComponent<Engine::Text>();
@@ -82,13 +89,11 @@ Engine::Button& Widgets::IconButton(const std::string& name, Engine::GameObject&
 }
 
 Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float width,
-                                        const std::string& iconSprite, bool withPlus) {
+                                        const std::string& iconSprite, const std::string& plusName) {
+    bool withPlus = !plusName.empty();
     constexpr float Height = 80;
     Engine::RectTransform& plate = Box(name, parent, topLeft, {width, Height});
-    auto& back = AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate);
-    back.ImageType = Engine::Image::Type::Sliced;
-    back.SliceBorder = {20, 0, 20, 0};
-    back.BorderScale = 2;
+    SliceBar(AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), Height);
     AddImage(Box("Icon", plate.GetGameObject(), {-12, -8}, {96, 96}).GetGameObject(), iconSprite).PreserveAspect = true;
     float valueWidth = width - 92 - (withPlus ? 64 : 12);
     auto& value = AddText(Box("Value", plate.GetGameObject(), {86, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,
@@ -97,8 +102,21 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     // Big balances shrink to fit rather than break onto a second line.
     value.Wrap = false;
     value.MinFontSize = 30;
-    if (withPlus) IconButton("Plus", plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
+    if (withPlus) IconButton(plusName, plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
     return plate;
+}
+
+Engine::GameObject& Widgets::AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                        float size) {
+    constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
+    Engine::RectTransform& rect = Box(name, parent, topLeft, {size, size});
+    // A bar as long as it is high is a round dot.
+    SliceBar(AddImage(rect.GetGameObject(), "UI/progress_bar_fill", AlertRed), size);
+    auto& mark = AddText(Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!", "Title", size * 0.8f);
+    mark.TextOutline.enabled = true;
+    mark.TextOutline.color = Engine::Color::Hex(0x5B2420);
+    mark.RaycastTarget = false;
+    return rect.GetGameObject();
 }
 
 } // namespace UI

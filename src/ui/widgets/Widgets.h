@@ -37,13 +37,22 @@ public:
                                         Engine::Vector2 size, const std::string& label);
     static Engine::Button& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
                                       Engine::Vector2 size, const std::string& sprite);
-    // A counter plate: icon, value text (child "Value") and, optionally, a plus button (child "Plus").
+    // A counter plate: icon, value text (child "Value") and, when `plusName` is not empty,
+    // a plus button of that name (scripts tap it by name).
     static Engine::RectTransform& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
-                                          float width, const std::string& iconSprite, bool withPlus);
+                                          float width, const std::string& iconSprite, const std::string& plusName = {});
+
+    // A red "!" badge (child "Mark" holds the text), for something waiting to be claimed.
+    static Engine::GameObject& AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                          float size);
 
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};
     static constexpr Engine::Image::Border TitleBarBorder{48, 0, 48, 0};
+    // UI/progress_bar_back and UI/progress_bar_fill: 80 high, ends of 40.
+    static constexpr Engine::Image::Border BarBorder{40, 0, 40, 0};
+    // Bars keep round ends at any length (and any fill amount): sliced at `height` / 80.
+    static Engine::Image& SliceBar(Engine::Image& image, float height);
 };
 
 } // namespace UI

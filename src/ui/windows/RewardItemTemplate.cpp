@@ -15,7 +15,7 @@ void RewardItemTemplate::Register() {
 Engine::GameObject& RewardItemTemplate::Build(Engine::GameObject* parent) {
     Engine::RectTransform& root = Engine::RectTransform::Create("RewardItem", parent);
     root.SetSizeDelta({Size, Size});
-    Widgets::AddImage(root.GetGameObject(), "UI/cell_light", Engine::Color::Hex(0x7E9E6A));
+    Widgets::AddImage(root.GetGameObject(), "UI/cell_light", Engine::Color::White());
     Engine::RectTransform& picture = Engine::RectTransform::Create("Picture", &root.GetGameObject());
     picture.Place({0.5f, 0.5f}, {0, 0}, {Size * 0.8f, Size * 0.8f});
     auto& image = Widgets::AddImage(picture.GetGameObject(), "");

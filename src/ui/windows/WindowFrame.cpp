@@ -43,7 +43,7 @@ WindowFrame::Parts WindowFrame::Build(const std::string& name, Engine::GameObjec
     parts.Content = &content;
 
     if (closable) {
-        Engine::RectTransform& close = Widgets::Box("CloseButton", panel.GetGameObject(), {panelSize.x - CloseButtonSize + 24, -24},
+        Engine::RectTransform& close = Widgets::Box(CloseButtonName, panel.GetGameObject(), {panelSize.x - CloseButtonSize + 24, -24},
                                                     {CloseButtonSize, CloseButtonSize});
         Widgets::AddImage(close.GetGameObject(), "UI/button_close", Engine::Color::White(), true);
         parts.CloseButton = &close.GetGameObject().AddComponent<Engine::Button>();

@@ -20,6 +20,8 @@ class WindowFrame {
 public:
     static constexpr float TitleBarHeight = 112;
     static constexpr float CloseButtonSize = 112;
+    // Scripts tap it by this name.
+    static constexpr const char* CloseButtonName = "window-close";
 
     struct Parts {
         Engine::GameObject* Root = nullptr;

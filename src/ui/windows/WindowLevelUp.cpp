@@ -8,7 +8,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -30,6 +30,9 @@ Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent,
 }
 } // namespace
 
+WindowLevelUp::WindowLevelUp()
+    : _levelUpService(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {}
+
 Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
     auto frame = WindowFrame::Build("WindowLevelUp", parent, "Player level", PanelSize, true);
@@ -46,11 +49,12 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.LevelText = &level;
 
     Engine::RectTransform& barBack = Widgets::Box("Bar", content, {width / 2 - 300, 300}, {600, 64});
-    Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::PanelBorder);
+    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::PanelBorder), 64);
     Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {600, 64});
     auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", Palette::Experience);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
+    Widgets::SliceBar(fill, 64);
     auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
                                       48, Palette::TextLight);
     progress.TextOutline.enabled = true;
@@ -72,13 +76,13 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     Engine::RectTransform& claim = Widgets::Box("ClaimContent", content, {0, 650}, {width, 260});
     Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!", "Title", 60,
                      Palette::TextDark);
-    PlainButton("ClaimButton", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
+    PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
     parts.ClaimContent = &claim.GetGameObject();
 
     Engine::RectTransform& keepOn = Widgets::Box("ContinueContent", content, {0, 650}, {width, 260});
     Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(),
                      "Claim orders to earn experience", "Body", 40, Palette::TextDark);
-    PlainButton("ContinueButton", keepOn.GetGameObject(), {width / 2 - 260, 90}, "Continue");
+    PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, "Continue");
     parts.ContinueContent = &keepOn.GetGameObject();
 
     auto& window = frame.Root->AddComponent<WindowLevelUp>();
@@ -88,7 +92,7 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 }
 
 void WindowLevelUp::OnConstruct() {
-    for (const char* path : {"Panel/Content/ClaimContent/ClaimButton", "Panel/Content/ContinueContent/ContinueButton"})
+    for (const char* path : {"Panel/Content/ClaimContent/claim", "Panel/Content/ContinueContent/continue"})
         if (Engine::GameObject* object = GetGameObject().Find(path))
             if (auto* button = object->GetComponent<Engine::Button>())
                 button->Clicked.Add([this] { WindowsService().CloseTopmostWindow(nullptr); }, Life());
@@ -96,21 +100,19 @@ void WindowLevelUp::OnConstruct() {
 
 void WindowLevelUp::OnOpening() {
     Engine::Log::Debug("Levelup OnOpening");
-    _levelUpService = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
-    if (!_levelUpService) throw std::logic_error("ILevelUpService");
-    _canClaim = _levelUpService->CurrentSavedLevel() < _levelUpService->GetRealLevelByExp();
-    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(*_levelUpService);
-    bool hasNext = _levelUpService->CurrentSavedLevel() < _levelUpService->MaxLevel();
+    _canClaim = _levelUpService.CurrentSavedLevel() < _levelUpService.GetRealLevelByExp();
+    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(_levelUpService);
+    bool hasNext = _levelUpService.CurrentSavedLevel() < _levelUpService.MaxLevel();
     if (hasNext && _parts.InfoItemsGroup) {
-        std::vector<Core::ItemData> items = _levelUpService->GetConfig(_levelUpService->CurrentSavedLevel() + 1).Reward().Items();
+        std::vector<Core::ItemData> items = _levelUpService.GetConfig(_levelUpService.CurrentSavedLevel() + 1).Reward().Items();
         _parts.InfoItemsGroup->Show(items, false);
     }
     if (_parts.RewardsRow) _parts.RewardsRow->SetActive(hasNext);
     if (_canClaim) {
-        _levelUpService->IncrementSavedLevel();
-        Core::Sfx::Play("unlock");
+        _levelUpService.IncrementSavedLevel();
+        _sfx.Play("unlock");
     }
-    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService->CurrentSavedLevel()));
+    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService.CurrentSavedLevel()));
     if (_parts.ClaimContent) _parts.ClaimContent->SetActive(_canClaim);
     if (_parts.ContinueContent) _parts.ContinueContent->SetActive(!_canClaim);
     if (CloseButton()) CloseButton()->GetGameObject().SetActive(!_canClaim);
@@ -119,7 +121,7 @@ void WindowLevelUp::OnOpening() {
 }
 
 void WindowLevelUp::OnClosed() {
-    if (_canClaim && _levelUpService) _levelUpService->RaiseCanModifyView();
+    if (_canClaim) _levelUpService.RaiseCanModifyView();
 }
 
 } // namespace UI

@@ -13,7 +13,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -21,12 +22,12 @@
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/RewardItemTemplate.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <cmath>
 
@@ -70,6 +71,19 @@ std::string Format(const std::string& format, int value) {
 
 } // namespace
 
+Engine::Event<>& WindowOrdersCompleted::Closed() { return Infrastructure::GameContext::Current().State<Hooks>().Closed; }
+
+WindowOrdersCompleted::RewardedAdHook& WindowOrdersCompleted::RewardedAd() {
+    return Infrastructure::GameContext::Current().State<Hooks>().RewardedAd;
+}
+
+WindowOrdersCompleted::WindowOrdersCompleted()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
+      _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
+      _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
+
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
     auto frame = WindowFrame::Build("WindowOrdersCompleted", parent, "Level {0} complete!", PanelSize, false);
@@ -89,8 +103,8 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.Effect->SetController(GlowController());
     Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 100, 80}, {200, 200});
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.55f, 0.55f, 0.55f, 1)).PreserveAspect = true;
-    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "Zombie defeated!",
-                                      "Title", 64, Palette::TextDark);
+    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(),
+                                      "Zombie defeated!", "Title", 64, Palette::TextDark);
     (void)defeated;
 
     Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "Reward", "Body", 44,
@@ -102,7 +116,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.RewardItemsGroup = &rewards.GetGameObject().AddComponent<Core::InfoItemsGroup>();
     parts.RewardItemsGroup->Construct(RewardItemTemplate::Path);
 
-    Engine::Button& rewarded = Widgets::OrangeButton("CompleteRewardedButton", content, {width / 2 - 320, 710}, {640, 150}, "");
+    Engine::Button& rewarded = Widgets::OrangeButton("claim", content, {width / 2 - 320, 710}, {640, 150}, "");
     Engine::GameObject& rewardedObject = rewarded.GetGameObject();
     if (Engine::GameObject* label = rewardedObject.Find("Label")) {
         auto& rect = Engine::RectTransform::Of(*label);
@@ -116,12 +130,13 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     Widgets::AddImage(ad.GetGameObject(), "UI/Icons/ad").PreserveAspect = true;
     parts.AdIcon = &ad.GetGameObject();
     // Where the bullets fly from; it only repeats the title.
-    auto& additional = Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "",
-                                        "Body", 20, Engine::Color(0, 0, 0, 0));
+    auto& additional =
+        Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "", "Body",
+                         20, Engine::Color(0, 0, 0, 0));
     parts.LevelNumberAdditional = &additional;
     parts.CompleteRewardedButton = &rewarded;
 
-    Engine::RectTransform& lower = Widgets::Box("CompleteLowerButton", content, {width / 2 - 220, 890}, {440, 120});
+    Engine::RectTransform& lower = Widgets::Box("continue", content, {width / 2 - 220, 890}, {440, 120});
     auto& lowerImage = Widgets::AddImage(lower.GetGameObject(), "UI/title_bar", Engine::Color::White(), true);
     lowerImage.ImageType = Engine::Image::Type::Sliced;
     lowerImage.SliceBorder = Widgets::TitleBarBorder;
@@ -144,19 +159,18 @@ void WindowOrdersCompleted::OnConstruct() {
 }
 
 void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
-    Core::Sfx::Play("level_complete");
+    _sfx.Play("level_complete");
     _tasksController = payload;
-    _startedLevel = payload ? payload->StartedLevel() : 0;
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
-        std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
+    // Reopened at start for a claim still pending, there are no orders: the claim names the level.
+    _startedLevel = payload ? payload->StartedLevel() : _claims.Pending().value_or(0);
+    const Services::GameLevelsDB& levels = _staticData.GameLevelsDB();
+    if (_parts.RewardItemsGroup && levels.Levels().contains(_startedLevel)) {
+        std::vector<Core::ItemData> reward = levels.GetLevelConfig(_startedLevel).Reward().Items();
         _parts.RewardItemsGroup->Show(reward, false);
     }
-    if (staticData)
-        if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
-            if (auto* image = zombie->GetComponent<Engine::Image>())
-                image->SetSprite(Core::ZombiePictures::Picture(
-                    Core::ZombiePictures::ZombieNumberForLevel(staticData->GameLevelsDB(), _startedLevel)));
+    if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
+        if (auto* image = zombie->GetComponent<Engine::Image>())
+            image->SetSprite(Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, _startedLevel)));
 
     std::string levelText = Format(_levelNumberFormat, _startedLevel);
     if (_parts.LevelNumber) _parts.LevelNumber->SetText(levelText);
@@ -166,7 +180,8 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton) _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && !_hooks.RewardedAd && _parts.CompleteRewardedButton)
+        _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
@@ -181,9 +196,9 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
         Collect();
         return;
     }
-    if (!RewardedAd) return;
+    if (!_hooks.RewardedAd) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    RewardedAd([self] {
+    _hooks.RewardedAd([self] {
         if (self) self->Collect();
     });
 }
@@ -191,15 +206,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
 void WindowOrdersCompleted::Collect() {
     if (_collected) return;
     _collected = true;
-    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
-    if (collectors) {
-        auto collector = collectors->Create("ammunition");
-        collector->GiveReward(RewardBulletsForAd);
-        if (_parts.LevelNumberAdditional) {
-            Engine::GameObject* canvas = &GetGameObject();
-            while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
-            collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
-        }
+    auto collector = _collectors.Create("ammunition");
+    collector->GiveReward(RewardBulletsForAd);
+    ClearClaim();
+    if (_parts.LevelNumberAdditional) {
+        Engine::GameObject* canvas = &GetGameObject();
+        while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
+        collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
     }
     WindowsService().CloseTopmostWindow(nullptr);
 }
@@ -207,17 +220,21 @@ void WindowOrdersCompleted::Collect() {
 void WindowOrdersCompleted::Continue() {
     if (_collected) return;
     _collected = true;
+    ClearClaim();
     WindowsService().CloseTopmostWindow(nullptr);
 }
+
+void WindowOrdersCompleted::ClearClaim() { _claims.Clear(); }
 
 void WindowOrdersCompleted::OnStartClosing() {
     if (_parts.Effect) _parts.Effect->SetTrigger(DisableTrigger);
 }
 
 void WindowOrdersCompleted::OnClosed() {
-    if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
-        screens->Open<UIScreenLevelMap>(true);
-    Closed.Invoke();
+    // However it was closed (the back key too), the player has dealt with it.
+    ClearClaim();
+    _screens.Open<UIScreenLevelMap>(true);
+    _hooks.Closed.Invoke();
 }
 
 } // namespace UI

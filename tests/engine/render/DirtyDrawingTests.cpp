@@ -141,17 +141,37 @@ TEST(DirtyDrawing, RedrawingWhatChangedMatchesAWholeFreshDrawing) {
     kept.Draw(world);
     kept.Draw(world); // sprites seen twice are baked from here on
     const Change changes[] = {
-        {"move a picture", [](Layout& s) { s.ball->GetTransform().SetLocalPosition(s.ball->GetTransform().LocalPosition() + Vector2{37, 11}); }},
+        {"move a picture",
+         [](Layout& s) {
+             s.ball->GetTransform().SetLocalPosition(s.ball->GetTransform().LocalPosition() + Vector2{37, 11});
+         }},
         {"retint it", [](Layout& s) { s.tinted->SetColor(Color(0.3f, 1, 0.5f, 0.8f)); }},
-        {"scale it", [](Layout& s) { s.ball->GetTransform().SetLocalScale({1.6f, 1.6f}); }},
+        {"scale it",
+         [](Layout& s) {
+             s.ball->GetTransform().SetLocalScale({1.6f, 1.6f});
+         }},
         {"rotate it", [](Layout& s) { s.ball->GetTransform().SetLocalRotation(30); }},
-        {"resize the sliced panel", [](Layout& s) { s.panel->SetSizeDelta({520, 260}); }},
+        {"resize the sliced panel",
+         [](Layout& s) {
+             s.panel->SetSizeDelta({520, 260});
+         }},
+        {"fill the sliced panel as a bar",
+         [](Layout& s) {
+             s.sliced->ImageType = Image::Type::Filled;
+             s.sliced->Method = Image::FillMethod::Horizontal;
+             s.sliced->SetFillAmount(0.6f);
+         }},
+        {"empty the bar a little", [](Layout& s) { s.sliced->SetFillAmount(0.45f); }},
         {"change the text", [](Layout& s) { s.label->SetText("Dust 22"); }},
         {"fade the group", [](Layout& s) { s.group->Alpha = 0.4f; }},
         {"hide the faded object", [](Layout& s) { s.group->GetGameObject().SetActive(false); }},
-        {"move inside the mask", [](Layout& s) { s.masked->GetTransform().SetLocalPosition(s.masked->GetTransform().LocalPosition() + Vector2{90, 40}); }},
+        {"move inside the mask",
+         [](Layout& s) {
+             s.masked->GetTransform().SetLocalPosition(s.masked->GetTransform().LocalPosition() + Vector2{90, 40});
+         }},
         {"put the panel in front", [](Layout& s) { s.panel->GetGameObject().SetAsLastSibling(); }},
-        {"fill a radial part", [](Layout& s) {
+        {"fill a radial part",
+         [](Layout& s) {
              s.tinted->ImageType = Image::Type::Filled;
              s.tinted->Method = Image::FillMethod::Radial360;
              s.tinted->SetFillAmount(0.4f);
@@ -227,13 +247,15 @@ TEST(DirtyRegion, JoinsOverlappingAndNearRectanglesAndKeepsFarOnesApart) {
     EXPECT_LE(few.Rects().size(), 4u) << "past the limit the closest rectangles are joined";
     for (int i = 0; i < 10; ++i) {
         bool covered = false;
-        for (const PixelRect& rect : few.Rects()) covered = covered || PixelRect::Intersect(rect, {i * 95, (i % 2) * 900, 5, 5}).Area() == 25;
+        for (const PixelRect& rect : few.Rects())
+            covered = covered || PixelRect::Intersect(rect, {i * 95, (i % 2) * 900, 5, 5}).Area() == 25;
         EXPECT_TRUE(covered) << "rectangle " << i << " is still covered";
     }
 }
 
-// A run is baked the second time it is drawn; size, tint and slicing each make their own entry.
-TEST(SpriteCache, BakesWhatIsDrawnAgainKeyedBySizeTintAndSlices) {
+// A run is baked the second time it is drawn; size, tint, filtering and slicing each make
+// their own entry.
+TEST(SpriteCache, BakesWhatIsDrawnAgainKeyedBySizeTintFilteringAndSlices) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -265,10 +287,12 @@ TEST(SpriteCache, BakesWhatIsDrawnAgainKeyedBySizeTintAndSlices) {
         std::vector<DrawCommand> moved{copy(110.5f, 64, white)};
         cache.Apply(moved);
         EXPECT_EQ(moved[0].baked, frame[0].baked) << "the place on screen is not part of the key";
-        for (auto other : {copy(10, 65, white), copy(10, 64, red), copy(10, 64, white, 0, {0, 0, 16, 32})}) {
+        DrawCommand filtered = copy(10, 64, white);
+        filtered.filtered = true;
+        for (auto other : {copy(10, 65, white), copy(10, 64, red), copy(10, 64, white, 0, {0, 0, 16, 32}), filtered}) {
             std::vector<DrawCommand> changed{other};
             cache.Apply(changed);
-            EXPECT_EQ(changed[0].baked, nullptr) << "a new size, tint or source is a new entry";
+            EXPECT_EQ(changed[0].baked, nullptr) << "a new size, tint, source or filtering is a new entry";
         }
         std::vector<DrawCommand> unscaled{copy(10, 32, white)};
         cache.Apply(unscaled);
@@ -298,12 +322,12 @@ TEST(FillFolding, FoldedFillsGiveExactlyWhatBlendingGives) {
         SDL_Color color;
     };
     const Box boxes[] = {
-        {{0, 0, 360, 640}, {40, 60, 50, 255}},     // the plain background
-        {{0, 0, 360, 60}, {0, 0, 0, 18}},          // overlapping vignette strips
+        {{0, 0, 360, 640}, {40, 60, 50, 255}}, // the plain background
+        {{0, 0, 360, 60}, {0, 0, 0, 18}},      // overlapping vignette strips
         {{0, 0, 40, 640}, {0, 0, 0, 18}},
         {{0, 0, 360, 90}, {0, 0, 0, 18}},
         {{100, 100, 200, 300}, {255, 200, 80, 140}}, // a tinted pane
-        {{150, 50, 100, 400}, {10, 10, 10, 71}},   // a shade across both
+        {{150, 50, 100, 400}, {10, 10, 10, 71}},     // a shade across both
     };
     // 360 x 640 is a third of the canvas: canvas units of three pixels.
     for (const Box& box : boxes) {
@@ -329,8 +353,10 @@ TEST(FillFolding, FoldedFillsGiveExactlyWhatBlendingGives) {
     for (int y = 0; y < 640; ++y)
         for (int x = 0; x < 360; ++x) {
             Uint8 a[4], b[4];
-            SDL_GetRGBA(static_cast<Uint32*>(drawn->pixels)[y * (drawn->pitch / 4) + x], drawn->format, &a[0], &a[1], &a[2], &a[3]);
-            SDL_GetRGBA(static_cast<Uint32*>(expected->pixels)[y * (expected->pitch / 4) + x], expected->format, &b[0], &b[1], &b[2], &b[3]);
+            SDL_GetRGBA(static_cast<Uint32*>(drawn->pixels)[y * (drawn->pitch / 4) + x], drawn->format, &a[0], &a[1], &a[2],
+                        &a[3]);
+            SDL_GetRGBA(static_cast<Uint32*>(expected->pixels)[y * (expected->pitch / 4) + x], expected->format, &b[0], &b[1],
+                        &b[2], &b[3]);
             if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++differing;
         }
     EXPECT_EQ(differing, 0);

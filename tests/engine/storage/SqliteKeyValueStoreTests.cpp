@@ -63,14 +63,52 @@ TEST(SqliteKeyValueStore, BatchedWritesAreVisibleAtOnceAndCommittedTogether) {
     EXPECT_EQ(store.CommitCount(), before + 1) << "nothing pending, nothing written";
 }
 
-TEST(SqliteKeyValueStore, AFileThatIsNotADatabaseFailsNamingThePath) {
-    auto path = (TempDir("notadb") / "progress.db").string();
-    std::ofstream(path) << "this is not a database, just some text that is long enough to have a header";
+TEST(SqliteKeyValueStore, APathThatCannotHoldASaveFailsNamingIt) {
+    auto dir = TempDir("folder");
+    std::filesystem::create_directories(dir / "progress.db");
     try {
-        SqliteKeyValueStore store(path);
+        SqliteKeyValueStore store((dir / "progress.db").string());
         FAIL() << "expected an error";
     } catch (const StoreOpenError& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find((dir / "progress.db").string() + ": it is a folder"), std::string::npos)
+            << error.what();
     }
     EXPECT_THROW(SqliteKeyValueStore("/nonexistent-dir/deeper/progress.db"), StoreOpenError);
+}
+
+// Writes since a mark are taken back, also deletes, also keys written earlier in the same
+// batch (those keep their earlier value, still to be committed); the file never sees them.
+TEST(SqliteKeyValueStore, WritesSinceAMarkCanBeDiscardedUntilCommitted) {
+    auto path = (TempDir("discard") / "progress.db").string();
+    SqliteKeyValueStore store(path);
+    store.SetString("kept", "on disk");
+    store.SetString("deleted", "on disk");
+    store.SetBatching(true);
+    store.SetString("earlier", "this frame");
+
+    std::size_t mark = store.WriteMark();
+    store.SetString("kept", "half");
+    store.SetString("earlier", "half");
+    store.SetString("new", "half");
+    store.DeleteKey("deleted");
+    EXPECT_TRUE(store.DiscardWritesSince(mark));
+    EXPECT_EQ(store.GetString("kept"), "on disk");
+    EXPECT_EQ(store.GetString("earlier"), "this frame");
+    EXPECT_FALSE(store.HasKey("new"));
+    EXPECT_EQ(store.GetString("deleted"), "on disk");
+
+    store.Commit();
+    EXPECT_EQ(ReadBack(path, "kept"), "on disk");
+    EXPECT_EQ(ReadBack(path, "earlier"), "this frame");
+    EXPECT_EQ(ReadBack(path, "new"), "<missing>");
+    EXPECT_EQ(ReadBack(path, "deleted"), "on disk");
+
+    // Committed writes stay.
+    mark = store.WriteMark();
+    store.SetString("kept", "committed");
+    store.Commit();
+    store.SetString("later", "pending");
+    EXPECT_FALSE(store.DiscardWritesSince(mark)) << "a commit came between";
+    EXPECT_EQ(store.GetString("kept"), "committed");
+    EXPECT_FALSE(store.HasKey("later")) << "what was still pending is taken back";
 }

@@ -12,13 +12,15 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/time/Time.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "ui_management/EscapeButtonListener.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +40,12 @@ protected:
     void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
 
     void Start() {
-        session = std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
+        session =
+            std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
     }
 
     Services::IPersistantProgressService& Progress() {
-        return *AllServices::Container().Single<Services::IPersistantProgressService>();
+        return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
 
     const EnterGameSceneState& EnterState() {
@@ -89,6 +92,19 @@ TEST_F(Startup, TheGameSceneLoadsTwoSecondsAfterItWasAskedFor) {
     EXPECT_LT(waited, 2.0 + 3.0 / 60.0);
 }
 
+TEST_F(Startup, TheBackKeyListensOnlyOnceTheFirstScreenIsUp) {
+    Start();
+    session->App().Step();
+    auto* machine = GameBootstrapper::Instance()->StateMachine();
+    ASSERT_EQ(machine->CurrentState(), machine->GetState<LoadGameSceneState>());
+    Engine::Ref<TovaneUIManagement::EscapeButtonListener> listener(machine->GetState<BootstrapState>()->BackKeyListener());
+    ASSERT_TRUE(listener.Alive());
+    EXPECT_FALSE(listener->Listening());
+    ASSERT_TRUE(session->RunUntilEnteredGameScene());
+    ASSERT_TRUE(listener.Alive()) << "the listener survives the scene load";
+    EXPECT_TRUE(listener->Listening());
+}
+
 TEST_F(Startup, ASecondEntryObjectDestroysItselfAndRestartsNothing) {
     Start();
     ASSERT_TRUE(session->RunUntilEnteredGameScene());
@@ -114,7 +130,11 @@ TEST_F(Startup, AnUnreadableRecordStartsFromDefaultsAndIsKeptAside) {
     Engine::Log::SetSink(nullptr);
     ASSERT_TRUE(entered);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 100);
-    EXPECT_EQ(store.GetString("ProgressResources.corrupt"), "{\"Energy\":12,");
+    std::vector<std::string> aside;
+    for (const std::string& key : store.Keys())
+        if (key.rfind("ProgressResources.corrupt.", 0) == 0) aside.push_back(key);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store.GetString(aside[0]), "{\"Energy\":12,");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("ProgressResources"), std::string::npos) << warnings[0];
 }

@@ -75,11 +75,16 @@ TEST_F(BackKey, IsSwallowedWhenTheTopmostThingMayNotBeLeft) {
     }
 }
 
-TEST_F(BackKey, TheKeyIsIgnoredUntilTheGameSceneHasBeenEntered) {
-    Infrastructure::EnterGameSceneState::ResetForNewRun();
+TEST_F(BackKey, TheKeyIsIgnoredUntilTheListenerIsSwitchedOn) {
     windows->OpenInCurrentLayer<FirstWindow>();
     Settle();
+    ASSERT_FALSE(listener->Listening());
     backend->Inject({Engine::InputEvent::Type::Back, {}});
     Settle();
     EXPECT_EQ(TopmostName(), "FirstWindow");
+
+    listener->SetListening(true);
+    backend->Inject({Engine::InputEvent::Type::Back, {}});
+    Settle();
+    EXPECT_EQ(windows->OpenWindowsCount(), 0);
 }

@@ -175,7 +175,7 @@ TEST_F(WindowsServiceTest, APayloadWindowShowsItsPayload) {
 TEST_F(WindowsServiceTest, TheCloseButtonClosesTheTopmostWindowButNotWhileLocked) {
     windows->OpenInCurrentLayer<FirstWindow>();
     Settle();
-    Engine::Button* close = windows->TopmostWindow()->GetGameObject().Find("Panel/CloseButton")->GetComponent<Engine::Button>();
+    Engine::Button* close = windows->TopmostWindow()->GetGameObject().Find(std::string("Panel/") + UI::WindowFrame::CloseButtonName)->GetComponent<Engine::Button>();
     touchLocker->Lock();
     close->Press();
     touchLocker->Unlock();

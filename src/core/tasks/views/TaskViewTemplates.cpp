@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,6 @@ namespace Core {
 namespace {
 
 constexpr Engine::Color Ink = Engine::Color::Hex(0x5B4632);
-constexpr Engine::Color Parchment = Engine::Color::Hex(0xF2E6C9);
 
 Engine::RectTransform& Rect(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -56,6 +56,8 @@ Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLe
     background.SetSprite("UI/button_orange");
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
+    // Scripts tap "claim-1" for the first card's (the animations find the button by its own name).
+    object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "claim").Numbered = true;
     Engine::RectTransform& label = Rect("Label", object, {0, 0}, size);
     AddText(label.GetGameObject(), 38, Engine::Color::White(), true).SetText("Claim");
     object.SetActive(false);

@@ -3,6 +3,7 @@
 #include "core/hints/PairFinder.h"
 #include "data/items/ItemDataExtension.h"
 #include "services/merge/MergePolicy.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(PairFinder, FindsTheFirstMergeablePairLeavingOrderItemsAlone) {
         Services::LevelTaskConditions level(1);
         if (c.askedByOrder)
             level.Add(Services::TaskConfig("task_1_1", {{Id(c.askedByOrder), 5}}, "billy", 1, Data::RewardItemsList()));
-        Data::AllTasksProgress tasks(level);
+        Data::AllTasksProgress tasks = Services::NewPlayerProgressFactory::LevelTasks(level);
         Core::PairData pair{Core::CellData({6, 6}), Core::CellData({6, 6})};
         bool found = Core::PairFinder(services.progress, merge, tasks).Find(pair);
         EXPECT_EQ(found, c.found) << c.name;

@@ -3,9 +3,9 @@
 #include "core/levels/LevelMediator.h"
 #include "core/tasks/TasksController.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/screens/UIScreenGame.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/resources/BulletsProgress.h"
@@ -13,6 +13,7 @@
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
@@ -29,19 +30,19 @@ protected:
     Infrastructure::EnterGameSceneState& Enter() {
         return *Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
     }
-    Core::LevelMediator& Mediator() { return *Enter().Level().Mediator; }
+    Core::LevelMediator& Mediator() { return *Enter().GameScreen().Mediator; }
     TovaneUIManagement::IWindowsService& Windows() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        return session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
     }
     template <typename T>
     T* Current() {
-        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
         return dynamic_cast<T*>(screens->CurrentScreen());
     }
     int Bullets() {
-        return Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>()->Value<Services::BulletsProgress>();
+        return session->Context().Services().Require<Services::IResourcesStorageService>().Value<Services::BulletsProgress>();
     }
-    int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
+    int GiftCount() { return session->Context().Services().Require<Services::IItemsStorageService>().GiftCount(); }
 };
 
 } // namespace
@@ -75,8 +76,10 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), savedCells);
     EXPECT_TRUE(GetBoard().LevelCompleted());
 
+    auto& touchLocker = session->Context().Services().Require<TovaneUIManagement::ITouchLocker>();
     RunSeconds(2);
     EXPECT_EQ(Windows().TopmostWindow(), nullptr);
+    EXPECT_TRUE(touchLocker.IsLocked()) << "touches wait while the completed level shows";
     RunSeconds(1.5);
     auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
     ASSERT_NE(window, nullptr);
@@ -86,11 +89,12 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
 
     int bullets = Bullets();
     bool closedRaised = false;
-    auto closed = UI::WindowOrdersCompleted::Closed.Subscribe([&closedRaised] { closedRaised = true; });
+    auto closed = UI::WindowOrdersCompleted::Closed().Subscribe([&closedRaised] { closedRaised = true; });
     window->GetParts().CompleteRewardedButton->Press();
     RunSeconds(1);
     EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
     EXPECT_TRUE(closedRaised);
+    EXPECT_FALSE(touchLocker.IsLocked());
     auto* map = Current<UI::UIScreenLevelMap>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->LevelJustCompleted());
@@ -109,15 +113,107 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     session->RunFrames(1);
     ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
     EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
-    EXPECT_EQ(Enter().Orders().Tasks->StartedLevel(), 2);
+    EXPECT_EQ(Enter().GameScreen().Tasks->StartedLevel(), 2);
     EXPECT_FALSE(GetBoard().LevelCompleted());
+}
+
+// A claimable player level: the heads-up star alerts on the level map and on the game
+// screen, and a tap on it opens the level-up window, which claims one level.
+TEST_F(LevelFlowSession, TheStarAlertsOnBothScreensAndATapOpensTheLevelUpWindow) {
+    store.SetString("ProgressLevelUp", R"({"Level":1,"Exp":30})");
+    StartOnMap();
+    ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
+    auto alertShown = [this] {
+        auto star = Engine::ScriptTargets::Find(session->App().GetWorld(), "star");
+        if (!star) return false;
+        bool shown = false;
+        session->App().GetWorld().ForEachObject([&](Engine::GameObject& object) {
+            if (object.Name() == "star" && object.ActiveInHierarchy())
+                if (auto* alert = object.Find("Alert")) shown = alert->ActiveInHierarchy();
+        });
+        return shown;
+    };
+    EXPECT_TRUE(alertShown()) << "the map's star alerts";
+
+    TapTarget("star");
+    RunSeconds(1);
+    auto* window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr) << "the tap opens the level-up window";
+    EXPECT_TRUE(window->CanClaim());
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 2);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(1);
+    EXPECT_TRUE(alertShown()) << "level 3 is claimable too";
+
+    TapTarget("level-map-start");
+    RunSeconds(3);
+    ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
+    EXPECT_EQ(GetBoard().LevelIncludedCells().size(), SavedGameStateRecord().BoardState.CellsData().size());
+    EXPECT_TRUE(alertShown()) << "the game screen's star alerts";
+    TapTarget("star");
+    RunSeconds(1);
+    window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 3);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(2);
+    EXPECT_FALSE(alertShown()) << "nothing left to claim";
+}
+
+// The first level's extra bullets are a claim saved with the level advance: a game that
+// stops before the tap shows the window again at the next start, and only the tap
+// clears it, in the same commit as the bullets.
+TEST_F(LevelFlowSession, AClaimLeftOpenWhenTheGameStopsComesBackAtTheNextStart) {
+    Start();
+    Mediator().OnAllTasksCompleted();
+    EXPECT_EQ(SavedGameStateRecord().Level, 2);
+    EXPECT_EQ(store.GetString("PendingLevelClaim"), R"({"Level":1})") << "saved with the level advance";
+    int bullets = Bullets();
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        session.reset(); // quit or killed before the tap
+        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                                Infrastructure::Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        RunSeconds(1);
+        ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+        auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
+        ASSERT_NE(window, nullptr) << "the pending claim's window is back";
+        EXPECT_EQ(window->StartedLevel(), 1);
+        EXPECT_EQ(Bullets(), bullets);
+    }
+    auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
+    window->GetParts().CompleteRewardedButton->Press();
+    EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
+    EXPECT_FALSE(store.HasKey("PendingLevelClaim"));
+    RunSeconds(1.5);
+    EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+
+    session.reset();
+    session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                            Infrastructure::Platform{store, clock, random, device});
+    ASSERT_TRUE(session->RunUntilEnteredGameScene());
+    RunSeconds(1);
+    EXPECT_EQ(Windows().TopmostWindow(), nullptr) << "claimed once, never again";
+    EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
+}
+
+// A claim whose level advance never reached the store is no claim.
+TEST_F(LevelFlowSession, AClaimWithoutItsLevelAdvanceIsIgnored) {
+    store.SetString("PendingLevelClaim", R"({"Level":1})");
+    Start();
+    RunSeconds(1);
+    EXPECT_EQ(Windows().TopmostWindow(), nullptr);
+    EXPECT_EQ(Mediator().CurrentGameLevel(), 1);
 }
 
 // Claiming a player level through the window writes its cells and rewards into the save
 // and shows them once the window has closed; on a full board the rewards wait in the gift.
 TEST_F(LevelFlowSession, ClaimedPlayerLevelOpensItsCellsAndPlacesItsRewards) {
     Start();
-    auto& levelUp = *Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
     std::size_t includedBefore = GetBoard().LevelIncludedCells().size();
     int giftBefore = GiftCount();
     auto countOn = [this](const std::string& id) {
@@ -172,5 +268,5 @@ TEST_F(LevelFlowSession, ClaimedPlayerLevelOnAFullBoardPutsItsRewardsInTheGift) 
     EXPECT_EQ(Engine::ToJson(SavedGameStateRecord().BoardState), boardBefore);
     Windows().CloseTopmostWindow(nullptr);
     RunSeconds(2);
-    EXPECT_FALSE(Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+    EXPECT_FALSE(session->Context().Services().Require<TovaneUIManagement::ITouchLocker>().IsLocked());
 }

@@ -4,25 +4,28 @@
 #include "core/clouds/CloudsController.h"
 #include "core/items/ItemLocker.h"
 #include "core/items/ItemTaskFoundMarker.h"
+#include "core/movement/ItemSelection.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "core/tasks/TasksController.h"
-#include "core/tasks/views/SingleTaskView.h"
 #include "core/tasks/views/MultipleCompletionSimulation.h"
+#include "core/tasks/views/SingleTaskView.h"
 #include "core/tasks/views/TaskViewContainer.h"
-#include "core/movement/ItemSelection.h"
-#include "services/staticdata/IStaticDataProvider.h"
-#include "services/staticdata/tables/ItemConfig.h"
-#include "services/staticdata/tables/ItemConfigsDB.h"
-#include "services/staticdata/tables/InitialCellsData.h"
 #include "data/progress/ProgressLevelUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/progress/NewPlayerProgressFactory.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/InitialCellsData.h"
+#include "services/staticdata/tables/ItemConfig.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/TaskConfig.h"
 #include "ui/hud/LevelUpView.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Tests;
 
@@ -30,9 +33,9 @@ namespace {
 
 class OrdersSession : public BoardSession {
 protected:
-    const UI::GameScreenOrders::Parts& Orders() {
+    const UI::GameScreenComposer::Screen& Orders() {
         auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
-        return state->Orders();
+        return state->GameScreen();
     }
     Core::TasksController& Tasks() { return *Orders().Tasks; }
 
@@ -49,19 +52,6 @@ protected:
         std::vector<std::string> ids;
         for (auto& [index, id] : shown) ids.push_back(id);
         return ids;
-    }
-
-    void TapAt(Engine::Vector2 point) {
-        Pointer(Engine::InputEvent::Type::PointerMove, point);
-        Pointer(Engine::InputEvent::Type::PointerDown, point);
-        session->RunFrames(1);
-        Pointer(Engine::InputEvent::Type::PointerUp, point);
-        session->RunFrames(1);
-    }
-    void TapButton(Engine::Button& button) {
-        auto& rect = Engine::RectTransform::Of(button.GetGameObject());
-        Engine::Rect area = rect.WorldRect();
-        TapAt({area.x + area.width / 2, area.y + area.height / 2});
     }
 
     // Two weapon_1 from the generator merged into weapon_2 at (2, 1).
@@ -85,7 +75,7 @@ protected:
 TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     std::vector<const Services::TaskConfig*> completedEvents;
-    auto* events = Infrastructure::AllServices::Container().Single<Services::IGameEventsRaiser>();
+    auto* events = &session->Context().Services().Require<Services::IGameEventsRaiser>();
     auto listening = events->TaskCompleted.Subscribe([&](const Services::TaskConfig* config) { completedEvents.push_back(config); });
 
     ASSERT_EQ(Tasks().TaskViews().size(), 4u);
@@ -146,7 +136,7 @@ TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     ASSERT_EQ(Tasks().TaskViews().size(), 3u) << "the claimed order gets no view after a restart";
     EXPECT_EQ(ViewOf("task_1_1"), nullptr);
-    EXPECT_EQ(Core::AllTasksProgressFactory::Get().CompletedCount(), 1);
+    EXPECT_EQ(session->Context().State<Core::AllTasksProgressFactory>().Get().CompletedCount(), 1);
     EXPECT_EQ(Exp(), 3);
 }
 
@@ -208,9 +198,9 @@ TEST_F(OrdersSession, CloudsCoverTheClosedAreasAndBlockDrops) {
 // claim through the service raises the saved level by one.
 TEST_F(OrdersSession, LevelViewAlertFollowsTheClaimableLevel) {
     Start();
-    UI::LevelUpView& level = *Orders().Level;
+    UI::LevelUpView& level = *Orders().LevelView;
     EXPECT_FALSE(level.AlertShown());
-    auto* levelUp = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
     levelUp->AddExp(10);
     EXPECT_TRUE(level.AlertShown());
     levelUp->IncrementSavedLevel();
@@ -223,7 +213,7 @@ namespace {
 
 Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& staticData, int level,
                                             std::vector<std::pair<Core::Vector2Int, Core::ItemData>> items) {
-    Data::GameStateProgress state(staticData);
+    Data::GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     state.Level = level;
     std::vector<Core::CellData> cells = staticData.InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
     for (auto& [coord, item] : items)
@@ -234,8 +224,9 @@ Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& stati
     return state;
 }
 
+// The tables of the session's run, the current one.
 Services::IStaticDataProvider& Tables() {
-    return *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    return Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>();
 }
 
 } // namespace
@@ -259,6 +250,37 @@ TEST_F(OrdersSession, ClaimTakesExactlyTheAskedAmount) {
     EXPECT_EQ(weapons, 1);
     EXPECT_FALSE(pair->ItemsTaskProgress()->AllCollected()) << "the other order falls back to 1 of 2";
     EXPECT_EQ(pair->SingleViews()[0]->CurrentTaskValue(), 1);
+}
+
+// Experience at the top: the claim pays what it can (experience stops at the largest
+// number) and completes the order, its items and its reward item with it, never half.
+TEST_F(OrdersSession, AClaimWithExperienceAtTheTopIsPaidWhole) {
+    Start();
+    const int nearTop = std::numeric_limits<int>::max() - 1;
+    store.SetString("ProgressLevelUp", R"({"Level":1,"Exp":)" + std::to_string(nearTop) + "}");
+    const Core::ItemData weapon2(1, 2);
+    StartWith(NewPlayerRecordWith(Tables(), 1, {{{2, 1}, weapon2}}));
+    Core::TaskViewContainer* view = ViewOf("task_1_1");
+    ASSERT_TRUE(view && view->ItemsTaskProgress()->AllCollected());
+    RunSeconds(1);
+    int freeCellsBefore = static_cast<int>(GetBoard().EmptyLevelIncludedCells().size());
+    auto savedRewards = [&] {
+        int count = 0;
+        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+            if (!cell.IsEmpty() && Core::ItemDataExtension::ID(cell.ItemData()) == "experience_1") ++count;
+        return count;
+    };
+    int rewardsBefore = savedRewards();
+
+    TapTarget("claim-1");
+    EXPECT_EQ(Exp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(IdAt(2, 1), "");
+    EXPECT_EQ(static_cast<int>(GetBoard().EmptyLevelIncludedCells().size()), freeCellsBefore) << "the reward item took a cell";
+    RunSeconds(2);
+
+    EXPECT_EQ(Engine::FromJson<Data::ProgressLevelUp>(store.GetString("ProgressLevelUp")).Exp, std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedGameStateRecord().Tasks.CompletedCount(), 1);
+    EXPECT_EQ(savedRewards(), rewardsBefore + 1) << "the reward item is saved with the completed order";
 }
 
 // A collected resource item: the first tap selects, the second pays its Value and removes

@@ -1,5 +1,6 @@
 #include "data/progress/AllTasksProgress.h"
 #include "data/progress/TaskProgressComparer.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/tables/LevelTaskConditions.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ Services::TaskConfig Row(std::string id, std::vector<Core::ItemAmount> amounts) 
 Data::AllTasksProgress Level(std::vector<Services::TaskConfig> rows) {
     Services::LevelTaskConditions conditions(1);
     for (auto& row : rows) conditions.Add(std::move(row));
-    return Data::AllTasksProgress(conditions);
+    return Services::NewPlayerProgressFactory::LevelTasks(conditions);
 }
 
 std::vector<std::string> Ids(const std::vector<Data::MultipleItemsTaskProgress*>& orders) {

@@ -3,6 +3,7 @@
 #include "data/progress/ProgressLevelUp.h"
 #include "data/progress/ProgressResources.h"
 #include "data/progress/ShopProgress.h"
+#include "services/progress/NewPlayerProgressFactory.h"
 #include "src/services/staticdata/FakeStaticDataProvider.h"
 
 #include "engine/json/Json.h"
@@ -26,7 +27,7 @@ using Data::GameStateProgress;
 
 GameStateProgress FullGameState() {
     Tests::FakeStaticDataProvider staticData(2);
-    GameStateProgress state(staticData);
+    GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     state.Level = 7;
 
     std::vector<CellData> cells;
@@ -79,7 +80,7 @@ TEST(ProgressSavedFormTest, NewTopLevelRecords) {
 
 TEST(ProgressSavedFormTest, NewGameStateWritesEveryNestedRecordWithZeroValues) {
     Tests::FakeStaticDataProvider staticData(3);
-    EXPECT_EQ(Engine::ToJson(GameStateProgress(staticData)),
+    EXPECT_EQ(Engine::ToJson(Services::NewPlayerProgressFactory::GameState(staticData)),
               R"({"Level":1,)"
               R"("BoardState":{"_size":{"x":0,"y":0},"_cellsData":[],"_generatorCells":[]},)"
               R"("Tasks":{"_multipleItemsTaskProgresses":[]},)"
@@ -92,7 +93,7 @@ TEST(ProgressSavedFormTest, NewGameStateWritesEveryNestedRecordWithZeroValues) {
 
 TEST(ProgressSavedFormTest, EmptyGameStateReadsBackWithoutBoardOrOrders) {
     Tests::FakeStaticDataProvider staticData;
-    auto read = Engine::FromJson<GameStateProgress>(Engine::ToJson(GameStateProgress(staticData)));
+    auto read = Engine::FromJson<GameStateProgress>(Engine::ToJson(Services::NewPlayerProgressFactory::GameState(staticData)));
     EXPECT_TRUE(read.BoardState.IsEmpty());
     EXPECT_EQ(read.BoardState.Size(), Vector2Int(0, 0));
     EXPECT_TRUE(read.Tasks.IsEmpty());
@@ -131,21 +132,22 @@ TEST(ProgressSavedFormTest, GameStateMembersInOrder) {
     std::vector<std::string> names;
     for (const auto& [name, value] : json.items()) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Level", "BoardState", "Tasks", "FirstItemAppearRewardsGiven",
-                                               "MaxSeenItemNumbersStorage", "Gift", "BackpackProgress",
-                                               "CurrentTutorialIndex", "GeneratorRechargeTutorialShown", "SecondsInGame"}));
+                                               "MaxSeenItemNumbersStorage", "Gift", "BackpackProgress", "CurrentTutorialIndex",
+                                               "GeneratorRechargeTutorialShown", "SecondsInGame"}));
     const auto& order = json["Tasks"]["_multipleItemsTaskProgresses"][0];
-    EXPECT_EQ(order.dump(),
-              R"({"_singleTaskProgresses":[)"
-              R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":1},)"
-              R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":3,"_number":2,"_isLocked":false},"_amount":1},"_currentAmount":0}],)"
-              R"("_completed":false,"_taskId":"task_7_1"})");
+    EXPECT_EQ(
+        order.dump(),
+        R"({"_singleTaskProgresses":[)"
+        R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":1},)"
+        R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":3,"_number":2,"_isLocked":false},"_amount":1},"_currentAmount":0}],)"
+        R"("_completed":false,"_taskId":"task_7_1"})");
 }
 
 TEST(ProgressSavedFormTest, OtherTopLevelRecordsRoundTrip) {
     Data::ProgressResources resources;
     resources.Energy = 0;
     resources.Bullets = 123456;
-    resources.Crystals = -1;
+    resources.Crystals = 2147483647;
     resources.LastTimeEnergyOut = 4102444800123;
     EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(Engine::ToJson(resources)), resources);
 
@@ -171,7 +173,7 @@ TEST(ProgressSavedFormTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) 
 
     // Inside nested records too: reading into a new player's record keeps its open slots.
     Tests::FakeStaticDataProvider staticData(4);
-    GameStateProgress state(staticData);
+    GameStateProgress state = Services::NewPlayerProgressFactory::GameState(staticData);
     Engine::Json::parse(R"({"Level":3,"BackpackProgress":{"_items":[]}})").get_to(state);
     EXPECT_EQ(state.Level, 3);
     EXPECT_EQ(state.BackpackProgress.Limit(), 4);

@@ -4,6 +4,10 @@
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui_management/screens/IScreensService.h"
+
+#include <limits>
 
 using namespace Tests;
 
@@ -12,7 +16,8 @@ namespace {
 class EnergyTimerTest : public BoardSession {
 protected:
     UI::EnergyTimer& Timer() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Energy;
     }
     std::string Shown() {
@@ -93,11 +98,38 @@ TEST_F(EnergyTimerTest, TheCountdownCreditsOneUnitAndStartsTheNext) {
 TEST_F(EnergyTimerTest, ReachingTheCeilingByAPurchaseStopsTheCountdown) {
     StartWithEnergy(99, static_cast<long long>(StartTime) - 30);
     ASSERT_TRUE(TimerShown());
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    auto* resources = &session->Context().Services().Require<Services::IResourcesStorageService>();
     resources->AddValue<Services::EnergyProgress>(5);
     EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(Timer().IsTicking());
     EXPECT_EQ(Record().Energy, 104);
+}
+
+// The level map, where every start after the first opens, catches up and counts down too.
+TEST_F(EnergyTimerTest, TheLevelMapCatchesUpAndCountsDown) {
+    const long long now = static_cast<long long>(StartTime);
+    Data::ProgressResources saved;
+    saved.Energy = 90;
+    saved.LastTimeEnergyOut = now - 250;
+    store.SetString("ProgressResources", Engine::ToJson(saved));
+    StartOnMap();
+    auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
+    auto* map = dynamic_cast<UI::UIScreenLevelMap*>(screens->CurrentScreen());
+    ASSERT_NE(map, nullptr);
+    UI::EnergyTimer* timer = map->GetGameObject().GetComponentInChildren<UI::EnergyTimer>();
+    ASSERT_NE(timer, nullptr) << "the map's energy counter has a timer";
+    EXPECT_EQ(Record().Energy, 92);
+    Engine::GameObject* countdown = timer->GetGameObject().Find("Timer");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->ActiveInHierarchy());
+    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "01:50");
+    EXPECT_EQ(timer->GetGameObject().Find("Value")->GetComponent<Engine::Text>()->String(), "92");
+
+    clock.Advance(110);
+    RunSeconds(110.1);
+    EXPECT_EQ(Record().Energy, 93);
+    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "02:00");
+    EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(SavedResources()).Energy, 93);
 }
 
 TEST(EnergyTimerFormat, MinutesAndSeconds) {
@@ -105,4 +137,20 @@ TEST(EnergyTimerFormat, MinutesAndSeconds) {
     EXPECT_EQ(UI::EnergyTimer::Format(5), "00:05");
     EXPECT_EQ(UI::EnergyTimer::Format(3605), "00:05");
     EXPECT_EQ(UI::EnergyTimer::Format(-3), "00:00");
+}
+
+// The ends of the 64-bit range in a damaged save: read as "never" and as "the clock went
+// back", with no arithmetic overflowing on the way.
+TEST_F(EnergyTimerTest, MomentsAtTheEndsOfTheRangeAreSafe) {
+    const long long now = static_cast<long long>(StartTime);
+    StartWithEnergy(50, std::numeric_limits<long long>::min());
+    EXPECT_EQ(Record().Energy, 100);
+    EXPECT_EQ(Record().LastTimeEnergyOut, 50 * 120);
+
+    store.DeleteKey("GameStateProgress");
+    store.DeleteKey("ProgressResources");
+    StartWithEnergy(90, std::numeric_limits<long long>::max());
+    EXPECT_EQ(Record().Energy, 90);
+    EXPECT_EQ(Record().LastTimeEnergyOut, now);
+    EXPECT_EQ(Shown(), "02:00");
 }

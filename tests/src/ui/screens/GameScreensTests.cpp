@@ -8,8 +8,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameSession.h"
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 using namespace Infrastructure;
 
@@ -55,7 +59,23 @@ protected:
         store.SetString("GameStateProgress", Engine::ToJson(saved));
         Start();
     }
-    TovaneUIManagement::IScreensService& Screens() { return *AllServices::Container().Single<TovaneUIManagement::IScreensService>(); }
+    TovaneUIManagement::IScreensService& Screens() {
+        return session->Context().Services().Require<TovaneUIManagement::IScreensService>();
+    }
+    // The names --list-targets prints; each must be where a tap at its point lands.
+    std::set<std::string> ListedTargets() {
+        std::set<std::string> names;
+        Engine::World& world = session->App().GetWorld();
+        for (const Engine::ScriptTargetSpot& target : Engine::ScriptTargets::List(world)) {
+            EXPECT_TRUE(names.insert(target.name).second) << "two targets named " << target.name;
+            auto hits = Engine::Raycaster::RaycastAll(world, target.point);
+            bool reached = false;
+            for (Engine::GameObject* o = hits.empty() ? nullptr : hits.front().gameObject; o && !reached; o = o->Parent())
+                reached = o == target.object;
+            EXPECT_TRUE(reached) << "a tap at @" << target.name << " lands elsewhere";
+        }
+        return names;
+    }
     template <typename T>
     T* Current() {
         return dynamic_cast<T*>(Screens().CurrentScreen());
@@ -111,7 +131,7 @@ TEST_F(GameScreens, BackLeavesTheGameScreenForTheMapAndStartComesBackToANewGameS
     Current<UI::UIScreenGame>()->BackButton()->Press();
     session->RunFrames(1);
     EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
-    EXPECT_FALSE(AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+    EXPECT_FALSE(session->Context().Services().Require<TovaneUIManagement::ITouchLocker>().IsLocked());
 }
 
 TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {
@@ -147,4 +167,20 @@ TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {
         });
         EXPECT_TRUE(onSand) << "level " << button->LevelNumber << " floats beside the road";
     }
+}
+
+TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
+    Start();
+    std::set<std::string> game = ListedTargets();
+    for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "shop"})
+        EXPECT_EQ(game.count(name), 1u) << name;
+    EXPECT_EQ(game.count("gift"), 0u) << "hidden while the gift box is empty";
+    EXPECT_TRUE(Engine::ScriptTargets::Find(session->App().GetWorld(), "energy")) << "the energy bar";
+
+    session.reset();
+    StartReturning();
+    std::set<std::string> map = ListedTargets();
+    for (const char* name : {"settings", "energy-plus", "bullets-plus", "crystals-plus", "level-map-start", "level-1", "level-2"})
+        EXPECT_EQ(map.count(name), 1u) << name;
+    EXPECT_EQ(map.count("back"), 0u) << "the map is the first screen";
 }

@@ -18,9 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "infrastructure/GameSession.h"
 #include "services/factory/AssetsProvider.h"
 #include "services/staticdata/StaticDataProvider.h"
+#include "services/staticdata/TableReader.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
 
@@ -145,20 +147,24 @@ TEST_F(Screenshots, TheFirstScreenOfBothKindsOfStartIsAFullPictureNotABlankOne) 
     }
 }
 
-// A contact sheet of every item picture: chains in rows, in the order they grow.
+// A contact sheet of every item picture: chains in rows, in the order they grow, each
+// picture over its name from the tables, so that a chain can be read at a glance.
 TEST_F(Screenshots, EveryItemPictureLoadsAndDiffersFromItsNeighbourInItsChain) {
     Services::StaticDataProvider data = Services::StaticDataProvider::FromResources();
-    std::map<std::tuple<int, int>, std::set<int>> chains;  // (type, category) -> numbers
-    auto add = [&](const Core::ItemData& item) {
-        chains[{static_cast<int>(item.ItemType()), item.Category()}].insert(item.Number());
+    auto loader = [](const std::string& name) { return Engine::Resources::LoadText(name); };
+    Services::TableReader itemTable = Services::StaticDataProvider::ReadTable(loader, Services::ItemConfigsDB::ResourceName);
+    Services::TableReader generatorTable = Services::StaticDataProvider::ReadTable(loader, Services::GeneratorsDB::ResourceName);
+    std::map<std::tuple<int, int>, std::map<int, std::string>> chains;  // (type, category) -> number -> table name
+    auto add = [&](const Core::ItemData& item, const std::string& name) {
+        chains[{static_cast<int>(item.ItemType()), item.Category()}][item.Number()] = name;
     };
-    for (auto& [item, row] : data.ItemConfigsDB().ItemsInTableOrder()) add(item);
-    for (auto& [item, row] : data.GeneratorsDB().GeneratorsInTableOrder()) add(item);
+    for (auto& [item, row] : data.ItemConfigsDB().ItemsInTableOrder()) add(item, itemTable.Text(0, row));
+    for (auto& [item, row] : data.GeneratorsDB().GeneratorsInTableOrder()) add(item, generatorTable.Text(0, row));
     ASSERT_GE(chains.size(), 6u);
 
     // The sheet is one reference canvas: 1080 x 1920.
     constexpr int Cell = 96;
-    constexpr int Label = 24;
+    constexpr int Label = 30;
     std::size_t longest = 0;
     for (auto& [key, numbers] : chains) longest = std::max(longest, numbers.size());
     ASSERT_LE(longest * Cell, 1080u);
@@ -176,7 +182,7 @@ TEST_F(Screenshots, EveryItemPictureLoadsAndDiffersFromItsNeighbourInItsChain) {
     int row = 0;
     for (auto& [key, numbers] : chains) {
         int column = 0;
-        for (int number : numbers) {
+        for (auto& [number, name] : numbers) {
             Core::ItemData item(static_cast<Core::ItemType>(std::get<0>(key)), std::get<1>(key), number, false);
             std::string path = Services::AssetsProvider::ItemSpritePath(item);
             int x = column * Cell, y = row * (Cell + Label);
@@ -184,12 +190,12 @@ TEST_F(Screenshots, EveryItemPictureLoadsAndDiffersFromItsNeighbourInItsChain) {
             rect.Place({0, 0}, {float(x), float(y)}, {Cell, Cell}, {0, 0});
             rect.GetGameObject().AddComponent<Engine::Image>().SetSprite(path);
             Engine::RectTransform& label = Engine::RectTransform::Create("label", &canvas.GetGameObject());
-            label.Place({0, 0}, {float(x), float(y + Cell)}, {Cell, Label}, {0, 0});
+            label.Place({0, 0}, {float(x), float(y + Cell - 4)}, {Cell, Label + 4}, {0, 0});
             auto& text = label.GetGameObject().AddComponent<Engine::Text>();
-            text.SetText(Core::ItemDataExtension::ID(item));
-            text.FontSize = 20;
-            text.Wrap = false;
-            text.MinFontSize = 12;
+            text.SetText(name.empty() ? Core::ItemDataExtension::ID(item) : name);
+            text.FontSize = 17;
+            text.MinFontSize = 10;
+            text.Alignment = Engine::TextAnchor::UpperCenter;
             placed.push_back({path, x, y, column == 0});
             ++column;
         }

@@ -1,0 +1,79 @@
+#include "ui/screens/GameScreenComposer.h"
+
+#include "core/board/Board.h"
+#include "core/clouds/CloudsController.h"
+#include "core/characters/CharactersLevel.h"
+#include "core/characters/ZombieSpawner.h"
+#include "core/info/InfoPanelController.h"
+#include "core/levels/LevelMediator.h"
+#include "core/tasks/TasksController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/EnergyTimer.h"
+#include "ui/hud/InfoPanelBuilder.h"
+#include "ui/hud/LevelUpView.h"
+#include "ui/screens/GameScreenBuilder.h"
+#include "ui/screens/GameScreenLevel.h"
+#include "ui/screens/GameScreenOrders.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui_management/screens/ScreenParts.h"
+
+namespace UI {
+
+namespace {
+
+// The one part the screens framework runs on each new game screen.
+constexpr const char* PartName = "GameScreen";
+
+// The board's builder makes a canvas of its own; it is kept inside the game screen so it
+// goes with it, drawn just above the board area's bed, and its energy bar takes the
+// energy counter's place in the heads-up bar.
+void PlaceBoard(UIScreenGame& screen, const GameScreenBuilder::Screen& built) {
+    Engine::GameObject& board = built.Canvas->GetGameObject();
+    board.SetParent(&screen.GetGameObject());
+    board.SetSiblingIndex(screen.BoardArea().SiblingIndex() + 1);
+    if (auto* background = board.GetComponent<Engine::Image>()) background->SetEnabled(false);
+    // Moved into the heads-up bar itself so the bar's shade does not fall over it.
+    if (Engine::GameObject* placeholder = screen.HudBar().Find("EnergyCounter")) {
+        if (Engine::GameObject* energy = board.Find("Energy")) {
+            energy->SetParent(&screen.HudBar());
+            Engine::RectTransform::Of(*energy).SetAnchoredPosition(Engine::RectTransform::Of(*placeholder).AnchoredPosition());
+        }
+        placeholder->SetActive(false);
+    }
+}
+
+} // namespace
+
+GameScreenComposer::GameScreenComposer(const Engine::IClock& clock, Engine::IRandom& random,
+                                       Services::IPersistantProgressService& progress)
+    : _clock(clock), _random(random), _progress(progress) {
+    TovaneUIManagement::ScreenParts::Register<UIScreenGame>(PartName, [this](UIScreenGame& screen) { Compose(screen); });
+}
+
+GameScreenComposer::~GameScreenComposer() { TovaneUIManagement::ScreenParts::Unregister<UIScreenGame>(PartName); }
+
+const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& screen) {
+    _screen = Screen();
+    GameScreenBuilder::Screen board = GameScreenBuilder::Build(_clock, _random, _progress);
+    PlaceBoard(screen, board);
+    _screen.Board = board.Board;
+    _screen.Energy = board.Energy;
+
+    GameScreenOrders::Parts orders = GameScreenOrders::Build(screen, *board.Board);
+    _screen.Tasks = orders.Tasks;
+    _screen.LevelView = orders.Level;
+    _screen.Clouds = orders.Clouds;
+
+    GameScreenLevel::Parts level = GameScreenLevel::Build(screen, *board.Board, orders, _random);
+    _screen.Characters = level.Characters;
+    _screen.ZombieSpawner = level.ZombieSpawner;
+    _screen.Mediator = level.Mediator;
+
+    _screen.Info = &InfoPanelBuilder::Build(screen, *board.Board);
+    return _screen;
+}
+
+} // namespace UI
