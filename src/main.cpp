@@ -24,6 +24,9 @@
 
 namespace {
 
+// Where the desktop window stood, in the store but outside the saved records.
+constexpr const char* WindowPlacementKey = "DesktopWindow";
+
 // Installed and build-tree layouts keep the resources next to the binary's folder.
 std::string FindResources() {
     if (char* base = SDL_GetBasePath()) {
@@ -79,9 +82,14 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::ManualClock simulatedClock(options.ClockStart ? *options.ClockStart : systemClock.Now());
     Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
-    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game", "Dustlantern");
     device.ForceOffline(options.Offline);
-    Infrastructure::Platform platform{store, clock, random, device};
+    // A scripted run never leaves the game: scripts check the address instead.
+    device.RecordUrlsInsteadOfOpening(options.Headless);
+    Infrastructure::StandIns outside = options.Outside;
+    // Simulated time: the ad network keeps step with the frames, so scripted runs repeat.
+    outside.Ads.Lockstep = options.Headless;
+    Infrastructure::Platform platform{store, clock, random, device, outside};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {
@@ -91,9 +99,15 @@ int Run(const Infrastructure::LaunchOptions& options) {
         headless->DriveClock(simulatedClock);
         backend = std::move(headless);
     } else {
-        backend = options.WindowSize
-                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
-                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        auto window = options.WindowSize ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first,
+                                                                                options.WindowSize->second)
+                                         : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        // Its own key, beside the saved records; a size given on the command line wins.
+        if (!options.WindowSize)
+            window->RememberPlacementIn(store, WindowPlacementKey);
+        else
+            window->RememberPlacementIn(store, WindowPlacementKey, false);
+        backend = std::move(window);
     }
 
     bool screenshotFailed = false;

@@ -36,6 +36,9 @@ void Application::HandleEvent(const InputEvent& event) {
     _context->GetInput().Feed(event, _context->GetScreen());
     switch (event.type) {
     case InputEvent::Type::Quit: _quitRequested = true; break;
+    case InputEvent::Type::CloseRequested:
+        if (!_closeRequestHandler || !_closeRequestHandler()) _quitRequested = true;
+        break;
     case InputEvent::Type::FocusGained:
     case InputEvent::Type::FocusLost: {
         bool focus = event.type == InputEvent::Type::FocusGained;
@@ -66,6 +69,7 @@ void Application::Step() {
     double delta = _backend->NextFrameDelta();
     TimeState& time = _context->GetTime();
     time.Advance(delta, _backend->RealtimeSinceStartup());
+    _context->Actions().Run([] { return std::string("work handed over at the frame's start"); }, [&] { FrameStarted.Invoke(); });
     _context->Actions().Run([] { return std::string("a tween's callback"); },
                             [&] { _context->GetTweens().Update(time.DeltaTime(), delta); });
     _world.Step();

@@ -13,7 +13,8 @@ struct BuildSettings {
     std::string InterstitialAdUnitId;
     std::string SupportEmail;
     std::string PrivacyPolicyUrl;
-    std::string StorePageUrl;
+    // The store page: "{0}" stands for the application's identifier.
+    std::string StoreLinkForm;
 
     // Throws std::runtime_error naming the resource and the key when it is missing or malformed.
     static BuildSettings Load();

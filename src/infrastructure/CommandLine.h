@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infrastructure/Platform.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     bool Offline = false; // the network counts as unreachable whatever the system says
+    // The local ad network and test store: --ads, --store, --single-thread.
+    StandIns Outside;
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
     // Where a headless run's wall clock starts, in seconds since 1970 of local time;
     // empty: the machine's time at start.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ads/LocalAdNetworkOptions.h"
+#include "services/purchases/LocalTestStoreMode.h"
+
 namespace Engine {
 class IKeyValueStore;
 class IClock;
@@ -9,6 +12,12 @@ class IDeviceInfo;
 
 namespace Infrastructure {
 
+// How the local stand-ins for the platform's ad network and purchase store behave.
+struct StandIns {
+    TovaneAds::LocalAdNetworkOptions Ads;
+    Services::LocalTestStoreMode Store = Services::LocalTestStoreMode::Ok;
+};
+
 // The device the game runs on, handed down from the composition root so that
 // tests can swap any part (a memory store, a clock set by hand, a seeded random).
 struct Platform {
@@ -16,6 +25,7 @@ struct Platform {
     Engine::IClock& Clock;
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
+    StandIns Outside = {};
 };
 
 } // namespace Infrastructure

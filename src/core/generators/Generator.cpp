@@ -31,7 +31,8 @@ Generator::Generator()
       _progress(Registry().Require<Services::IPersistantProgressService>()),
       _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()) {}
 
-void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy) {
+void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress,
+                          std::unique_ptr<IGeneratorEnergyPolicy> policy) {
     _board = &board;
     _generatorProgress = generatorProgress;
     _generatorEnergyPolicy = std::move(policy);

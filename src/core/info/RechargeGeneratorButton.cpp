@@ -13,16 +13,17 @@
 
 namespace Core {
 
-void RechargeGeneratorButton::Construct(Engine::Button& button, Engine::Text& costText) {
+void RechargeGeneratorButton::Construct(Engine::Button& button, Engine::Text& costText, std::function<void()> onShortOfCrystals) {
     _button = &button;
     _costText = &costText;
+    _onShortOfCrystals = std::move(onShortOfCrystals);
     _clicked = button.Clicked.Subscribe([this] { Execute(); });
 }
 
 void RechargeGeneratorButton::Setup(Generator& generator, Services::IResourcesStorageService& resourcesStorage) {
     _generator = &generator;
     _resourcesStorage = &resourcesStorage;
-    if (_costText) _costText->SetText("Recharge " + std::to_string(ConfigResetCostCrystals()));
+    if (_costText) _costText->SetText(std::to_string(ConfigResetCostCrystals()));
     Refresh();
 }
 
@@ -38,7 +39,7 @@ bool RechargeGeneratorButton::CanAfford() const {
 }
 
 void RechargeGeneratorButton::Refresh() {
-    if (_button) _button->SetInteractable(CanAfford());
+    if (_button) _button->SetInteractable(IsSetUp() && (CanAfford() || _onShortOfCrystals));
 }
 
 bool RechargeGeneratorButton::Execute() {
@@ -48,8 +49,12 @@ bool RechargeGeneratorButton::Execute() {
     }
     Generator& generator = *_generator.Get();
     // Only a generator that still waits for its timer is worth paying for.
-    if (!generator.NeedRecharge() || !CanAfford()) {
+    if (!generator.NeedRecharge()) {
         Refresh();
+        return false;
+    }
+    if (!CanAfford()) {
+        if (_onShortOfCrystals) _onShortOfCrystals();
         return false;
     }
     int cost = ConfigResetCostCrystals();

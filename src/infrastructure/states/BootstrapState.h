@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
@@ -11,14 +12,28 @@ namespace Services {
 struct IFirebaseBootstrapper;
 class AttributionService;
 class GameAnalyticsService;
-}
+} // namespace Services
+namespace Services {
+class GameFactory;
+class IPurchaseNotices;
+class LocalTestStore;
+} // namespace Services
+namespace UI {
+class LocalAdScreenPresenter;
+class LocalTestStoreSheetPresenter;
+} // namespace UI
 namespace TovaneAds {
 class AdMediationSdk;
-}
+class AdmobAdsConfig;
+class AdmobAdsInitializer;
+class LocalAdNetwork;
+class MainThreadQueue;
+class IAdsLoadingUI;
+} // namespace TovaneAds
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
-}
+} // namespace TovaneUIManagement
 
 namespace Infrastructure {
 
@@ -45,12 +60,18 @@ public:
     const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+    TovaneAds::LocalAdNetwork& AdNetwork() const { return *_adNetwork; }
+    UI::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
+    Services::LocalTestStore& PurchaseStore() const { return *_purchaseStore; }
+    UI::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
     // Made here, switched on by EnterGameSceneState once the first screen is up.
     TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
 private:
     void RegisterServices();
     void RegisterUIServices();
+    void RegisterAdServices();
+    void RegisterPurchaseService();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
 
@@ -66,6 +87,18 @@ private:
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
+    // The ad network's callbacks come through the queue: it outlives the network.
+    std::unique_ptr<TovaneAds::MainThreadQueue> _mainThread;
+    std::unique_ptr<UI::LocalAdScreenPresenter> _adScreens;
+    std::unique_ptr<TovaneAds::LocalAdNetwork> _adNetwork;
+    std::unique_ptr<TovaneAds::IAdsLoadingUI> _adsLoadingUI;
+    std::unique_ptr<TovaneAds::AdmobAdsConfig> _adsConfig;
+    std::unique_ptr<TovaneAds::AdmobAdsInitializer> _adsInitializer;
+    Engine::Connection _frameStarted;
+    std::unique_ptr<UI::LocalTestStoreSheetPresenter> _storeSheets;
+    std::unique_ptr<Services::LocalTestStore> _purchaseStore;
+    std::unique_ptr<Services::IPurchaseNotices> _purchaseNotices;
+    Services::GameFactory* _gameFactory = nullptr;
     Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
 };
 

@@ -13,6 +13,8 @@ class UIScreenGame;
 class InfoPanelBuilder {
 public:
     static constexpr const char* HintText = "Tap an item to see what it is";
+    // Scripts tap the picture's info button by this name.
+    static constexpr const char* InfoButtonName = "item-info";
 
     InfoPanelBuilder() = delete;
     static Core::InfoPanelController& Build(UIScreenGame& screen, Core::Board& board);

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/script/ScriptTarget.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +20,10 @@
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/buttons/ButtonOpenEnergyWindow.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <optional>
 #include <stdexcept>
@@ -51,7 +54,7 @@ Engine::Vector2 GameScreenBuilder::CellCenter(Core::Vector2Int coord) {
 }
 
 GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random,
-                                                  Services::IPersistantProgressService& progress) {
+                                                   Services::IPersistantProgressService& progress) {
     if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     Screen screen;
@@ -77,7 +80,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
         if (!found) return std::nullopt;
         Engine::Vector2 canvas = found->GetTransform().Position();
         Engine::Vector2 size = Engine::Screen::CanvasSize();
-        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x, canvas.y * Engine::Screen::ReferenceHeight / size.y};
+        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x,
+                               canvas.y * Engine::Screen::ReferenceHeight / size.y};
     });
 }
 
@@ -115,7 +119,11 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
-    plate.RaycastTarget = false;
+    // Tapped, it opens the energy window.
+    plate.RaycastTarget = true;
+    auto& button = barObject.AddComponent<Engine::Button>();
+    PlayTapSoundOnClick::AddTo(button);
+    ButtonOpenEnergyWindow::AddTo(button);
 
     auto& icon = TopLeftRect("Icon", barObject, {6, 6}, {72, 72}).GetGameObject().AddComponent<Engine::Image>();
     icon.SetSprite("UI/Icons/energy");

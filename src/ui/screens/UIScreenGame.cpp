@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/buttons/ButtonOpenShopWindow.h"
 #include "ui/screens/HudBar.h"
 #include "ui/screens/ScreenBackground.h"
 #include "ui/screens/UIScreenLevelMap.h"
@@ -51,7 +52,8 @@ void BuildBottomStrip(Engine::GameObject& root) {
     Widgets::Box("BackpackStrip", band.GetGameObject(), {144, 10}, {660, 120});
     Engine::Button& gift = Widgets::IconButton("gift", band.GetGameObject(), {816, 12}, {116, 116}, "UI/Icons/gift");
     gift.GetGameObject().SetActive(false);
-    Widgets::IconButton("shop", band.GetGameObject(), {948, 12}, {116, 116}, "UI/Icons/shop");
+    ButtonOpenShopWindow::AddTo(Widgets::IconButton("shop", band.GetGameObject(), {948, 12}, {116, 116}, "UI/Icons/shop"),
+                                ShopOpenReason::None);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/windows/UIWindowWarning.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,8 +33,26 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
     case WarningType::SaveRepaired:
         return {"Save repaired",
                 detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
+    case WarningType::NotEnoughCrystals:
+        return {"Not enough crystals", "You need more crystals for this. Get some with the crystal packs below."};
+    case WarningType::NotEnoughBullets:
+        return {"Not enough bullets",
+                "You need more bullets for this. Survivors earn them in battle, and the packs below sell them."};
     }
     return {"Warning", detail};
+}
+
+std::string UIWindowWarning::ScriptName(WarningType type) {
+    switch (type) {
+    case WarningType::NoInternet: return "warning-no-internet";
+    case WarningType::NoVideo: return "warning-no-video";
+    case WarningType::PurchaseFailed: return "warning-purchase-failed";
+    case WarningType::SaveFailed: return "warning-save-failed";
+    case WarningType::SaveRepaired: return "warning-save-repaired";
+    case WarningType::NotEnoughCrystals: return "warning-not-enough-crystals";
+    case WarningType::NotEnoughBullets: return "warning-not-enough-bullets";
+    }
+    return "warning";
 }
 
 Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
@@ -43,6 +62,7 @@ Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
     auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body",
                                      44, Palette::TextDark);
     message.Wrap = true;
+    message.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control);
     Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "OK");
     PlayTapSoundOnClick::AddTo(ok);
     auto& window = frame.Root->AddComponent<UIWindowWarning>();
@@ -63,6 +83,8 @@ void UIWindowWarning::OnOpening(const WarningType& payload) {
     Texts texts = TextsFor(payload, detail);
     if (_titleText) _titleText->SetText(texts.Title);
     if (_messageText) _messageText->SetText(texts.Message);
+    if (auto* target = _messageText ? _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>() : nullptr)
+        target->Name = ScriptName(payload);
 }
 
 const std::string& UIWindowWarning::Title() const {

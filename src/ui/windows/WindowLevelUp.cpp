@@ -25,7 +25,8 @@ namespace UI {
 namespace {
 constexpr Engine::Vector2 PanelSize{900, 1060};
 
-Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, const std::string& label) {
+Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                            const std::string& label) {
     return Widgets::OrangeButton(name, parent, topLeft, {520, 150}, label);
 }
 } // namespace
@@ -42,8 +43,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& star = Widgets::Box("Star", content, {width / 2 - 140, 0}, {280, 280});
     Widgets::AddImage(star.GetGameObject(), "UI/Icons/level_star").PreserveAspect = true;
-    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title", 120,
-                                   Palette::TextLight);
+    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title",
+                                   120, Palette::TextLight);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Palette::PanelBorder;
     parts.LevelText = &level;
@@ -55,8 +56,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 64);
-    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
-                                      48, Palette::TextLight);
+    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "",
+                                      "Title", 48, Palette::TextLight);
     progress.TextOutline.enabled = true;
     progress.TextOutline.color = Palette::PanelBorder;
     parts.LevelUpProgressbar = &barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
@@ -66,7 +67,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.RewardsRow = &rewardsBlock.GetGameObject();
     Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(),
                      "Rewards of the next level", "Body", 40, Palette::TextDark);
-    Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
+    Engine::RectTransform& rewards =
+        Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
@@ -74,8 +76,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.InfoItemsGroup->Construct(RewardItemTemplate::Path);
 
     Engine::RectTransform& claim = Widgets::Box("ClaimContent", content, {0, 650}, {width, 260});
-    Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!", "Title", 60,
-                     Palette::TextDark);
+    Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!",
+                     "Title", 60, Palette::TextDark);
     PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
     parts.ClaimContent = &claim.GetGameObject();
 
@@ -117,7 +119,8 @@ void WindowLevelUp::OnOpening() {
     if (_parts.ContinueContent) _parts.ContinueContent->SetActive(!_canClaim);
     if (CloseButton()) CloseButton()->GetGameObject().SetActive(!_canClaim);
     if (Engine::GameObject* label = GetGameObject().Find("Panel/Content/RewardsBlock/RewardLabel"))
-        if (auto* text = label->GetComponent<Engine::Text>()) text->SetText(_canClaim ? "Your rewards" : "Rewards of the next level");
+        if (auto* text = label->GetComponent<Engine::Text>())
+            text->SetText(_canClaim ? "Your rewards" : "Rewards of the next level");
 }
 
 void WindowLevelUp::OnClosed() {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -82,6 +84,7 @@ WindowOrdersCompleted::WindowOrdersCompleted()
       _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
       _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
       _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()),
       _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
@@ -180,14 +183,19 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !_hooks.RewardedAd && _parts.CompleteRewardedButton)
-        _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && _parts.CompleteRewardedButton) {
+        if (!_hooks.RewardedAd)
+            _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+        else
+            _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named,
+                                                                                              AdButtonName);
+    }
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
     }
     if (tutorial) SetDisabledSystemBack(true);
-    // The vibration comes with the vibration service.
+    _vibration.TryVibrate();
 }
 
 void WindowOrdersCompleted::OnAdditionalRewardClick() {
@@ -198,8 +206,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
     }
     if (!_hooks.RewardedAd) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    _hooks.RewardedAd([self] {
-        if (self) self->Collect();
+    Services::IResourceCollectorFactory* collectors = &_collectors;
+    _hooks.RewardedAd([self, collectors] {
+        if (self)
+            self->Collect();
+        else
+            // Watched to the end after the window went: the bullets are still the player's.
+            collectors->Create("ammunition")->GiveReward(RewardBulletsForAd);
     });
 }
 

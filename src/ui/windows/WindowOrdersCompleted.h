@@ -24,6 +24,7 @@ namespace Services {
 class IPendingLevelClaim;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
+class IVibrationService;
 } // namespace Services
 
 namespace TovaneUIManagement {
@@ -39,6 +40,10 @@ public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowOrdersCompleted";
     static constexpr int RewardBulletsForAd = 100;
     static constexpr const char* DisableTrigger = "Disable";
+
+    // Scripts tap the extra bullets by this name on levels after the first, where they
+    // cost an advertisement ("claim" on the first level, where they are free).
+    static constexpr const char* AdButtonName = "bullets-ad";
 
     using RewardedAdHook = std::function<void(std::function<void()> onRewarded)>;
 
@@ -90,6 +95,7 @@ private:
     Services::IResourceCollectorFactory& _collectors;
     TovaneUIManagement::IScreensService& _screens;
     Services::IPendingLevelClaim& _claims;
+    Services::IVibrationService& _vibration;
     Hooks& _hooks;
     Core::Sfx _sfx;
     Parts _parts;

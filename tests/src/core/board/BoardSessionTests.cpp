@@ -94,7 +94,8 @@ TEST_F(BoardSession, TapTheGeneratorTwiceMergeAndRestart) {
     Start();
     EXPECT_EQ(IdAt(1, 1), "");
     EXPECT_EQ(IdAt(2, 1), "weapon_2");
-    EXPECT_EQ(GetBoard().ItemAt(Core::Vector2Int{0, 1})->GetGameObject().GetComponent<Core::Generator>()->ItemToGenerateIndex(), 2);
+    EXPECT_EQ(GetBoard().ItemAt(Core::Vector2Int{0, 1})->GetGameObject().GetComponent<Core::Generator>()->ItemToGenerateIndex(),
+              2);
     EXPECT_EQ(SavedGameState(), gameState);
     EXPECT_EQ(SavedResources(), resources);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 98);
@@ -130,6 +131,10 @@ TEST_F(BoardSession, AThrowingHandlerIsDroppedAndTheSaveStaysAsItWas) {
     EXPECT_EQ(SavedResources(), balances) << "the half-done change never reached the save";
     EXPECT_EQ(SavedGameState(), gameState);
 
+    // The shop the button opened before the planted handler threw goes with the back key.
+    session->RunFrames(40);
+    session->App().Backend().Inject({Engine::InputEvent::Type::Back, {}});
+    session->RunFrames(40);
     TapCell(0, 1);
     TapCell(0, 1);
     EXPECT_EQ(IdAt(1, 1), "weapon_1") << "the game goes on";
