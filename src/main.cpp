@@ -84,6 +84,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game", "Dustlantern");
     device.ForceOffline(options.Offline);
+    device.ForceOnline(options.Online);
     // A scripted run never leaves the game: scripts check the address instead.
     device.RecordUrlsInsteadOfOpening(options.Headless);
     Infrastructure::StandIns outside = options.Outside;

@@ -41,6 +41,7 @@ std::string CommandLine::Usage() {
            "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
            "                      are drawn at this size too (default 1080x1920)\n"
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
+           "  --online            behave as if the network were reachable, whatever the system says\n"
            "  --ads MODE          the local ad network: ok (ads load in a second), slow (only after the\n"
            "                      waiting screen has come up) or fail (no ad ever loads); default ok\n"
            "  --store MODE        the local test store: ok (purchases go through after the confirm step),\n"
@@ -74,6 +75,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Verbose = true;
         } else if (arg == "--offline") {
             options.Offline = true;
+        } else if (arg == "--online") {
+            options.Online = true;
         } else if (arg == "--single-thread") {
             options.Outside.Ads.WorkerThread = false;
         } else if (arg == "--ads") {
@@ -149,6 +152,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             return fail("unknown option \"" + arg + "\"");
         }
     }
+    if (options.Offline && options.Online) return fail("--offline and --online contradict each other");
     // A window run reads the machine's clock: a start for it would be silently ignored.
     if (options.ClockStart && !options.Headless) return fail("--clock sets the clock of a --headless run only");
     return Result{options, 0, {}};

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     bool Offline = false; // the network counts as unreachable whatever the system says
+    bool Online = false;  // the network counts as reachable whatever the system says
     // The local ad network and test store: --ads, --store, --single-thread.
     StandIns Outside;
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run

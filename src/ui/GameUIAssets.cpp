@@ -5,6 +5,7 @@
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/UIWindowPurchaseResult.h"
 #include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowBackpack.h"
 #include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowExit.h"
 #include "ui/windows/WindowItemInfo.h"
@@ -39,6 +40,7 @@ void GameUIAssets::RegisterAll() {
     Engine::Templates::Register(WindowShop::TemplatePath, &WindowShop::Build);
     Engine::Templates::Register(WindowEnergyOut::TemplatePath, &WindowEnergyOut::Build);
     Engine::Templates::Register(UIWindowPurchaseResult::TemplatePath, &UIWindowPurchaseResult::Build);
+    Engine::Templates::Register(WindowBackpack::TemplatePath, &WindowBackpack::Build);
     TovaneUIManagement::WindowsStaticData windows;
     windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
         .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
@@ -50,7 +52,8 @@ void GameUIAssets::RegisterAll() {
         .Add<WindowExit>(WindowExit::TemplatePath)
         .Add<WindowShop>(WindowShop::TemplatePath)
         .Add<WindowEnergyOut>(WindowEnergyOut::TemplatePath)
-        .Add<UIWindowPurchaseResult>(UIWindowPurchaseResult::TemplatePath);
+        .Add<UIWindowPurchaseResult>(UIWindowPurchaseResult::TemplatePath)
+        .Add<WindowBackpack>(WindowBackpack::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

@@ -6,7 +6,13 @@ set(START 2030-06-01T08:00:00)
 
 function(play script work)
   file(MAKE_DIRECTORY ${work})
-  execute_process(COMMAND ${BIN} --headless --seed 1 --check-board --data-dir ${work} --script ${script} ${ARGN}
+  # The network as the script expects it, whatever this machine's routes are.
+  set(network --online)
+  list(FIND ARGN "--offline" offline)
+  if(NOT offline EQUAL -1)
+    set(network)
+  endif()
+  execute_process(COMMAND ${BIN} --headless --seed 1 --check-board ${network} --data-dir ${work} --script ${script} ${ARGN}
                   WORKING_DIRECTORY ${work} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dustlantern exited ${rc} on ${script} ${ARGN}\n${out}\n${err}")
@@ -193,7 +199,7 @@ elseif(CASE STREQUAL "purchase_kill")
     set(dir ${WORK}/kill_${kill})
     file(MAKE_DIRECTORY ${dir})
     execute_process(COMMAND ${BIN} --headless --seed 1 --data-dir ${dir} --script ${SCRIPTS}/purchase.txt --clock ${START}
-                            --kill-at-frame ${kill}
+                            --online --kill-at-frame ${kill}
                     WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
     if(rc EQUAL 0)
       message(FATAL_ERROR "the run to be killed in frame ${kill} ended by itself")

@@ -24,10 +24,19 @@ public:
     void Construct(ItemsMovement& itemsMovement) { _itemsMovement = &itemsMovement; }
     void SetSingleTargetCellCoord(Vector2Int cellCoord) { _singleTargetCell = cellCoord; }
     bool IsDragging() const { return _isDragging; }
+    // The start of a drag, also for the backpack strip, which starts it itself when the
+    // finger leaves the strip; true when the item is now dragged.
+    bool StartDrag();
+    // Above every band of the screen (info panel, backpack strip) while it follows the finger.
+    bool DrawnOnTop() const;
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     // The item follows the pointer in LateUpdate, held or not.
     void OnDrag(Engine::PointerEventData&) override {}
+    // A whole drag without a pointer: the item is picked up and dropped on `cell`, and the
+    // drop resolves as a released drag over that cell does (tools that play the game, such
+    // as the balancing simulator). False, with nothing done, when the item cannot be dragged now.
+    bool DragOnto(Cell& cell);
 
 protected:
     void LateUpdate() override;
@@ -35,6 +44,7 @@ protected:
 private:
     void ProcessEndDrag(Engine::Vector2 pointer);
     void SetInteractive(bool interactive);
+    void DrawOnTop(bool onTop);
 
     ItemsMovement* _itemsMovement = nullptr;
     std::optional<Vector2Int> _singleTargetCell;

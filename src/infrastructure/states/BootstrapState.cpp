@@ -83,8 +83,9 @@ void BootstrapState::RegisterServices() {
     using namespace Services;
 
     // 1. Tables: a table that fails to load stops start-up here.
-    auto& staticData =
-        _services.RegisterSingle<IStaticDataProvider>(std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
+    auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
+        _platform.Tables ? std::make_shared<StaticDataProvider>(*_platform.Tables)
+                         : std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
 
     // 2. Templates, pictures and effects by item.
     auto& assets = _services.RegisterSingle<IAssetsProvider>(std::make_shared<AssetsProvider>());

@@ -11,6 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "core/backpack/BackpackView.h"
+#include "ui/hud/BottomPanelBuilder.h"
+#include "ui/hud/BottomPanelController.h"
+#include "ui/hud/GiftButton.h"
 #include "ui/hud/EnergyTimer.h"
 #include "ui/hud/InfoPanelBuilder.h"
 #include "ui/hud/LevelUpView.h"
@@ -61,6 +65,12 @@ const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& scre
     PlaceBoard(screen, board);
     _screen.Board = board.Board;
     _screen.Energy = board.Energy;
+
+    // Stored items come back right after the board, before anything counts the board.
+    BottomPanelBuilder::Parts bottom = BottomPanelBuilder::Build(screen, *board.Board);
+    _screen.Backpack = bottom.Backpack;
+    _screen.BottomPanel = bottom.Controller;
+    _screen.Gift = bottom.Gift;
 
     GameScreenOrders::Parts orders = GameScreenOrders::Build(screen, *board.Board);
     _screen.Tasks = orders.Tasks;

@@ -149,6 +149,12 @@ TEST(CommandLine, OfflineIsOffUnlessAsked) {
     ASSERT_TRUE(offline.Options);
     EXPECT_TRUE(offline.Options->Offline);
     EXPECT_NE(ParseArgs({"--help"}).Output.find("--offline"), std::string::npos);
+    auto online = ParseArgs({"--headless", "--online"});
+    ASSERT_TRUE(online.Options);
+    EXPECT_TRUE(online.Options->Online);
+    auto both = ParseArgs({"--headless", "--online", "--offline"});
+    EXPECT_FALSE(both.Options);
+    EXPECT_EQ(both.ExitCode, 1);
 }
 
 TEST(CommandLine, TheStandInsBehaveAsAsked) {
