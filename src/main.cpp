@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,9 @@ void KillAtFrame(Engine::Application& app, const Engine::SqliteKeyValueStore& st
         std::raise(SIGKILL);
     });
 }
+
+// When the process started, for the first frame's report.
+const std::chrono::steady_clock::time_point ProcessStart = std::chrono::steady_clock::now();
 
 int Run(const Infrastructure::LaunchOptions& options) {
     Engine::Log::SetDiagnosticsEnabled(options.Verbose);
@@ -135,6 +139,13 @@ int Run(const Infrastructure::LaunchOptions& options) {
                     return session.BoardDisagreement();
                 });
         }
+        // How long the player looks at nothing: the loading screen is in the first frame.
+        Engine::Connection firstFrame;
+        firstFrame = session.App().FrameEnded.Subscribe([&firstFrame] {
+            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ProcessStart);
+            Engine::Log::Info("first frame drawn " + std::to_string(elapsed.count()) + " ms after start");
+            firstFrame.Disconnect();
+        });
         if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
         session.App().Run(options.Frames);
         // The --frames run out: the game ends as a quit ends it.

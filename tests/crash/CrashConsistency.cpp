@@ -167,7 +167,8 @@ public:
 
 private:
     std::vector<std::string> GameArgs(const fs::path& dir) const {
-        return {_options.Bin, "--headless", "--skip-tutorial", "--seed", "1", "--data-dir", dir.string(), "--script", _options.Script};
+        return {_options.Bin, "--headless", "--skip-tutorial", "--seed",       "1",
+                "--data-dir", dir.string(), "--script",        _options.Script};
     }
 
     long long CountFrames() {
@@ -242,7 +243,8 @@ private:
             if (!moved.empty()) return moved;
         previous = values;
 
-        Run restart = Spawn({_options.Bin, "--headless", "--skip-tutorial", "--frames", "300", "--data-dir", dir.string()}, dir / "restart.txt");
+        Run restart = Spawn({_options.Bin, "--headless", "--skip-tutorial", "--frames", "300", "--data-dir", dir.string()},
+                            dir / "restart.txt");
         if (!WIFEXITED(restart.Status) || WEXITSTATUS(restart.Status) != 0)
             return "the restart failed (status " + std::to_string(restart.Status) + "): " + restart.Err.substr(0, 500);
         for (const char* word : {"could not be read", "repaired", "damaged", "error"})

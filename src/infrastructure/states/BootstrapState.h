@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
+#include "ui/screens/LoadingScreen.h"
 
 #include <memory>
 
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+    UI::LoadingScreen::Shown& _loading;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     // The ad network's callbacks come through the queue: it outlives the network.

@@ -11,8 +11,8 @@
 #include "ui/levelmap/LevelMapLevelButtons.h"
 #include "ui/tutorials/HandTutorialFactory.h"
 #include "ui/tutorials/HardTutorial.h"
-#include "ui/tutorials/TutorialOptions.h"
 #include "ui/tutorials/SpeechBubble.h"
+#include "ui/tutorials/TutorialOptions.h"
 #include "ui/tutorials/TutorialTexts.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 
@@ -37,11 +37,10 @@ LevelMapTutorialMediator::LevelMapTutorialMediator()
     : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()) {}
 
 void LevelMapTutorialMediator::Construct(Engine::GameObject& screensParent, LevelMapLevelButtons* levelButtons,
-                                         Engine::Button* startButton, Engine::GameObject* topPanel) {
+                                         Engine::Button* startButton) {
     _screensParent = &screensParent;
     _levelButtons = levelButtons;
     _startButton = startButton;
-    _topPanel = topPanel;
     _closed = WindowOrdersCompleted::Closed().Subscribe([this] { OnClosedLevelComplete(); });
 }
 
@@ -70,13 +69,14 @@ void LevelMapTutorialMediator::OnClosedLevelComplete() {
 
 void LevelMapTutorialMediator::StartTutorial(float bubbleDelay) {
     if (_scene || !_screensParent || !_startButton || !_startButton->GetGameObject().ActiveInHierarchy()) return;
-    if (_topPanel) _topPanel->SetActive(false);
+    // The heads-up bar stays: its star may be alerting a level to claim, and the scene's
+    // bubble and hand stand clear of it.
     Engine::RectTransform& scene = Engine::RectTransform::Create("LevelMapTutorialScreenFirstLevel", _screensParent.Get());
     scene.Stretch();
     scene.GetGameObject().AddComponent<Engine::Canvas>().SetSortingLayer("Foreground");
     _scene = &scene.GetGameObject();
-    Engine::RectTransform& bubble =
-        SpeechBubble::Build("RebeccaMessage", scene.GetGameObject(), BubbleTopLeft, BubbleWidth, TutorialTexts::MapStart, "rebekka");
+    Engine::RectTransform& bubble = SpeechBubble::Build("RebeccaMessage", scene.GetGameObject(), BubbleTopLeft, BubbleWidth,
+                                                        TutorialTexts::MapStart, "rebekka");
     Engine::RectTransform::ApplyLayoutRecursive(scene.GetGameObject());
     // Just above the start button.
     Engine::Rect button = Engine::RectTransform::Of(_startButton->GetGameObject()).WorldRect();

@@ -32,8 +32,7 @@ public:
 
     LevelMapTutorialMediator();
 
-    void Construct(Engine::GameObject& screensParent, LevelMapLevelButtons* levelButtons, Engine::Button* startButton,
-                   Engine::GameObject* topPanel);
+    void Construct(Engine::GameObject& screensParent, LevelMapLevelButtons* levelButtons, Engine::Button* startButton);
     int JustCompletedLevel() const;
     // The button of the current game level (numbered from 1, the list from 0), or nullptr.
     LevelButton* LevelButtonForCurrentLevel() const;
@@ -52,7 +51,6 @@ private:
     Engine::Ref<Engine::GameObject> _screensParent;
     Engine::Ref<LevelMapLevelButtons> _levelButtons;
     Engine::Ref<Engine::Button> _startButton;
-    Engine::Ref<Engine::GameObject> _topPanel;
     Engine::Ref<Engine::GameObject> _scene;
     Engine::Connection _closed;
     bool _bubbleShown = false;

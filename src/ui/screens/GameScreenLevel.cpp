@@ -34,7 +34,6 @@
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowOrdersCompleted.h"
-#include "ui_management/Darken.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
 
@@ -265,7 +264,6 @@ void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
     mediator.CompleteWindowRequested.Add(
         [&windows](Core::TasksController* tasks) {
             windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
-            if (TovaneUIManagement::Darken* darken = windows.Darken()) darken->SetAlphaZero();
         },
         mediator.Life());
 }

@@ -30,7 +30,7 @@ const LevelMapComposer::Screen& LevelMapComposer::Compose(UIScreenLevelMap& scre
     _screen = Screen();
     Engine::GameObject* hud = screen.GetGameObject().Find("HudBar");
     auto& tutorial = screen.GetGameObject().AddComponent<LevelMapTutorialMediator>();
-    tutorial.Construct(screen.GetGameObject(), screen.LevelButtons(), screen.StartButton(), hud);
+    tutorial.Construct(screen.GetGameObject(), screen.LevelButtons(), screen.StartButton());
     _screen.Tutorial = &tutorial;
     if (!hud) return _screen;
     if (Engine::GameObject* counter = hud->Find("EnergyCounter")) {

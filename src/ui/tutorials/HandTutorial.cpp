@@ -32,7 +32,8 @@ void HandTutorial::PointAlong(Core::Vector2Int from, Core::Vector2Int to) {
 std::optional<Engine::ScriptHand> HandTutorial::Shown() const {
     if (_control) return Engine::ScriptHand{_control.Get(), std::nullopt, std::nullopt};
     if (_fromCell && _toCell)
-        return Engine::ScriptHand{nullptr, Engine::ScriptCell{_fromCell->x, _fromCell->y}, Engine::ScriptCell{_toCell->x, _toCell->y}};
+        return Engine::ScriptHand{nullptr, Engine::ScriptCell{_fromCell->x, _fromCell->y},
+                                  Engine::ScriptCell{_toCell->x, _toCell->y}};
     return std::nullopt;
 }
 

@@ -8,7 +8,9 @@
 
 namespace UI {
 
-HandTutorialFactory& HandTutorialFactory::Current() { return Infrastructure::GameContext::Current().State<HandTutorialFactory>(); }
+HandTutorialFactory& HandTutorialFactory::Current() {
+    return Infrastructure::GameContext::Current().State<HandTutorialFactory>();
+}
 
 Engine::Vector2 HandTutorialFactory::CentreOf(Engine::GameObject& object) {
     if (auto* rect = object.GetComponent<Engine::RectTransform>()) return rect->WorldRect().Center();

@@ -85,8 +85,8 @@ void SoftTutorial::ShowHints() {
             Core::TaskViewContainer* view = self->_tasks->FirstViewReadyToComplete();
             Engine::Button* button = view ? view->CompleteButton() : nullptr;
             if (!button) return;
-            self->_hand = &HandTutorialFactory::Current().CreateEndlessTapHandAt(HandTutorialFactory::CentreOf(button->GetGameObject()),
-                                                                                self->_board->GetGameObject(), button->GetGameObject());
+            self->_hand = &HandTutorialFactory::Current().CreateEndlessTapHandAt(
+                HandTutorialFactory::CentreOf(button->GetGameObject()), self->_board->GetGameObject(), button->GetGameObject());
         });
         return;
     }
@@ -103,8 +103,8 @@ void SoftTutorial::ShowHints() {
         if (_showingHint) return;
         Core::Generator* generator = TappableGenerator();
         if (!generator) return;
-        _hand = &HandTutorialFactory::Current().CreateEndlessTapHandAt(HandTutorialFactory::CentreOf(generator->GetGameObject()), _board->GetGameObject(),
-                                                                      generator->GetGameObject());
+        _hand = &HandTutorialFactory::Current().CreateEndlessTapHandAt(HandTutorialFactory::CentreOf(generator->GetGameObject()),
+                                                                       _board->GetGameObject(), generator->GetGameObject());
         return;
     }
     case SoftHint::Gift: _gift->PlayAlert(); return;

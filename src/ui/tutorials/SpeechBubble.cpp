@@ -19,13 +19,15 @@ Engine::RectTransform& SpeechBubble::Build(const std::string& name, Engine::Game
         Widgets::AddImage(face.GetGameObject(), portrait);
         textLeft = 200;
     }
-    Engine::RectTransform& line = Widgets::Box("Text", bubble.GetGameObject(), {textLeft, 20}, {width - textLeft - 36, Height - 40});
+    Engine::RectTransform& line =
+        Widgets::Box("Text", bubble.GetGameObject(), {textLeft, 20}, {width - textLeft - 36, Height - 40});
     Engine::Text& words = Widgets::AddText(line.GetGameObject(), text, "BodyBold", FontSize, Palette::TextDark);
     words.MinFontSize = 34;
     return bubble;
 }
 
-Engine::TweenPtr AppearingTransformExtensions::PlayAppearing(Engine::Transform& transform, float delay, std::function<void()> onComplete) {
+Engine::TweenPtr AppearingTransformExtensions::PlayAppearing(Engine::Transform& transform, float delay,
+                                                             std::function<void()> onComplete) {
     transform.SetLocalScale({0, 0});
     Engine::TweenPtr grow = Engine::Tweens::Scale(transform, 1.0f, Duration);
     grow->SetDelay(delay);

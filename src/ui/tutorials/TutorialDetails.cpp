@@ -23,8 +23,9 @@ void TutorialDetails::OnConstructed() {
 }
 
 void TutorialDetails::ShowNextMerge() {
-    Core::ItemData detail(Core::ItemType::GeneratorDetail, Core::ItemDataExtension::CategoryNumber(Services::CategoriesNames::Cloth),
-                          _currentUnlockedDetailNumber, false);
+    Core::ItemData detail(Core::ItemType::GeneratorDetail,
+                          Core::ItemDataExtension::CategoryNumber(Services::CategoriesNames::Cloth), _currentUnlockedDetailNumber,
+                          false);
     Core::Item* free = nullptr;
     Core::Item* webbed = nullptr;
     for (Core::Item* item : _board->Items()) {

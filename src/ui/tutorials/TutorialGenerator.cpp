@@ -51,7 +51,8 @@ void TutorialGenerator::UpdateState() {
                 if (auto* selection = item->GetGameObject().GetComponent<Core::ItemSelection>()) selection->SetIsSelected(true);
                 if (!_handOnGenerator) {
                     _handOnGenerator = true;
-                    _hardTutorial->CreateHandAt(HandTutorialFactory::CentreOf(item->GetGameObject()), GetGameObject(), item->GetGameObject());
+                    _hardTutorial->CreateHandAt(HandTutorialFactory::CentreOf(item->GetGameObject()), GetGameObject(),
+                                                item->GetGameObject());
                 }
             } else {
                 LockItem(*item, true);

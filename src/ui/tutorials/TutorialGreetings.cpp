@@ -1,6 +1,7 @@
 #include "ui/tutorials/TutorialGreetings.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -33,8 +34,9 @@ void TutorialGreetings::OnConstructed() {
 
     int index = 0;
     for (const char* line : TutorialTexts::Greetings) {
-        Engine::RectTransform& bubble = SpeechBubble::Build("Dialog " + std::to_string(index), GetGameObject(),
-                                                            {DialogLeft, NewestDialogTop}, DialogWidth, line, Speakers[index % 4]);
+        Engine::RectTransform& bubble =
+            SpeechBubble::Build("Dialog " + std::to_string(index), GetGameObject(), {DialogLeft, NewestDialogTop}, DialogWidth,
+                                line, Speakers[index % 4]);
         bubble.GetGameObject().SetActive(index == 0);
         _dialogs.push_back(&bubble);
         ++index;
@@ -46,7 +48,8 @@ void TutorialGreetings::OnConstructed() {
     _hardTutorial->IncrementCurrentTutorialStepAndSave();
     Engine::RectTransform::ApplyLayoutRecursive(GetGameObject());
     Engine::Vector2 centre = HandTutorialFactory::CentreOf(_skipButton->GetGameObject());
-    _hardTutorial->CreateHandAt({centre.x + HandOnSkip.x, centre.y + HandOnSkip.y}, GetGameObject(), _skipButton->GetGameObject());
+    _hardTutorial->CreateHandAt({centre.x + HandOnSkip.x, centre.y + HandOnSkip.y}, GetGameObject(),
+                                _skipButton->GetGameObject());
 }
 
 Engine::Routine TutorialGreetings::ShowDialogs() {
@@ -64,9 +67,13 @@ void TutorialGreetings::ShowNextDialog() {
         Engine::Tweens::MoveAnchored(shown, {at.x, at.y - (shown.Size().y + DialogGap)}, MoveUpDuration);
     }
     ++_maxShownDialogIndex;
-    Engine::RectTransform& next = *_dialogs[static_cast<std::size_t>(_maxShownDialogIndex)];
-    next.GetGameObject().SetActive(true);
-    AppearingTransformExtensions::PlayAppearing(next.GetTransform(), ShowDelay);
+    // Shown once the older ones have made room, popping in from nothing.
+    Engine::Ref<Engine::RectTransform> next = _dialogs[static_cast<std::size_t>(_maxShownDialogIndex)];
+    Engine::Tweens::DelayedCall(ShowDelay, [next] {
+        if (!next) return;
+        next->GetGameObject().SetActive(true);
+        AppearingTransformExtensions::PlayAppearing(next->GetTransform(), 0);
+    })->SetTarget(GetGameObject());
 }
 
 void TutorialGreetings::Skip() {

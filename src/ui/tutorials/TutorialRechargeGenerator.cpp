@@ -34,7 +34,8 @@ void TutorialRechargeGenerator::OnConstructed() {
         return;
     }
     Bubble(TutorialTexts::Recharge);
-    Engine::Button& button = Widgets::OrangeButton(RechargeButtonName, GetGameObject(), ButtonTopLeft, ButtonSize, TutorialTexts::RechargeButton);
+    Engine::Button& button =
+        Widgets::OrangeButton(RechargeButtonName, GetGameObject(), ButtonTopLeft, ButtonSize, TutorialTexts::RechargeButton);
     button.Clicked.Add([this] { Recharge(); }, Life());
     Engine::RectTransform::ApplyLayoutRecursive(GetGameObject());
     Engine::Vector2 centre = HandTutorialFactory::CentreOf(button.GetGameObject());

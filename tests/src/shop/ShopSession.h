@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/progress/ProgressResources.h"
-#include "ui/tutorials/TutorialOptions.h"
 #include "data/progress/ShopProgress.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/device/StdRandom.h"
@@ -17,6 +16,7 @@
 #include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "ui/tutorials/TutorialOptions.h"
 #include "ui/windows/UIWindowWarning.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/waiting/IWaitingScreenService.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/backend/HeadlessBackend.h"
-#include "ui/tutorials/TutorialOptions.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/device/StdRandom.h"
@@ -14,6 +13,7 @@
 #include "infrastructure/GameSession.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
+#include "ui/tutorials/TutorialOptions.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/windows/BaseWindow.h"
 
