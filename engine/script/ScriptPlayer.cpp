@@ -2,10 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineContext.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Screen.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 
 #include <sstream>
 
@@ -18,7 +18,9 @@ ScriptPlayer::ScriptPlayer(Application& application, std::vector<ScriptCommand> 
 
 ScriptPlayer::CellResolver& ScriptPlayer::CellResolverSlot() { return EngineContext::Current().ScriptCellResolver(); }
 
-void ScriptPlayer::SetHandResolver(ScriptHandResolver resolver) { EngineContext::Current().ScriptHandSlot() = std::move(resolver); }
+void ScriptPlayer::SetHandResolver(ScriptHandResolver resolver) {
+    EngineContext::Current().ScriptHandSlot() = std::move(resolver);
+}
 
 std::optional<ScriptHand> ScriptPlayer::Hand() const {
     ScriptHandResolver& resolver = EngineContext::Current().ScriptHandSlot();
@@ -131,7 +133,8 @@ bool ScriptPlayer::Drag(const ScriptCommand& command, double elapsed) {
         return false;
     }
     if (elapsed < command.seconds) {
-        Pointer(InputEvent::Type::PointerMove, Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
+        Pointer(InputEvent::Type::PointerMove,
+                Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
         return false;
     }
     Pointer(InputEvent::Type::PointerMove, command.to);
