@@ -11,6 +11,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
+#include "services/analytics/JsonLinesAnalyticsSink.h"
 
 #include <SDL.h>
 
@@ -64,7 +65,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
     device.ForceOffline(options.Offline);
-    Infrastructure::Platform platform{store, clock, random, device};
+    // Analytics events are kept beside the save, as JSON lines a person can read.
+    std::unique_ptr<Services::JsonLinesAnalyticsSink> analytics;
+    if (options.Analytics) analytics = std::make_unique<Services::JsonLinesAnalyticsSink>(dataDir / "analytics.jsonl");
+    Infrastructure::Platform platform{store, clock, random, device, analytics.get()};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

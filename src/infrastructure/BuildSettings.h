@@ -14,6 +14,8 @@ struct BuildSettings {
     std::string SupportEmail;
     std::string PrivacyPolicyUrl;
     std::string StorePageUrl;
+    // Analytics events are recorded at all (the command line may still switch them off).
+    bool AnalyticsEnabled = true;
 
     // Throws std::runtime_error naming the resource and the key when it is missing or malformed.
     static BuildSettings Load();

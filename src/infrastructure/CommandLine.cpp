@@ -38,6 +38,7 @@ std::string CommandLine::Usage() {
            "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
            "                      are drawn at this size too (default 1080x1920)\n"
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
+           "  --analytics on|off  record analytics events in analytics.jsonl beside the save (default on)\n"
            "  --verbose           print diagnostic messages\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
@@ -93,6 +94,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (error != std::errc() || end != text.data() + text.size() || text.empty())
                 return fail("--seed needs a whole number from 0 to 4294967295, found \"" + text + "\"");
             options.Seed = seed;
+        } else if (arg == "--analytics") {
+            std::string text;
+            if (!value(text) || (text != "on" && text != "off"))
+                return fail("--analytics needs \"on\" or \"off\"" + (text.empty() ? std::string() : ", found \"" + text + "\""));
+            options.Analytics = text == "on";
         } else if (arg == "--window-size") {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");

@@ -4,6 +4,7 @@
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/states/EnterGameSceneState.h"
+#include "services/analytics/IAnalyticsSink.h"
 
 namespace Infrastructure {
 
@@ -16,13 +17,26 @@ GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform pla
     _application = std::make_unique<Engine::Application>(std::move(backend), &_platform.Store, FirstSceneName);
     // The game scene's content is built by the screens when they open.
     _application->GetWorld().RegisterScene(GameSceneName, [](Engine::Scene&) {});
+    // Analytics are written with the store's commit: after every frame and when the
+    // game goes to the background.
+    _frameEnded = _application->FrameEnded.Subscribe([this] { FlushAnalytics(); });
+    _focusChanged = _application->FocusChanged.Subscribe([this](bool focus) {
+        if (!focus) FlushAnalytics();
+    });
     Engine::GameObject& entry = Engine::GameObject::Create("GameBootstrapper");
     entry.AddComponent<GameBootstrapper>(_platform);
 }
 
 GameSession::~GameSession() {
+    _frameEnded.Disconnect();
+    _focusChanged.Disconnect();
     _application.reset();
+    FlushAnalytics();
     AllServices::Container().Clear();
+}
+
+void GameSession::FlushAnalytics() {
+    if (_platform.Analytics) _platform.Analytics->Flush();
 }
 
 void GameSession::RunFrames(long long frames) { _application->Run(_application->FramesRun() + frames); }

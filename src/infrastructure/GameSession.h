@@ -29,8 +29,12 @@ public:
     bool RunUntilEnteredGameScene(long long maxFrames = 600);
 
 private:
+    void FlushAnalytics();
+
     Platform _platform;
     std::unique_ptr<Engine::Application> _application;
+    Engine::Connection _frameEnded;
+    Engine::Connection _focusChanged;
 };
 
 } // namespace Infrastructure

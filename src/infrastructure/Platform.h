@@ -7,6 +7,10 @@ class IRandom;
 class IDeviceInfo;
 } // namespace Engine
 
+namespace Services {
+class IAnalyticsSink;
+}
+
 namespace Infrastructure {
 
 // The device the game runs on, handed down from the composition root so that
@@ -16,6 +20,9 @@ struct Platform {
     Engine::IClock& Clock;
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
+    // Where the analytics stand-ins record their events; none: nothing is recorded.
+    // The session flushes it at the end of every frame.
+    Services::IAnalyticsSink* Analytics = nullptr;
 };
 
 } // namespace Infrastructure

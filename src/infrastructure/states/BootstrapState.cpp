@@ -13,7 +13,12 @@
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
+#include "core/tasks/AllTasksProgressFactory.h"
+#include "services/analytics/AnalyticsEventsListener.h"
 #include "services/analytics/AttributionService.h"
+#include "services/analytics/FirebaseAnalyticsSender.h"
+#include "services/analytics/GameAnalyticsService.h"
+#include "services/analytics/IAnalyticsSink.h"
 #include "services/audio/AudioService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
 #include "services/factory/AssetsProvider.h"
@@ -47,9 +52,11 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _runner(runner), _services(services),
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
       _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
+      _noAnalytics(std::make_unique<Services::NullAnalyticsSink>()),
+      _analyticsSink(_platform.Analytics && _settings->AnalyticsEnabled ? _platform.Analytics : _noAnalytics.get()),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()),
       _attribution(std::make_unique<Services::AttributionService>()),
-      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()) {
+      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>(*_analyticsSink, _platform.Clock)) {
     RegisterServices();
 }
 
@@ -92,10 +99,16 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress));
 
     // 13. Game events.
-    _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
+    auto& events = _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
 
     // 14. Play time.
-    _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+    auto& gameTime = _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+
+    // 15. Analytics: game events become analytics events once the dependency check passed.
+    _services.RegisterSingle<IAnalyticsEventsListener>(std::make_shared<AnalyticsEventsListener>(
+        events, gameTime, std::make_unique<FirebaseAnalyticsSender>(_firebaseBootstrapper, *_analyticsSink, _platform.Clock),
+        progress, staticData, *_gameAnalytics,
+        []() -> std::shared_ptr<const Data::AllTasksProgress> { return Core::AllTasksProgressFactory::Shared(); }));
 
     // 16. Vibration.
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));

@@ -11,6 +11,8 @@ namespace Services {
 struct IFirebaseBootstrapper;
 class AttributionService;
 class GameAnalyticsService;
+class IAnalyticsSink;
+class NullAnalyticsSink;
 }
 namespace TovaneAds {
 class AdMediationSdk;
@@ -45,6 +47,8 @@ public:
     const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+    // The platform's sink, or one that records nothing when analytics are switched off.
+    Services::IAnalyticsSink& AnalyticsSink() const { return *_analyticsSink; }
     // Made here, switched on by EnterGameSceneState once the first screen is up.
     TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
@@ -61,6 +65,8 @@ private:
     Services::IFirebaseBootstrapper& _firebaseBootstrapper;
     Platform _platform;
     std::unique_ptr<BuildSettings> _settings;
+    std::unique_ptr<Services::NullAnalyticsSink> _noAnalytics;
+    Services::IAnalyticsSink* _analyticsSink;
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;

@@ -10,6 +10,7 @@
 #include "ui_management/IUIRootFactory.h"
 #include "ui_management/IWindowsFactory.h"
 #include "ui_management/screens/IScreensService.h"
+#include "services/analytics/IAnalyticsEventsListener.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -27,6 +28,7 @@ void EnterGameSceneState::Enter() {
     _audio.Initialize();
     _audio.PlayMelody(TovaneSounds::AudioFileName::music);
     _gameTime.Initialize();
+    if (auto* analytics = services.Single<Services::IAnalyticsEventsListener>()) analytics->Initialize();
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();
