@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/registry/AllServices.h"
 #include "services/audio/IAudioService.h"
+#include "services/gameevents/IGameEventsRaiser.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
@@ -161,7 +162,8 @@ void Generator::Recharge(ClaimStatus claimStatus) {
     Reselect();
     auto& services = Infrastructure::AllServices::Container();
     if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(TovaneSounds::AudioFileName::generator_refresh);
-    // The recharge game event comes with the game events service.
+    if (auto* events = services.Single<Services::IGameEventsRaiser>())
+        events->RaiseRechargeGenerator(claimStatus, ItemDataExtension::ID(GetItem().ItemData()));
     if (auto* vibration = services.Single<Services::IVibrationService>()) vibration->TryVibrate();
     Engine::Log::Debug("recharged " + ItemDataExtension::ID(GetItem().ItemData()) + " (" +
                        std::to_string(static_cast<int>(claimStatus)) + ")");
