@@ -13,6 +13,7 @@
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
+#include "localization/LocalizationService.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "services/analytics/AnalyticsEventsListener.h"
 #include "services/analytics/AttributionService.h"
@@ -65,6 +66,10 @@ BootstrapState::~BootstrapState() = default;
 // Each service gets the services registered before it; the order is fixed.
 void BootstrapState::RegisterServices() {
     using namespace Services;
+
+    // Texts first: every later part may show one. The saved choice or the device's language.
+    _services.RegisterSingle<LocalizeService::ILocalizationService>(
+        LocalizeService::LocalizationService::FromResources(_platform.Store, _platform.Device.PreferredLanguages()));
 
     // 1. Tables: a table that fails to load stops start-up here.
     auto& staticData = _services.RegisterSingle<IStaticDataProvider>(

@@ -2,6 +2,8 @@
 
 #include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "localization/LocalizationChecker.h"
+#include "localization/TextKeys.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/TableLoadError.h"
 #include "services/staticdata/checks/ItemReachability.h"
@@ -97,6 +99,7 @@ std::vector<DataProblem> DataChecker::Check() {
     if (_backpack) CheckBackpack();
     if (_products) CheckPurchases();
     if (_tasks && _generators && _cells) CheckOrdersCanBeMade();
+    CheckLocalization();
     return _problems;
 }
 
@@ -477,6 +480,32 @@ void DataChecker::Report(const TableReader& table, int column, int row, const st
 
 void DataChecker::ReportTable(const std::string& fileName, const std::string& text) {
     _problems.push_back({fileName, DataProblem::NoPosition, DataProblem::NoPosition, DataProblem::NoPosition, text});
+}
+
+void DataChecker::CheckLocalization() {
+    using LocalizeService::LocalizationChecker;
+    using LocalizeService::TextKeys;
+    std::vector<LocalizationChecker::RequiredKey> keys = LocalizationChecker::CodeKeys();
+    for (const auto& [number, config] : _categories.All())
+        if (auto category = ItemDataExtension::CategoryName(number))
+            keys.push_back({TextKeys::ItemWindowTitlePrefix + *category, "the code (the item window of " + *category + ")"});
+    // Every item and generator shows its name.
+    if (_items)
+        for (const auto& [item, row] : _items->ItemsInTableOrder())
+            keys.push_back({ItemDataExtension::NameKey(item), "ItemConfigs.csv row " + std::to_string(row)});
+    if (_generators && _generatorTable)
+        for (int row = 1; row < _generatorTable->Height(); ++row)
+            if (auto id = _generatorTable->Text(GeneratorsDB::IdColumn, row); !id.empty())
+                if (auto item = ParsedItem(id)) keys.push_back({ItemDataExtension::NameKey(*item), "Generators.csv row " + std::to_string(row)});
+    if (_characters && _characterTable)
+        for (int row = 1; row < _characterTable->Height(); ++row)
+            if (auto name = _characterTable->Text(0, row); !name.empty()) {
+                std::string usedBy = "CharacterConfigs.csv row " + std::to_string(row);
+                keys.push_back({TextKeys::CharacterDescriptionPrefix + name, usedBy});
+                keys.push_back({TextKeys::CharacterDescriptionPrefix + name + TextKeys::CharacterNameSuffix, usedBy});
+            }
+    for (const LocalizationChecker::Problem& problem : LocalizationChecker::Check(_loader, keys))
+        _problems.push_back({problem.FileName, problem.Row, DataProblem::NoPosition, problem.Line, problem.Text});
 }
 
 } // namespace Services

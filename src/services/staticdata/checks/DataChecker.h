@@ -51,6 +51,8 @@ private:
     void CheckBackpack();
     void CheckPurchases();
     void CheckOrdersCanBeMade();
+    // Every language has the texts the code and the tables use.
+    void CheckLocalization();
 
     // The item exists in its chain and has the rows it needs; reports at the cell.
     bool CheckItemNamed(const TableReader& table, int column, int row, const Core::ItemData& item);

@@ -1,0 +1,40 @@
+#include "localization/UILocalization.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "localization/ILocalizationService.h"
+#include "localization/StringExtension.h"
+
+namespace LocalizeService {
+
+UILocalization::UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments)
+    : _text(text), _key(std::move(key)), _arguments(std::move(arguments)),
+      _localization(Infrastructure::AllServices::Container().Single<ILocalizationService>()) {
+    if (_localization) _changed = _localization->OnChangeLocalization.Subscribe([this] { Show(); });
+}
+
+UILocalization& UILocalization::Add(Engine::Text& text, std::string key, std::vector<std::string> arguments) {
+    auto& component = text.GetGameObject().AddComponent<UILocalization>(text, std::move(key), std::move(arguments));
+    component.Show();
+    return component;
+}
+
+void UILocalization::SetKey(std::string key) {
+    _key = std::move(key);
+    Show();
+}
+
+void UILocalization::SetArguments(std::vector<std::string> arguments) {
+    _arguments = std::move(arguments);
+    Show();
+}
+
+void UILocalization::Show() {
+    if (!_localization) return;
+    std::string text = _localization->GetTextByKey(_key);
+    if (!_arguments.empty()) text = StringExtension::Format(text, _arguments);
+    _text.SetText(StringExtension::ParceNewLine(text));
+}
+
+} // namespace LocalizeService
