@@ -3,6 +3,7 @@
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
 #include "engine/device/SystemDeviceInfo.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/script/ScriptParser.h"
@@ -15,7 +16,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -41,6 +44,19 @@ std::string DataDir(const Infrastructure::LaunchOptions& options) {
     std::string dir = pref;
     SDL_free(pref);
     return dir;
+}
+
+// Tests of crash consistency: at the end of that frame's drawing, before the store
+// commits the frame, write what the store holds on disk as JSON beside the save and die
+// as a kill would, with no clean-up.
+void KillAtFrame(Engine::Application& app, const Engine::SqliteKeyValueStore& store, long long frame, std::string committedFile) {
+    app.FrameEnded.Add([&app, &store, frame, committedFile] {
+        if (app.FramesRun() + 1 != frame) return;
+        Engine::Json committed = Engine::Json::object();
+        for (const auto& [key, value] : store.CommittedValues()) committed[key] = value;
+        std::ofstream(committedFile, std::ios::trunc) << committed.dump();
+        std::raise(SIGKILL);
+    });
 }
 
 int Run(const Infrastructure::LaunchOptions& options) {
@@ -83,26 +99,37 @@ int Run(const Infrastructure::LaunchOptions& options) {
                       : std::make_unique<Engine::SdlBackend>("Dustlantern");
     }
 
-    Infrastructure::GameSession session(std::move(backend), platform);
-    bool targetsListed = false;
-    auto listTargets = [&] {
-        if (!options.ListTargets || targetsListed) return;
-        targetsListed = true;
-        std::cout << Engine::ScriptTargets::Describe(Engine::ScriptTargets::List(session.App().GetWorld())) << std::flush;
-    };
-    std::unique_ptr<Engine::ScriptPlayer> player;
-    Engine::Connection scriptEnded;
-    if (!options.ScriptFile.empty()) {
-        player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
-        scriptEnded = player->Ended.Subscribe(listTargets);
+    bool screenshotFailed = false;
+    {
+        Infrastructure::GameSession session(std::move(backend), platform);
+        bool targetsListed = false;
+        auto listTargets = [&] {
+            if (!options.ListTargets || targetsListed) return;
+            targetsListed = true;
+            std::cout << Engine::ScriptTargets::Describe(Engine::ScriptTargets::List(session.App().GetWorld())) << std::flush;
+        };
+        std::unique_ptr<Engine::ScriptPlayer> player;
+        Engine::Connection scriptEnded;
+        if (!options.ScriptFile.empty()) {
+            player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
+            scriptEnded = player->Ended.Subscribe(listTargets);
+        }
+        if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
+        session.App().Run(options.Frames);
+        listTargets();
+        Engine::Log::Info("quit after " + std::to_string(session.App().FramesRun()) + " frames");
+        // The backend has already said why a screenshot could not be written.
+        screenshotFailed = !options.ScreenshotFile.empty() &&
+                           !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile);
     }
-    session.App().Run(options.Frames);
-    listTargets();
-    // The backend has already said why a screenshot could not be written.
-    if (!options.ScreenshotFile.empty() &&
-        !session.App().Backend().SaveScreenshot(session.App().GetWorld(), options.ScreenshotFile))
+    // The session's objects may still save as they go; then one last try.
+    store.CommitDurably();
+    if (store.HasPendingWrites()) {
+        std::cerr << "dustlantern: error: progress since the last save is lost: it could not be written to " << savePath << ": "
+                  << store.WriteError() << '\n';
         return 1;
-    return 0;
+    }
+    return screenshotFailed ? 1 : 0;
 }
 
 } // namespace

@@ -39,8 +39,9 @@ void Application::HandleEvent(const InputEvent& event) {
         _hasFocus = focus;
         FocusChanged.Invoke(focus);
         _world.BroadcastFocus(focus);
-        // Whatever was saved so far must survive the game being killed in the background.
-        if (!focus && _store) _store->Commit();
+        // Whatever was saved so far must survive the game being killed in the background,
+        // or the device losing power while the player is away.
+        if (!focus && _store) _store->CommitDurably();
         break;
     }
     default: InputReceived.Invoke(event); break;
@@ -69,7 +70,7 @@ void Application::Step() {
 void Application::Run(long long maxFrames) {
     EngineContext::Scope use(*_context);
     while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
-    if (_store) _store->Commit();
+    if (_store) _store->CommitDurably();
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptParser.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,17 +25,45 @@ bool Number(const std::string& word, double& value) {
     return used == word.size() && std::isfinite(value);
 }
 
+// The same blanks that split words, so a line of blanks is an empty line.
+constexpr const char* Blanks = " \t\r\n\v\f";
+
 std::string Trim(const std::string& text) {
-    std::size_t start = text.find_first_not_of(" \t\r");
+    std::size_t start = text.find_first_not_of(Blanks);
     if (start == std::string::npos) return "";
-    std::size_t end = text.find_last_not_of(" \t\r");
+    std::size_t end = text.find_last_not_of(Blanks);
     return text.substr(start, end - start + 1);
 }
+
+// A line quoted in an error: short, with unprintable bytes escaped.
+std::string Excerpt(const std::string& line) {
+    constexpr std::size_t Longest = 80;
+    std::string out;
+    for (std::size_t i = 0; i < line.size() && i < Longest; ++i) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7f) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (line.size() > Longest) out += "...";
+    return out;
+}
+
+// Far beyond any board or canvas, and well inside int and float.
+constexpr double LargestCoordinate = 1e6;
+// About four months: longer waits are typing mistakes, and frame counts must fit.
+constexpr double LongestWait = 1e7;
 } // namespace
 
 std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
     std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
+    // A byte-order mark that an editor put in front is not part of the first command.
+    std::istringstream in(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
     std::string raw;
     int lineNumber = 0;
     while (std::getline(in, raw)) {
@@ -42,7 +71,7 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why + ": \"" + line + "\"");
+            throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why + ": \"" + Excerpt(line) + "\"");
         };
         std::vector<std::string> words = Words(line);
         const std::string& verb = words[0];
@@ -50,7 +79,7 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         auto numbersFrom = [&](std::size_t first) {
             for (std::size_t i = first; i < words.size(); ++i) {
                 double value = 0;
-                if (!Number(words[i], value)) fail("not a number \"" + words[i] + "\"");
+                if (!Number(words[i], value)) fail("not a number \"" + Excerpt(words[i]) + "\"");
                 numbers.push_back(value);
             }
         };
@@ -66,8 +95,9 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             if (named) ++next;
             if (next + 2 > words.size()) return false;
             double x = 0, y = 0;
-            if (!Number(words[next], x)) fail("not a number \"" + words[next] + "\"");
-            if (!Number(words[next + 1], y)) fail("not a number \"" + words[next + 1] + "\"");
+            if (!Number(words[next], x)) fail("not a number \"" + Excerpt(words[next]) + "\"");
+            if (!Number(words[next + 1], y)) fail("not a number \"" + Excerpt(words[next + 1]) + "\"");
+            if (std::fabs(x) > LargestCoordinate || std::fabs(y) > LargestCoordinate) fail("a point or cell out of range");
             if (named) {
                 if (x != std::floor(x) || y != std::floor(y)) fail("a cell is numbered by whole numbers");
                 cell = ScriptCell{static_cast<int>(x), static_cast<int>(y)};
@@ -91,10 +121,12 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
                 command.seconds = numbers[0];
             }
             if (command.seconds < 0) fail("a wait cannot be negative");
+            if (command.seconds > LongestWait) fail("a wait of more than 10000000 seconds");
         } else if (verb == "wait") {
             if (words.size() != 2) fail("wait takes SECONDS");
             numbersFrom(1);
             if (numbers[0] < 0) fail("a wait cannot be negative");
+            if (numbers[0] > LongestWait) fail("a wait of more than 10000000 seconds");
             command.kind = ScriptCommand::Kind::Wait;
             command.seconds = numbers[0];
         } else if (verb == "tap") {
@@ -117,6 +149,7 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
                 command.seconds = numbers[0];
             }
             if (command.seconds < 0) fail("a drag cannot take negative time");
+            if (command.seconds > LongestWait) fail("a drag of more than 10000000 seconds");
         } else if (verb == "key") {
             if (words.size() != 2 || words[1] != "back") fail("the only key is \"back\"");
             command.kind = ScriptCommand::Kind::Back;
@@ -129,7 +162,7 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
             if (words.size() != 1) fail("quit takes nothing");
             command.kind = ScriptCommand::Kind::Quit;
         } else {
-            fail("unknown command \"" + verb + "\"");
+            fail("unknown command \"" + Excerpt(verb) + "\"");
         }
         commands.push_back(command);
     }
@@ -137,6 +170,8 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw ScriptError(path + ": is a folder, not a script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot read the script");
     std::ostringstream text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,13 +16,27 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Every key held, in order.
+    virtual std::vector<std::string> Keys() const = 0;
 
-    // Makes every write so far durable. Cheap when nothing is pending.
+    // Makes every write so far durable as far as a crash of the game goes. Cheap when
+    // nothing is pending. A store that cannot write keeps the writes and may wait a while
+    // before it tries again.
     virtual void Commit() = 0;
+    // Tries at once and makes everything durable against a power cut too: the player is
+    // leaving (focus lost, quit).
+    virtual void CommitDurably() { Commit(); }
 
     // While a frame loop runs, writes are batched and committed once per frame;
     // otherwise every write commits at once.
     virtual void SetBatching(bool batching) = 0;
+
+    // Writes that have not reached the disk, and why the last try failed (empty while
+    // writing works).
+    virtual bool HasPendingWrites() const { return false; }
+    virtual std::string WriteError() const { return {}; }
+    // What had to be mended when the store opened (a damaged file kept aside), or empty.
+    virtual std::string OpenRepairNote() const { return {}; }
 };
 
 } // namespace Engine

@@ -16,4 +16,10 @@ bool MemoryKeyValueStore::HasKey(const std::string& key) const { return _values.
 
 void MemoryKeyValueStore::DeleteKey(const std::string& key) { _values.erase(key); }
 
+std::vector<std::string> MemoryKeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : _values) keys.push_back(entry.first);
+    return keys;
+}
+
 } // namespace Engine

@@ -13,6 +13,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    std::vector<std::string> Keys() const override;
     void Commit() override {}
     void SetBatching(bool) override {}
 

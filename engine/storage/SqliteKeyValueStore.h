@@ -2,16 +2,19 @@
 
 #include "engine/storage/IKeyValueStore.h"
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 namespace Engine {
 
-// The store could not be opened: no permission, not a database, a broken file.
+// The store could not be opened at all: a folder in the file's place, no permission on
+// the folder, a path that cannot exist.
 class StoreOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,6 +23,11 @@ public:
 // One SQLite file with a table prefs(key, value), WAL journal, synchronous=NORMAL:
 // a crash never leaves half a save. Reads come from memory; writes of a frame are
 // committed together in one transaction.
+//
+// Opening checks the file (quick_check): a broken index is rebuilt; a file that is empty,
+// not a database or damaged is kept aside under a dated name and what can still be read
+// of it, row by row, goes into a new file. A commit that fails keeps its writes pending
+// and is tried again after a growing pause, not every frame.
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
     explicit SqliteKeyValueStore(const std::string& path);
@@ -31,22 +39,59 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
+    std::vector<std::string> Keys() const override;
     void Commit() override;
+    void CommitDurably() override;
     void SetBatching(bool batching) override;
+
+    bool HasPendingWrites() const override { return !_dirty.empty(); }
+    std::string WriteError() const override { return _writeError; }
+    std::string OpenRepairNote() const override { return _repairNote; }
 
     const std::string& Path() const { return _path; }
     int CommitCount() const { return _commitCount; }
+    // Commits synced into the file (CommitDurably): once per focus loss and per quit.
+    int DurableCommitCount() const { return _durableCommitCount; }
+    // The values as the last successful commit left them on disk.
+    const std::map<std::string, std::string>& CommittedValues() const { return _committed; }
+    // Where a damaged file was kept, or empty.
+    const std::string& KeptAsidePath() const { return _keptAside; }
+
+    // Lets the file grow by at most `pages` more pages, as a full disk would (tests).
+    void LimitGrowth(int pages);
+
+    static constexpr std::chrono::milliseconds FirstRetryDelay{500};
+    static constexpr std::chrono::milliseconds LongestRetryDelay{30000};
 
 private:
+    void OpenChecked();
+    void OpenConnection();
+    void Close();
     void Execute(const char* sql);
+    std::string QuickCheck();
     void LoadAll();
+    void RecoverInto(const std::string& reason);
+    std::vector<std::pair<std::string, std::string>> RowsOfDamagedFile();
+    std::vector<std::pair<std::string, std::string>> ReadableRows();
+    std::string KeepAside(const std::string& reason);
+    bool TryCommit();
+    void NoteFailure(const std::string& reason);
 
     std::string _path;
     sqlite3* _db = nullptr;
     std::map<std::string, std::string> _values;
+    std::map<std::string, std::string> _committed;
     std::set<std::string> _dirty;
     bool _batching = false;
+    bool _readOnly = false;
     int _commitCount = 0;
+    int _durableCommitCount = 0;
+
+    std::string _writeError;
+    std::string _repairNote;
+    std::string _keptAside;
+    std::chrono::steady_clock::time_point _nextTry{};
+    std::chrono::milliseconds _retryDelay{0};
 };
 
 } // namespace Engine

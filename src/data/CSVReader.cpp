@@ -96,6 +96,8 @@ std::string CSVReader::Unescape(std::string_view field) {
 }
 
 CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no text.
+    if (csvText.substr(0, 3) == "\xEF\xBB\xBF") csvText.remove_prefix(3);
     std::vector<std::vector<std::string_view>> lines;
     std::vector<int> lineNumbers;
     int lineNumber = 0;
@@ -104,6 +106,8 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
         size_t end = csvText.find('\n', start);
         if (end == std::string_view::npos) end = csvText.size();
         std::string_view line = csvText.substr(start, end - start);
+        // A CR-LF line is the same row as an LF one, trailing empty fields included.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ++lineNumber;
         if (!IsEmptyLine(line)) {
             lines.push_back(SplitFields(line));

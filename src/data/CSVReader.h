@@ -20,9 +20,10 @@ public:
     CSVReader() = delete;
 
     // Splits at LF into rows of cells; pairs of quotes become one quote. The width is
-    // the widest row, not counting a row's last field when it is empty (so CR-LF text
-    // gives the same grid as LF text). Empty lines, and the empty line after a final
-    // line break, are skipped: they are not rows.
+    // the widest row, not counting a row's last field when it is empty. A CR before the
+    // LF is dropped first, so CR-LF text gives exactly the grid of LF text, and a UTF-8
+    // byte-order mark at the start is skipped. Empty lines, and the empty line after a
+    // final line break, are skipped: they are not rows.
     static CsvGrid SplitCsvGrid(std::string_view csvText);
 
     // The fields of one line, quotes not yet unescaped.

@@ -40,6 +40,8 @@ std::string CommandLine::Usage() {
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
            "  --analytics on|off  record analytics events in analytics.jsonl beside the save (default on)\n"
            "  --verbose           print diagnostic messages\n"
+           "  --kill-at-frame N   (crash tests) die by SIGKILL in frame N before its save is committed,\n"
+           "                      leaving what was committed in progress.db.committed\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n";
 }
@@ -86,6 +88,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (error != std::errc() || end != text.data() + text.size() || frames < 0)
                 return fail("--frames needs a whole number of frames, found \"" + text + "\"");
             options.Frames = frames;
+        } else if (arg == "--kill-at-frame") {
+            std::string text;
+            if (!value(text)) return fail("--kill-at-frame needs a number");
+            long long frame = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
+            if (error != std::errc() || end != text.data() + text.size() || frame < 1)
+                return fail("--kill-at-frame needs a frame number from 1, found \"" + text + "\"");
+            options.KillAtFrame = frame;
         } else if (arg == "--seed") {
             std::string text;
             if (!value(text)) return fail("--seed needs a number");

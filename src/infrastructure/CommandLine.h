@@ -8,9 +8,9 @@
 namespace Infrastructure {
 
 struct LaunchOptions {
-    std::string DataDir;      // empty: the per-user folder
+    std::string DataDir; // empty: the per-user folder
     bool Headless = false;
-    long long Frames = -1;    // negative: until quit
+    long long Frames = -1; // negative: until quit
     std::string ScreenshotFile;
     std::string ScriptFile;
     bool Verbose = false;
@@ -24,6 +24,7 @@ struct LaunchOptions {
     // Window size in pixels; headless runs draw their screenshots at this size too.
     // Empty: a 540 x 960 window, 1080 x 1920 headless.
     std::optional<std::pair<int, int>> WindowSize;
+    std::optional<long long> KillAtFrame; // crash tests: die in that frame, before its commit
 };
 
 // The game's command line. Parse returns the options, or sets `exitCode` and the text to

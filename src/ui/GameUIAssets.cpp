@@ -3,6 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/WindowsFactory.h"
@@ -21,8 +22,11 @@ void GameUIAssets::RegisterAll() {
 
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
+    Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
     TovaneUIManagement::WindowsStaticData windows;
-    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath).Add<WindowLevelUp>(WindowLevelUp::TemplatePath);
+    windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
+        .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
+        .Add<UIWindowWarning>(UIWindowWarning::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

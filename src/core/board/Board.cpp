@@ -3,10 +3,10 @@
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/merge/Merger.h"
 #include "core/movement/ItemsMovement.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/device/IRandom.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -16,6 +16,7 @@
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -41,6 +42,7 @@ void Board::FetchServices() {
     _unlockedItemsService = services.Single<Services::IUnlockedItemsService>();
     _staticData = services.Single<Services::IStaticDataProvider>();
     _progress = services.Single<Services::IPersistantProgressService>();
+    _saveLoad = services.Single<Services::ISavedLoadService>();
     if (!_factory || !_itemsStorage || !_unlockedItemsService || !_staticData || !_progress)
         throw std::logic_error("Board services");
     if (!_clock || !_random) throw std::logic_error("Board device");
@@ -89,10 +91,10 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     for (const BoardGrid::Rejected& entry : rejected) {
         const ItemData& item = entry.Item.ItemData();
         if (!item.IsEmpty() && CanWaitInGift(item)) {
-            Engine::Log::Warning("saved board: " + entry.Reason + "; " + ItemDataExtension::ID(item) + " moved to the gift box");
+            ReportSavedEntry(entry.Reason + "; " + ItemDataExtension::ID(item) + " moved to the gift box");
             toGift.push_back(ItemDataExtension::With(item, false));
         } else {
-            Engine::Log::Warning("saved board: " + entry.Reason + "; entry skipped");
+            ReportSavedEntry(entry.Reason + "; entry left out");
         }
     }
     for (Vector2Int coord : _grid.IncludedCells())
@@ -115,12 +117,24 @@ std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
         const auto* config = _staticData->GeneratorsDB().FindGeneratorConfig(item);
         if (!config) return "holds " + id + " without a table row";
         const GeneratorProgress& progress = facade.GeneratorProgress();
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count() || progress.TimeOfDischarged() < 0)
-            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex());
+        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
+            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
+                   std::to_string(config->Count());
+        if (!(progress.TimeOfDischarged() >= 0))
+            return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
     if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false))) return "holds " + id + " without a table row";
     return {};
+}
+
+// The same path as an entry the record reader could not read: one warning naming it, and
+// the player is told that the save was repaired.
+void Board::ReportSavedEntry(const std::string& problem) const {
+    if (_saveLoad)
+        _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
+    else
+        Engine::Log::Warning("saved board: " + problem);
 }
 
 bool Board::CanWaitInGift(const ItemData& item) const {
@@ -254,8 +268,8 @@ Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     return item;
 }
 
-void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems, std::span<const CellData> rewardItems,
-                                                     std::function<void()>& onNeedShow) {
+void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> unlockedItems,
+                                                     std::span<const CellData> rewardItems, std::function<void()>& onNeedShow) {
     std::vector<Engine::Ref<Item>> created;
     for (const CellData& cellData : unlockedItems) {
         if (!_grid.Include(cellData.Coord())) continue;

@@ -27,6 +27,7 @@ class IBoardSaver;
 class IGameFactory;
 class IItemsStorageService;
 class IPersistantProgressService;
+class ISavedLoadService;
 class IStaticDataProvider;
 class IUnlockedItemsService;
 } // namespace Services
@@ -121,6 +122,7 @@ private:
     // Why a known item from the save cannot stand (no table row, impossible charge); empty when it can.
     std::string SavedItemProblem(const FacadeItemData& facade) const;
     bool CanWaitInGift(const ItemData& item) const;
+    void ReportSavedEntry(const std::string& problem) const;
     int PlayerLevel() const;
     std::vector<Cell*> CellsAt(const std::vector<Vector2Int>& coords) const;
     void ReadGeneratorCharges(BoardGrid& grid) const;
@@ -135,6 +137,7 @@ private:
     Services::IUnlockedItemsService* _unlockedItemsService = nullptr;
     Services::IStaticDataProvider* _staticData = nullptr;
     Services::IPersistantProgressService* _progress = nullptr;
+    Services::ISavedLoadService* _saveLoad = nullptr;
     const Engine::IClock* _clock = nullptr;
     Engine::IRandom* _random = nullptr;
     bool _levelCompleted = false;

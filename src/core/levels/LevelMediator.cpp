@@ -12,6 +12,7 @@
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -31,6 +32,7 @@ LevelMediator::Dependencies LevelMediator::Dependencies::FromRegistry() {
     made.ItemsStorage = services.Single<Services::IItemsStorageService>();
     made.StaticData = services.Single<Services::IStaticDataProvider>();
     made.Events = services.Single<Services::IGameEventsRaiser>();
+    made.Claims = services.Single<Services::IPendingLevelClaim>();
     return made;
 }
 
@@ -54,7 +56,8 @@ void LevelMediator::StartLevel() {
     _allCompleted = _parts.Tasks->AllCompleted.Subscribe([this] { OnAllTasksCompleted(); });
     _levelIncreased = _services.LevelUp->LevelIncreased.Subscribe(
         [this](const std::vector<CellData>& cells, const Services::AddingItemsResult& result) { OnNextExpLevel(cells, result); });
-    _canModifyView = _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
+    _canModifyView =
+        _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
     _services.Events->RaiseLevelStarted(_currentGameLevel);
 }
 
@@ -78,6 +81,8 @@ void LevelMediator::OnAllTasksCompleted() {
     }
     _services.Events->RaiseLevelComplete(_currentGameLevel);
 
+    // Written in the same frame as the level advance, so both reach the disk together.
+    if (_services.Claims) _services.Claims->Set(_currentGameLevel);
     _currentGameLevel += 1;
     auto& record = _services.Progress->GetProgress<Data::GameStateProgress>();
     record.Level = _currentGameLevel;
@@ -98,7 +103,8 @@ Engine::Routine LevelMediator::OpenCompletedWindowLater() {
     CompleteWindowRequested.Invoke(_parts.Tasks);
 }
 
-void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems, const Services::AddingItemsResult& addingItemsResult) {
+void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems,
+                                   const Services::AddingItemsResult& addingItemsResult) {
     _onCanUpdateViewOnLevelUpIncreased = [] {};
     std::function<void()> onNeedShow;
     _parts.Board->FillPredefinedCellsAndItemsOnLevelUnlock(unlockedItems, addingItemsResult.BoardItems, onNeedShow);

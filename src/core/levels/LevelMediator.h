@@ -13,6 +13,7 @@ namespace Services {
 class IGameEventsRaiser;
 class IItemsStorageService;
 class ILevelUpService;
+class IPendingLevelClaim;
 class IPersistantProgressService;
 class ISavedLoadService;
 class IStaticDataProvider;
@@ -51,6 +52,7 @@ public:
         Services::IItemsStorageService* ItemsStorage = nullptr;
         const Services::IStaticDataProvider* StaticData = nullptr;
         Services::IGameEventsRaiser* Events = nullptr;
+        Services::IPendingLevelClaim* Claims = nullptr;
         static Dependencies FromRegistry();
     };
 

@@ -2,6 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Core {
 
 void to_json(nlohmann::ordered_json& json, const ItemAmount& value) {
@@ -13,7 +16,7 @@ void to_json(nlohmann::ordered_json& json, const ItemAmount& value) {
 void from_json(const nlohmann::ordered_json& json, ItemAmount& value) {
     Data::JsonMembers::RequireObject(json, "ItemAmount");
     Data::JsonMembers::Read(json, "_itemData", value._itemData);
-    Data::JsonMembers::Read(json, "_amount", value._amount);
+    Data::JsonMembers::Read(json, "_amount", value._amount, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Core

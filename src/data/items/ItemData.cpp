@@ -2,11 +2,13 @@
 
 #include "data/JsonMembers.h"
 
+#include <limits>
+
 namespace Core {
 
 std::string ItemData::ToString() const {
-    return std::string(Core::ToString(_itemType)) + "_" + std::to_string(_category) + "_" + std::to_string(_number) +
-           "_" + (_isLocked ? "True" : "False");
+    return std::string(Core::ToString(_itemType)) + "_" + std::to_string(_category) + "_" + std::to_string(_number) + "_" +
+           (_isLocked ? "True" : "False");
 }
 
 void to_json(nlohmann::ordered_json& json, const ItemData& value) {
@@ -19,15 +21,16 @@ void to_json(nlohmann::ordered_json& json, const ItemData& value) {
 
 void from_json(const nlohmann::ordered_json& json, ItemData& value) {
     Data::JsonMembers::RequireObject(json, "ItemData");
+    constexpr int most = std::numeric_limits<int>::max();
+    // Kind, category and number are the item: when one cannot be read the entry is
+    // refused rather than turned into another item. An unknown kind would reach every
+    // switch over item types.
     int itemType = static_cast<int>(value._itemType);
-    Data::JsonMembers::Read(json, "_itemType", itemType);
-    // An unknown kind would reach every switch over item types; refuse it here.
-    if (!IsKnown(static_cast<Core::ItemType>(itemType))) {
-        throw nlohmann::ordered_json::type_error::create(302, "_itemType must be 0, 1 or 2", &json);
-    }
+    Data::JsonMembers::ReadKey(json, "_itemType", itemType, 0, 2);
     value._itemType = static_cast<Core::ItemType>(itemType);
-    Data::JsonMembers::Read(json, "_category", value._category);
-    Data::JsonMembers::Read(json, "_number", value._number);
+    Data::JsonMembers::ReadKey(json, "_category", value._category, 0, most);
+    Data::JsonMembers::ReadKey(json, "_number", value._number, 0, most);
+    // A lock flag that cannot be read is only a lock: the item stands unlocked.
     Data::JsonMembers::Read(json, "_isLocked", value._isLocked);
 }
 

@@ -2,6 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <stdexcept>
 
 namespace Data {
@@ -25,7 +28,7 @@ void to_json(nlohmann::ordered_json& json, const BackpackProgress& value) {
 void from_json(const nlohmann::ordered_json& json, BackpackProgress& value) {
     JsonMembers::RequireObject(json, "BackpackProgress");
     JsonMembers::Read(json, "_items", value._items);
-    JsonMembers::Read(json, "_limit", value._limit);
+    JsonMembers::Read(json, "_limit", value._limit, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Data

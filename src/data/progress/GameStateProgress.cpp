@@ -2,6 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const GameStateProgress& value) {
@@ -20,16 +23,16 @@ void to_json(nlohmann::ordered_json& json, const GameStateProgress& value) {
 
 void from_json(const nlohmann::ordered_json& json, GameStateProgress& value) {
     JsonMembers::RequireObject(json, "GameStateProgress");
-    JsonMembers::Read(json, "Level", value.Level);
+    JsonMembers::Read(json, "Level", value.Level, 1, std::numeric_limits<int>::max());
     JsonMembers::Read(json, "BoardState", value.BoardState);
     JsonMembers::Read(json, "Tasks", value.Tasks);
     JsonMembers::Read(json, "FirstItemAppearRewardsGiven", value.FirstItemAppearRewardsGiven);
     JsonMembers::Read(json, "MaxSeenItemNumbersStorage", value.MaxSeenItemNumbersStorage);
     JsonMembers::Read(json, "Gift", value.Gift);
     JsonMembers::Read(json, "BackpackProgress", value.BackpackProgress);
-    JsonMembers::Read(json, "CurrentTutorialIndex", value.CurrentTutorialIndex);
+    JsonMembers::Read(json, "CurrentTutorialIndex", value.CurrentTutorialIndex, 0, std::numeric_limits<int>::max());
     JsonMembers::Read(json, "GeneratorRechargeTutorialShown", value.GeneratorRechargeTutorialShown);
-    JsonMembers::Read(json, "SecondsInGame", value.SecondsInGame);
+    JsonMembers::Read(json, "SecondsInGame", value.SecondsInGame, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Data

@@ -2,6 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value) {
@@ -12,8 +15,8 @@ void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value) {
 
 void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value) {
     JsonMembers::RequireObject(json, "ProgressLevelUp");
-    JsonMembers::Read(json, "Level", value.Level);
-    JsonMembers::Read(json, "Exp", value.Exp);
+    JsonMembers::Read(json, "Level", value.Level, 1, std::numeric_limits<int>::max());
+    JsonMembers::Read(json, "Exp", value.Exp, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Data

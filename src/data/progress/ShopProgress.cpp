@@ -2,6 +2,9 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const ShopProgress& value) {
@@ -13,7 +16,7 @@ void to_json(nlohmann::ordered_json& json, const ShopProgress& value) {
 void from_json(const nlohmann::ordered_json& json, ShopProgress& value) {
     JsonMembers::RequireObject(json, "ShopProgress");
     JsonMembers::Read(json, "ItemsForSellContainer", value.ItemsForSellContainer);
-    JsonMembers::Read(json, "LastRefreshTime", value.LastRefreshTime);
+    JsonMembers::Read(json, "LastRefreshTime", value.LastRefreshTime, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
 }
 
 } // namespace Data

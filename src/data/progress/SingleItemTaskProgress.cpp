@@ -2,13 +2,14 @@
 
 #include "data/JsonMembers.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <algorithm>
 
 namespace Data {
 
-void SingleItemTaskProgress::SetAmount(int amount) {
-    _currentAmount = std::max(0, std::min(amount, _targetItemAmount.Amount()));
-}
+void SingleItemTaskProgress::SetAmount(int amount) { _currentAmount = std::max(0, std::min(amount, _targetItemAmount.Amount())); }
 
 void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value) {
     json = nlohmann::ordered_json::object();
@@ -19,7 +20,7 @@ void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value) 
 void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value) {
     JsonMembers::RequireObject(json, "SingleItemTaskProgress");
     JsonMembers::Read(json, "_targetItemAmount", value._targetItemAmount);
-    JsonMembers::Read(json, "_currentAmount", value._currentAmount);
+    JsonMembers::Read(json, "_currentAmount", value._currentAmount, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace Data

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/BuildSettings.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
@@ -20,20 +20,23 @@
 #include "services/analytics/FirebaseAnalyticsSender.h"
 #include "services/analytics/GameAnalyticsService.h"
 #include "services/analytics/IAnalyticsSink.h"
-#include "services/audio/AudioService.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
+#include "services/audio/AudioService.h"
 #include "services/factory/AssetsProvider.h"
 #include "services/factory/GameFactory.h"
-#include "services/itemsstorage/ItemsStorageService.h"
 #include "services/gameevents/GameEventsRaiser.h"
 #include "services/gametime/GameTimeService.h"
+#include "services/itemsstorage/ItemsStorageService.h"
 #include "services/levelup/LevelUpService.h"
-#include "services/rewards/ResourceCollectorFactory.h"
 #include "services/merge/MergePolicy.h"
+#include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
 #include "services/resources/ResourcesStorageService.h"
+#include "services/rewards/ResourceCollectorFactory.h"
 #include "services/staticdata/StaticDataProvider.h"
+#include "services/unlocked/UnlockedItemsService.h"
+#include "services/vibration/VibrationService.h"
 #include "ui/GameUIAssets.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
@@ -43,8 +46,6 @@
 #include "ui_management/animations/OpenCloseAnimationsFactory.h"
 #include "ui_management/screens/ScreensService.h"
 #include "ui_management/waiting/WaitingScreenService.h"
-#include "services/unlocked/UnlockedItemsService.h"
-#include "services/vibration/VibrationService.h"
 
 namespace Infrastructure {
 
@@ -72,27 +73,32 @@ void BootstrapState::RegisterServices() {
         LocalizeService::LocalizationService::FromResources(_platform.Store, _platform.Device.PreferredLanguages()));
 
     // 1. Tables: a table that fails to load stops start-up here.
-    auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
-        std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
+    auto& staticData =
+        _services.RegisterSingle<IStaticDataProvider>(std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
 
     // 2. Templates, pictures and effects by item.
     auto& assets = _services.RegisterSingle<IAssetsProvider>(std::make_shared<AssetsProvider>());
 
     // 3-4. Progress and its saved form.
-    auto& progress = _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
-    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(std::make_shared<SaveLoadService>(progress, _platform.Store));
+    auto& progress =
+        _services.RegisterSingle<IPersistantProgressService>(std::make_shared<PersistantProgressService>(staticData));
+    auto& saveLoad = _services.RegisterSingle<ISavedLoadService>(
+        std::make_shared<SaveLoadService>(progress, _platform.Store, &_platform.Clock));
+
+    _services.RegisterSingle<IPendingLevelClaim>(std::make_shared<PendingLevelClaim>(_platform.Store, progress));
 
     // 5-8. Balances, discovery, item objects and the saved board.
     auto& resources = _services.RegisterSingle<IResourcesStorageService>(
         std::make_shared<ResourcesStorageService>(progress, saveLoad, _platform.Clock));
-    auto& unlockedItems = _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
+    auto& unlockedItems =
+        _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
     auto& itemsStorage = _services.RegisterSingle<IItemsStorageService>(
         std::make_shared<ItemsStorageService>(progress, saveLoad, unlockedItems, _platform.Random));
 
     // 9. Experience and the player level.
-    auto& levelUp = _services.RegisterSingle<ILevelUpService>(
-        std::make_shared<LevelUpService>(progress, saveLoad, staticData, itemsStorage));
+    auto& levelUp =
+        _services.RegisterSingle<ILevelUpService>(std::make_shared<LevelUpService>(progress, saveLoad, staticData, itemsStorage));
 
     // 10. Merge rules.
     _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
@@ -128,7 +134,8 @@ void BootstrapState::RegisterUIServices() {
     auto& uiRootFactory = _services.RegisterSingle<IUIRootFactory>(std::make_shared<UIRootFactory>());
     auto& touchLocker = _services.RegisterSingle<ITouchLocker>(std::make_shared<EventSystemToggle>(uiRootFactory));
     _animationsFactory = std::make_unique<OpenCloseAnimationsFactory>();
-    auto& windowsFactory = _services.RegisterSingle<IWindowsFactory>(std::make_shared<WindowsFactory>(uiRootFactory, *_animationsFactory));
+    auto& windowsFactory =
+        _services.RegisterSingle<IWindowsFactory>(std::make_shared<WindowsFactory>(uiRootFactory, *_animationsFactory));
     auto windowsService = std::make_shared<WindowsService>(windowsFactory, touchLocker, MaxWindowLayers);
     windowsFactory.SetWindowsService(*windowsService);
     auto& windows = _services.RegisterSingle<IWindowsService>(windowsService);
@@ -152,9 +159,8 @@ void BootstrapState::Enter() {
 
 Engine::Routine BootstrapState::WaitForAnalyticsThenContinue() {
     // Counted from application start, not from when the wait began.
-    co_await Engine::WaitUntil{[this] {
-        return _firebaseBootstrapper.Checked() || Engine::Time::RealtimeSinceStartup() >= AnalyticsWaitLimitSeconds;
-    }};
+    co_await Engine::WaitUntil{
+        [this] { return _firebaseBootstrapper.Checked() || Engine::Time::RealtimeSinceStartup() >= AnalyticsWaitLimitSeconds; }};
     InitializeOutsideServices();
     _stateMachine.Enter<LoadProgressState>();
 }

@@ -5,6 +5,9 @@
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Services {
 
 void GameTime::Construct(IPersistantProgressService& progress, ISavedLoadService& saveLoad) {
@@ -26,7 +29,9 @@ void GameTime::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameTime::Save() {
-    _progress->GetProgress<Data::GameStateProgress>().SecondsInGame = static_cast<int>(_secondsPassedInGame);
+    constexpr double most = std::numeric_limits<int>::max();
+    _progress->GetProgress<Data::GameStateProgress>().SecondsInGame =
+        static_cast<int>(std::clamp(_secondsPassedInGame, 0.0, most));
     _saveLoad->Save<Data::GameStateProgress>();
     _lastSavedMinutes = Minutes();
 }

@@ -19,8 +19,9 @@ LevelUpService::LevelUpService(IPersistantProgressService& progress, ISavedLoadS
 
 void LevelUpService::AddExp(int value) {
     if (value < 0) throw std::domain_error("value");
-    if (Progress().Exp > std::numeric_limits<int>::max() - value) throw std::overflow_error("value");
-    Progress().Exp += value;
+    // Experience stops at the top rather than ending the game on the next order.
+    Progress().Exp =
+        Progress().Exp > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : Progress().Exp + value;
     Save();
     ExpIncreased.Invoke();
 }

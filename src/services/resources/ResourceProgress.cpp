@@ -1,5 +1,6 @@
 #include "services/resources/ResourceProgress.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -8,9 +9,9 @@ namespace Services {
 void ResourceProgress::AddValue(int amount) {
     long long result = static_cast<long long>(Value()) + amount;
     if (result < 0) throw std::range_error("amount");
-    // Balances are 32-bit; a sum beyond that is a caller's error, not a wrap-around.
-    if (result > std::numeric_limits<int>::max()) throw std::overflow_error("amount");
-    SetValue(static_cast<int>(result));
+    // Balances are 32-bit: a sum beyond that stops at the top (a player that rich must
+    // never lose a collect, nor the game end on it).
+    SetValue(static_cast<int>(std::min<long long>(result, std::numeric_limits<int>::max())));
 }
 
 } // namespace Services

@@ -3,6 +3,7 @@
 #include "data/CSVReader.h"
 #include "engine/resources/Resources.h"
 #include "services/staticdata/TableLoadError.h"
+#include "services/staticdata/checks/TableValidator.h"
 #include "services/staticdata/tables/BackpackDB.h"
 #include "services/staticdata/tables/BuyBulletsDB.h"
 #include "services/staticdata/tables/CategoriesConfig.h"
@@ -19,25 +20,27 @@ namespace Services {
 
 namespace {
 
-template <typename Table>
-std::unique_ptr<Table> Load(const TableTextLoader& loader) {
-    return std::make_unique<Table>(StaticDataProvider::ReadTable(loader, Table::ResourceName));
+// The game starts only on tables the validator (and so the data checker) accepts; the
+// first problem stops it, naming file, row and column.
+TableValidator Validated(const TableTextLoader& loader) {
+    TableValidator validator(loader);
+    std::vector<DataProblem> problems = validator.Validate();
+    if (!problems.empty()) {
+        const DataProblem& first = problems.front();
+        throw TableLoadError(first.FileName, first.Row, first.Column, first.Line, first.Text);
+    }
+    return validator;
 }
 
 } // namespace
 
-StaticDataProvider::StaticDataProvider(const TableTextLoader& loader)
-    : _initialCells(Load<Services::InitialCellsData>(loader)),
-      _categories(std::make_unique<Services::CategoriesConfig>()),
-      _tasks(Load<Services::TasksDB>(loader)),
-      _generators(Load<Services::GeneratorsDB>(loader)),
-      _itemConfigs(Load<Services::ItemConfigsDB>(loader)),
-      _levelUp(Load<Services::LevelUpDB>(loader)),
-      _gameLevels(Load<Services::GameLevelsDB>(loader)),
-      _characters(Load<Services::CharactersDB>(loader)),
-      _purchases(Load<Services::PurchaseDatabase>(loader)),
-      _buyBullets(Load<Services::BuyBulletsDB>(loader)),
-      _backpack(Load<Services::BackpackDB>(loader)) {}
+StaticDataProvider::StaticDataProvider(const TableTextLoader& loader) : StaticDataProvider(Validated(loader)) {}
+
+StaticDataProvider::StaticDataProvider(TableValidator&& tables)
+    : _initialCells(std::move(tables._cells)), _categories(std::make_unique<Services::CategoriesConfig>()),
+      _tasks(std::move(tables._tasks)), _generators(std::move(tables._generators)), _itemConfigs(std::move(tables._items)),
+      _levelUp(std::move(tables._levelUp)), _gameLevels(std::move(tables._levels)), _characters(std::move(tables._characters)),
+      _purchases(std::move(tables._products)), _buyBullets(std::move(tables._bullets)), _backpack(std::move(tables._backpack)) {}
 
 StaticDataProvider::StaticDataProvider(StaticDataProvider&&) noexcept = default;
 StaticDataProvider::~StaticDataProvider() = default;

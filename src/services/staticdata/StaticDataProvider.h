@@ -9,8 +9,11 @@
 
 namespace Services {
 
-// Loads every table once, in a fixed order, when it is created; a table that fails
-// throws a TableLoadError and nothing is half-loaded.
+class TableValidator;
+
+// Loads every table once, in a fixed order, when it is created, through the table
+// validator: a table that fails to load or that the validator rejects throws a
+// TableLoadError naming file, row and column, and nothing is half-loaded.
 class StaticDataProvider final : public IStaticDataProvider {
 public:
     explicit StaticDataProvider(const TableTextLoader& loader);
@@ -37,6 +40,8 @@ public:
     int BackpackInitialUnlockCellsCount() const override;
 
 private:
+    explicit StaticDataProvider(TableValidator&& tables);
+
     std::unique_ptr<Services::InitialCellsData> _initialCells;
     std::unique_ptr<Services::CategoriesConfig> _categories;
     std::unique_ptr<Services::TasksDB> _tasks;

@@ -1,11 +1,12 @@
 #include "services/staticdata/TableReader.h"
 
-#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/TableLoadError.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ std::string ItemIdProblem(std::string_view id) {
     } catch (const std::out_of_range& error) {
         std::string what = error.what();
         if (what == "index") return "expected an item ID, " + TableReader::Found(id) + " (no number after the category)";
-        return "expected an item ID, " + TableReader::Found(id) + " (unknown category \"" + what + "\")";
+        return "expected an item ID, " + TableReader::Found(id) + " (unknown category \"" + TableReader::Excerpt(what) + "\")";
     } catch (const std::invalid_argument&) {
         return "expected an item ID, " + TableReader::Found(id) + " (its number is not a whole number)";
     } catch (...) {
@@ -87,8 +88,12 @@ float TableReader::SecondsOrZero(int column, int row) const {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         Fail(column, row, "expected a number of seconds, " + Found(text));
     }
-    // A negative timer would make the recharge countdown meaningless.
-    if (value < 0.0) Fail(column, row, "expected a number of seconds of 0 or more, " + Found(text));
+    // A negative timer would make the recharge countdown meaningless, a huge one would
+    // never end and overflows the moments it is added to.
+    if (value < 0.0 || value > LongestSeconds)
+        Fail(column, row,
+             "expected a number of seconds from 0 to " + std::to_string(static_cast<long long>(LongestSeconds)) + ", " +
+                 Found(text));
     return static_cast<float>(value);
 }
 
@@ -129,9 +134,7 @@ std::vector<std::string> TableReader::Split(const std::string& text, char separa
     }
 }
 
-std::string TableReader::Where(int column, int row) const {
-    return TableLoadError::Where(_fileName, row, column, LineOf(row));
-}
+std::string TableReader::Where(int column, int row) const { return TableLoadError::Where(_fileName, row, column, LineOf(row)); }
 
 void TableReader::Fail(int column, int row, const std::string& problem) const {
     throw TableLoadError(_fileName, row, column, LineOf(row), problem);
@@ -142,13 +145,31 @@ void TableReader::FailNested(int column, int row, const std::string& problem) co
 }
 
 void TableReader::FailTable(const std::string& problem) const {
-    throw TableLoadError(_fileName, TableLoadError::NoPosition, TableLoadError::NoPosition, TableLoadError::NoPosition,
-                         problem);
+    throw TableLoadError(_fileName, TableLoadError::NoPosition, TableLoadError::NoPosition, TableLoadError::NoPosition, problem);
 }
 
 std::string TableReader::Found(std::string_view text) {
     if (text.empty()) return "found nothing";
-    return "found \"" + std::string(text) + "\"";
+    return "found \"" + Excerpt(text) + "\"";
+}
+
+// A cell may be megabytes of anything: the message shows its start, with bytes that are
+// not printable written as \xNN so the line stays one readable line.
+std::string TableReader::Excerpt(std::string_view text) {
+    constexpr std::size_t most = 60;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < most; ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            shown += static_cast<char>(byte);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        }
+    }
+    if (text.size() > most) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
 }
 
 int TableReader::LineOf(int row) const {

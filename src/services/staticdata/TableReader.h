@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/items/ItemData.h"
 #include "data/CsvGrid.h"
+#include "data/items/ItemData.h"
 #include "data/rewards/RewardItemsList.h"
 
 #include <optional>
@@ -40,7 +40,9 @@ public:
     int IntOrZero(int column, int row) const;
     // A decimal integer; an absent, empty or non-numeric cell gives 0.
     int IntOrZeroLenient(int column, int row) const;
-    // A number of seconds (fraction allowed, not negative); an absent or empty cell gives 0.
+    // A year: no timer of the game runs longer.
+    static constexpr double LongestSeconds = 365.0 * 24 * 3600;
+    // A number of seconds (fraction allowed, 0 to LongestSeconds); an absent or empty cell gives 0.
     float SecondsOrZero(int column, int row) const;
     // An item ID, converted; the cell must be given.
     Core::ItemData RequiredItem(int column, int row) const;
@@ -63,6 +65,8 @@ public:
 
     // `found "x"` or `found nothing`, for problem texts.
     static std::string Found(std::string_view text);
+    // The start of a text, printable, for messages.
+    static std::string Excerpt(std::string_view text);
 
 private:
     int LineOf(int row) const;

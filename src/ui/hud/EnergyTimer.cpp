@@ -33,8 +33,12 @@ std::int64_t EnergyTimer::LastTimeEnergyOut() const {
 std::int64_t EnergyTimer::TimeNow() const { return static_cast<std::int64_t>(std::trunc(_clock->Now())); }
 
 std::int64_t EnergyTimer::SecondsLeftToAutoRecharge() const {
-    if (LastTimeEnergyOut() == 0) return 0;
-    return LastTimeEnergyOut() + TimerValue - TimeNow();
+    std::int64_t last = LastTimeEnergyOut();
+    std::int64_t now = TimeNow();
+    if (last == 0) return 0;
+    // Differences only, so that no moment near the ends of the range overflows.
+    if (last < 0 || last > now) return TimerValue;
+    return TimerValue - (now - last);
 }
 
 std::string EnergyTimer::Format(std::int64_t seconds) {
@@ -50,8 +54,9 @@ void EnergyTimer::CheckCyclesOfflineAndUpdateEnergyValues() {
     if (energy < EnergyMax) {
         std::int64_t last = LastTimeEnergyOut();
         std::int64_t now = TimeNow();
-        if (last > now) {
-            // The clock went back: credit nothing and count a fresh unit from now, never longer.
+        if (last > now || last < 0) {
+            // The clock went back (or the moment is nonsense): credit nothing and count a
+            // fresh unit from now, never longer.
             Engine::Log::Debug("energy: clock went back " + std::to_string(last - now) + " s; the timer restarts");
             _resourcesStorage->SetLastTimeEnergyIsOut(now);
         } else {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -21,12 +22,12 @@
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/RewardItemTemplate.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <cmath>
 
@@ -89,8 +90,8 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.Effect->SetController(GlowController());
     Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 100, 80}, {200, 200});
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.55f, 0.55f, 0.55f, 1)).PreserveAspect = true;
-    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "Zombie defeated!",
-                                      "Title", 64, Palette::TextDark);
+    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(),
+                                      "Zombie defeated!", "Title", 64, Palette::TextDark);
     (void)defeated;
 
     Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "Reward", "Body", 44,
@@ -116,8 +117,9 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     Widgets::AddImage(ad.GetGameObject(), "UI/Icons/ad").PreserveAspect = true;
     parts.AdIcon = &ad.GetGameObject();
     // Where the bullets fly from; it only repeats the title.
-    auto& additional = Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "",
-                                        "Body", 20, Engine::Color(0, 0, 0, 0));
+    auto& additional =
+        Widgets::AddText(Widgets::Box("LevelNumberAdditional", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "", "Body",
+                         20, Engine::Color(0, 0, 0, 0));
     parts.LevelNumberAdditional = &additional;
     parts.CompleteRewardedButton = &rewarded;
 
@@ -146,7 +148,9 @@ void WindowOrdersCompleted::OnConstruct() {
 void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     Core::Sfx::Play("level_complete");
     _tasksController = payload;
-    _startedLevel = payload ? payload->StartedLevel() : 0;
+    // Reopened at start for a claim still pending, there are no orders: the claim names the level.
+    auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>();
+    _startedLevel = payload ? payload->StartedLevel() : (claims ? claims->Pending().value_or(0) : 0);
     auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
     if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
         std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
@@ -166,7 +170,8 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton) _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton)
+        _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
@@ -195,6 +200,7 @@ void WindowOrdersCompleted::Collect() {
     if (collectors) {
         auto collector = collectors->Create("ammunition");
         collector->GiveReward(RewardBulletsForAd);
+        ClearClaim();
         if (_parts.LevelNumberAdditional) {
             Engine::GameObject* canvas = &GetGameObject();
             while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
@@ -207,7 +213,12 @@ void WindowOrdersCompleted::Collect() {
 void WindowOrdersCompleted::Continue() {
     if (_collected) return;
     _collected = true;
+    ClearClaim();
     WindowsService().CloseTopmostWindow(nullptr);
+}
+
+void WindowOrdersCompleted::ClearClaim() {
+    if (auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>()) claims->Clear();
 }
 
 void WindowOrdersCompleted::OnStartClosing() {
@@ -215,6 +226,8 @@ void WindowOrdersCompleted::OnStartClosing() {
 }
 
 void WindowOrdersCompleted::OnClosed() {
+    // However it was closed (the back key too), the player has dealt with it.
+    ClearClaim();
     if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
         screens->Open<UIScreenLevelMap>(true);
     Closed.Invoke();

@@ -62,6 +62,7 @@ protected:
 private:
     void Collect();
     void Continue();
+    void ClearClaim();
 
     Parts _parts;
     Core::TasksController* _tasksController = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -98,4 +99,38 @@ TEST(ScriptParser, CommandsKnowTheirFileAndLine) {
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].Where(), "play.txt:1");
     EXPECT_EQ(commands[1].Where(), "play.txt:4");
+}
+
+TEST(ScriptParser, OutsideEdgesAreRefusedOrReadSafely) {
+    const Case cases[] = {
+        {"\xEF\xBB\xBFtap @settings", "tap @settings"},
+        {"tap cell 99999999999 0", "error: t.txt:1: a point or cell out of range: \"tap cell 99999999999 0\""},
+        {"tap 1e300 5", "error: t.txt:1: a point or cell out of range: \"tap 1e300 5\""},
+        {"drag cell 0 0 cell -2000000 1", "error: t.txt:1: a point or cell out of range: \"drag cell 0 0 cell -2000000 1\""},
+        {"wait 1e300", "error: t.txt:1: a wait of more than 10000000 seconds: \"wait 1e300\""},
+        {"tap\x01 1 2", "error: t.txt:1: unknown command \"tap\\x01\": \"tap\\x01 1 2\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parsed(c.line), c.expected) << c.line;
+    // A line of blanks the word splitter also skips is an empty line, not a command without words.
+    EXPECT_TRUE(ScriptParser::Parse("\x0b\n\f \t\n", "t.txt").empty());
+}
+
+TEST(ScriptParser, AHugeBadLineIsQuotedShort) {
+    std::string line = "tap " + std::string(10'000'000, 'x');
+    try {
+        ScriptParser::Parse(line, "t.txt");
+        FAIL() << "a bad line must stop the script";
+    } catch (const ScriptError& error) {
+        EXPECT_LT(std::string(error.what()).size(), 400u);
+        EXPECT_NE(std::string(error.what()).find("..."), std::string::npos);
+    }
+}
+
+TEST(ScriptParser, AFolderIsNoScript) {
+    try {
+        ScriptParser::ParseFile(std::filesystem::temp_directory_path().string());
+        FAIL() << "a folder must not play as an empty script";
+    } catch (const ScriptError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder, not a script"), std::string::npos) << error.what();
+    }
 }

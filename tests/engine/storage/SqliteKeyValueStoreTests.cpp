@@ -63,14 +63,15 @@ TEST(SqliteKeyValueStore, BatchedWritesAreVisibleAtOnceAndCommittedTogether) {
     EXPECT_EQ(store.CommitCount(), before + 1) << "nothing pending, nothing written";
 }
 
-TEST(SqliteKeyValueStore, AFileThatIsNotADatabaseFailsNamingThePath) {
-    auto path = (TempDir("notadb") / "progress.db").string();
-    std::ofstream(path) << "this is not a database, just some text that is long enough to have a header";
+TEST(SqliteKeyValueStore, APathThatCannotHoldASaveFailsNamingIt) {
+    auto dir = TempDir("folder");
+    std::filesystem::create_directories(dir / "progress.db");
     try {
-        SqliteKeyValueStore store(path);
+        SqliteKeyValueStore store((dir / "progress.db").string());
         FAIL() << "expected an error";
     } catch (const StoreOpenError& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find((dir / "progress.db").string() + ": it is a folder"), std::string::npos)
+            << error.what();
     }
     EXPECT_THROW(SqliteKeyValueStore("/nonexistent-dir/deeper/progress.db"), StoreOpenError);
 }

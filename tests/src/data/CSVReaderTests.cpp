@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <sstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Data::CSVReader;
 using Data::CsvGrid;
+using Data::CSVReader;
 
 struct LineCase {
     const char* name;
@@ -48,6 +48,8 @@ std::vector<LineCase> LineCases() {
     };
 }
 
+void ExpectSameGrid(const CsvGrid& a, const CsvGrid& b);
+
 class CsvLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CsvLineTest, SplitsFieldsAndUnescapesCells) {
@@ -57,7 +59,14 @@ TEST_P(CsvLineTest, SplitsFieldsAndUnescapesCells) {
     // A header wide enough that no column of the line is cut.
     std::string header;
     for (size_t i = 0; i < c.cells.size() + 1; ++i) header += i == 0 ? "h" : ",h";
-    CsvGrid grid = CSVReader::SplitCsvGrid(header + "\n" + c.line);
+    // In a grid a line's CR goes with its line break: the row is that of the LF line.
+    std::string line = c.line;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+        ExpectSameGrid(CSVReader::SplitCsvGrid(header + "\n" + c.line), CSVReader::SplitCsvGrid(header + "\n" + line));
+        return;
+    }
+    CsvGrid grid = CSVReader::SplitCsvGrid(header + "\n" + line);
     ASSERT_EQ(grid.Height(), 2);
     for (size_t column = 0; column < c.cells.size(); ++column) {
         ASSERT_TRUE(grid.At(static_cast<int>(column), 1).has_value()) << "column " << column;
@@ -103,17 +112,24 @@ TEST(CSVReaderTest, CrLfGivesTheSameGridAsLf) {
     EXPECT_EQ(CSVReader::SplitCsvGrid(lf).Width(), 3);
 }
 
-// Where a short row ends in a comma, the CR adds an empty cell that LF text leaves
-// absent; readers treat both as "not given", so the tables read the same.
-TEST(CSVReaderTest, CrLfShortRowEndingInCommaDiffersOnlyByEmptyVersusAbsent) {
-    CsvGrid lf = CSVReader::SplitCsvGrid("a,b,c\nd,,");
-    CsvGrid crlf = CSVReader::SplitCsvGrid("a,b,c\r\nd,,\r");
-    ASSERT_EQ(lf.Width(), crlf.Width());
-    EXPECT_FALSE(lf(2, 1).has_value());
-    EXPECT_EQ(crlf(2, 1), std::optional<std::string>(""));
-    for (int column = 0; column < lf.Width(); ++column) {
-        EXPECT_EQ(lf.IsGiven(column, 1), crlf.IsGiven(column, 1)) << column;
+// Rows that end in empty fields: a CR must not make the grid a column wider.
+TEST(CSVReaderTest, CrLfRowsEndingInEmptyFieldsGiveTheSameGridAsLf) {
+    for (std::string lf : {"a,\nb,", "a,,\nb", "a,b,c\nd,,", "x,,,\ny,\nz"}) {
+        std::string crlf;
+        for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        SCOPED_TRACE(lf);
+        ExpectSameGrid(CSVReader::SplitCsvGrid(lf), CSVReader::SplitCsvGrid(crlf));
+        ExpectSameGrid(CSVReader::SplitCsvGrid(lf), CSVReader::SplitCsvGrid(crlf + "\r\n"));
     }
+    EXPECT_EQ(CSVReader::SplitCsvGrid("a,,\r\nb").Width(), CSVReader::SplitCsvGrid("a,,\nb").Width());
+}
+
+// A UTF-8 byte-order mark is not part of the first cell, header or not.
+TEST(CSVReaderTest, AByteOrderMarkIsSkipped) {
+    ExpectSameGrid(CSVReader::SplitCsvGrid("\xEF\xBB\xBF"
+                                           "1;0;empty,2;0;food_1\nx,y"),
+                   CSVReader::SplitCsvGrid("1;0;empty,2;0;food_1\nx,y"));
+    EXPECT_EQ(*CSVReader::SplitCsvGrid("\xEF\xBB\xBFid\n").At(0, 0), "id");
 }
 
 TEST(CSVReaderTest, EmptyLinesAndFinalLineBreakAreSkippedWithTheirLineNumbers) {

@@ -12,9 +12,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/time/Time.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
@@ -40,7 +40,8 @@ protected:
     void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
 
     void Start() {
-        session = std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
+        session =
+            std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
     }
 
     Services::IPersistantProgressService& Progress() {
@@ -129,7 +130,11 @@ TEST_F(Startup, AnUnreadableRecordStartsFromDefaultsAndIsKeptAside) {
     Engine::Log::SetSink(nullptr);
     ASSERT_TRUE(entered);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 100);
-    EXPECT_EQ(store.GetString("ProgressResources.corrupt"), "{\"Energy\":12,");
+    std::vector<std::string> aside;
+    for (const std::string& key : store.Keys())
+        if (key.rfind("ProgressResources.corrupt.", 0) == 0) aside.push_back(key);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store.GetString(aside[0]), "{\"Energy\":12,");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("ProgressResources"), std::string::npos) << warnings[0];
 }

@@ -158,7 +158,8 @@ TEST_F(BoardRules, TheFirstAppearanceRewardIsPaidOnceEvenOnAFullBoard) {
 TEST_F(BoardRules, AGeneratorRunsDryWaitsAndRechargesAcrossRestarts) {
     const double now = StartTime;
     // weapon_g_1 makes twelve items; one is left.
-    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {11, 0})}));
+    StartWith(
+        Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {11, 0})}));
     TapCell(0, 1);
     TapCell(0, 1);
     EXPECT_EQ(IdAt(1, 1), "weapon_gd_1");
@@ -287,10 +288,10 @@ TEST_F(BoardRules, AResourceGeneratorDisappearsAfterItsLastItem) {
 TEST_F(BoardRules, SavedEntriesThatCannotStandWaitInTheGiftBoxOrAreSkipped) {
     auto state = Level1({{{0, 1}, "weapon_g_1"}, {{2, 0}, "weapon_1"}}, "", {Core::CellGeneratorData({0, 1}, {-3, 0})});
     std::vector<Core::CellData> cells = state.BoardState.CellsData();
-    cells.emplace_back(Coord{9, 9}, Id("weapon_2"));             // off the grid: can wait
-    cells.emplace_back(Coord{-1, 3}, Core::ItemData(1, 42));     // off the grid, no such item
-    cells.emplace_back(Coord{5, 0}, Core::ItemData(1, 42));      // no table row
-    cells.emplace_back(Coord{2, 0}, Id("food_1"));               // a second entry for one cell
+    cells.emplace_back(Coord{9, 9}, Id("weapon_2"));         // off the grid: can wait
+    cells.emplace_back(Coord{-1, 3}, Core::ItemData(1, 42)); // off the grid, no such item
+    cells.emplace_back(Coord{5, 0}, Core::ItemData(1, 42));  // no table row
+    cells.emplace_back(Coord{2, 0}, Id("food_1"));           // a second entry for one cell
     state.BoardState = Data::BoardState({7, 7}, cells, state.BoardState.GeneratorCells());
 
     std::vector<std::string> warnings;
@@ -301,18 +302,26 @@ TEST_F(BoardRules, SavedEntriesThatCannotStandWaitInTheGiftBoxOrAreSkipped) {
     Engine::Log::SetSink(nullptr);
 
     EXPECT_EQ(IdAt(2, 0), "weapon_1");
-    EXPECT_EQ(ItemAt(0, 1), nullptr) << "a generator with a negative charge cannot stand";
+    EXPECT_EQ(IdAt(0, 1), "weapon_g_1") << "a negative charge is read as a fresh generator";
+    EXPECT_EQ(GeneratorAt(0, 1).Progress().CurrentIndex(), 0);
     EXPECT_EQ(ItemAt(5, 0), nullptr);
     auto saved = SavedGameStateRecord();
-    EXPECT_EQ(saved.Gift.Items(), (std::vector<Core::ItemData>{Id("weapon_g_1"), Id("weapon_2"), Id("food_1")}));
+    EXPECT_EQ(saved.Gift.Items(), (std::vector<Core::ItemData>{Id("weapon_2"), Id("food_1")}));
     EXPECT_EQ(saved.BoardState.CellsData().size(), Level1Cells().size()) << "the cleaned board is saved";
-    EXPECT_TRUE(saved.BoardState.GeneratorCells().empty());
-    ASSERT_EQ(warnings.size(), 5u);
-    EXPECT_NE(warnings[0].find("weapon_g_1"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("(9, 9)"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("(-1, 3)"), std::string::npos) << warnings[2];
-    EXPECT_NE(warnings[3].find("weapon_42"), std::string::npos) << warnings[3];
-    EXPECT_NE(warnings[4].find("food_1"), std::string::npos) << warnings[4];
+    ASSERT_EQ(saved.BoardState.GeneratorCells().size(), 1u);
+    EXPECT_EQ(saved.BoardState.GeneratorCells()[0].GeneratorProgress().CurrentIndex(), 0);
+    // One line per mended entry, the record reader's and the board's alike, then where
+    // the damaged text was kept.
+    ASSERT_EQ(warnings.size(), 6u);
+    EXPECT_NE(warnings[0].find("BoardState._generatorCells[0]._generatorProgress._currentIndex"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("GameStateProgress.corrupt."), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("(9, 9)"), std::string::npos) << warnings[2];
+    EXPECT_NE(warnings[3].find("(-1, 3)"), std::string::npos) << warnings[3];
+    EXPECT_NE(warnings[4].find("weapon_42"), std::string::npos) << warnings[4];
+    EXPECT_NE(warnings[5].find("food_1"), std::string::npos) << warnings[5];
+    for (std::size_t i = 2; i < warnings.size(); ++i)
+        EXPECT_EQ(warnings[i].rfind("saved GameStateProgress: BoardState ", 0), 0u) << warnings[i];
 }
 
 TEST(AssetsProviderPaths, TemplatesAndPicturesByItem) {

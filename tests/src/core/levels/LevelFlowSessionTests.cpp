@@ -5,7 +5,6 @@
 #include "data/progress/ProgressLevelUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/screens/UIScreenGame.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/resources/BulletsProgress.h"
@@ -13,6 +12,7 @@
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 #include "ui/levelmap/LevelMapLevelButtons.h"
+#include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
@@ -39,7 +39,9 @@ protected:
         return dynamic_cast<T*>(screens->CurrentScreen());
     }
     int Bullets() {
-        return Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>()->Value<Services::BulletsProgress>();
+        return Infrastructure::AllServices::Container()
+            .Single<Services::IResourcesStorageService>()
+            ->Value<Services::BulletsProgress>();
     }
     int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
 };
@@ -114,6 +116,54 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
     EXPECT_EQ(Enter().GameScreen().Tasks->StartedLevel(), 2);
     EXPECT_FALSE(GetBoard().LevelCompleted());
+}
+
+// The first level's extra bullets are a claim saved with the level advance: a game that
+// stops before the tap shows the window again at the next start, and only the tap
+// clears it, in the same commit as the bullets.
+TEST_F(LevelFlowSession, AClaimLeftOpenWhenTheGameStopsComesBackAtTheNextStart) {
+    Start();
+    Mediator().OnAllTasksCompleted();
+    EXPECT_EQ(SavedGameStateRecord().Level, 2);
+    EXPECT_EQ(store.GetString("PendingLevelClaim"), R"({"Level":1})") << "saved with the level advance";
+    int bullets = Bullets();
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        session.reset(); // quit or killed before the tap
+        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                                Infrastructure::Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        RunSeconds(1);
+        ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+        auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
+        ASSERT_NE(window, nullptr) << "the pending claim's window is back";
+        EXPECT_EQ(window->StartedLevel(), 1);
+        EXPECT_EQ(Bullets(), bullets);
+    }
+    auto* window = dynamic_cast<UI::WindowOrdersCompleted*>(Windows().TopmostWindow());
+    window->GetParts().CompleteRewardedButton->Press();
+    EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
+    EXPECT_FALSE(store.HasKey("PendingLevelClaim"));
+    RunSeconds(1.5);
+    EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+
+    session.reset();
+    session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                            Infrastructure::Platform{store, clock, random, device});
+    ASSERT_TRUE(session->RunUntilEnteredGameScene());
+    RunSeconds(1);
+    EXPECT_EQ(Windows().TopmostWindow(), nullptr) << "claimed once, never again";
+    EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
+}
+
+// A claim whose level advance never reached the store is no claim.
+TEST_F(LevelFlowSession, AClaimWithoutItsLevelAdvanceIsIgnored) {
+    store.SetString("PendingLevelClaim", R"({"Level":1})");
+    Start();
+    RunSeconds(1);
+    EXPECT_EQ(Windows().TopmostWindow(), nullptr);
+    EXPECT_EQ(Mediator().CurrentGameLevel(), 1);
 }
 
 // Claiming a player level through the window writes its cells and rewards into the save

@@ -132,21 +132,22 @@ TEST(ProgressSavedFormTest, GameStateMembersInOrder) {
     std::vector<std::string> names;
     for (const auto& [name, value] : json.items()) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Level", "BoardState", "Tasks", "FirstItemAppearRewardsGiven",
-                                               "MaxSeenItemNumbersStorage", "Gift", "BackpackProgress",
-                                               "CurrentTutorialIndex", "GeneratorRechargeTutorialShown", "SecondsInGame"}));
+                                               "MaxSeenItemNumbersStorage", "Gift", "BackpackProgress", "CurrentTutorialIndex",
+                                               "GeneratorRechargeTutorialShown", "SecondsInGame"}));
     const auto& order = json["Tasks"]["_multipleItemsTaskProgresses"][0];
-    EXPECT_EQ(order.dump(),
-              R"({"_singleTaskProgresses":[)"
-              R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":1},)"
-              R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":3,"_number":2,"_isLocked":false},"_amount":1},"_currentAmount":0}],)"
-              R"("_completed":false,"_taskId":"task_7_1"})");
+    EXPECT_EQ(
+        order.dump(),
+        R"({"_singleTaskProgresses":[)"
+        R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":1},)"
+        R"({"_targetItemAmount":{"_itemData":{"_itemType":0,"_category":3,"_number":2,"_isLocked":false},"_amount":1},"_currentAmount":0}],)"
+        R"("_completed":false,"_taskId":"task_7_1"})");
 }
 
 TEST(ProgressSavedFormTest, OtherTopLevelRecordsRoundTrip) {
     Data::ProgressResources resources;
     resources.Energy = 0;
     resources.Bullets = 123456;
-    resources.Crystals = -1;
+    resources.Crystals = 2147483647;
     resources.LastTimeEnergyOut = 4102444800123;
     EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(Engine::ToJson(resources)), resources);
 

@@ -69,9 +69,10 @@ TEST(LevelUpService, AddExpSavesAndTellsEvenForZeroAndRefusesNegative) {
     EXPECT_EQ(SavedLevelUp(services).Exp, 0);
     EXPECT_THROW(services.levelUp.AddExp(-1), std::domain_error);
     services.levelUp.AddExp(std::numeric_limits<int>::max());
-    EXPECT_THROW(services.levelUp.AddExp(1), std::overflow_error) << "the total never wraps";
-    EXPECT_EQ(services.levelUp.CurrentExp(), std::numeric_limits<int>::max());
-    EXPECT_EQ(increased, 2);
+    services.levelUp.AddExp(1);
+    EXPECT_EQ(services.levelUp.CurrentExp(), std::numeric_limits<int>::max()) << "the total stops at the top, never wraps";
+    EXPECT_EQ(SavedLevelUp(services).Exp, std::numeric_limits<int>::max());
+    EXPECT_EQ(increased, 3);
 }
 
 TEST(LevelUpService, LevelsAboveSevenOpenNoCellsAndTheLastLevelChangesNothing) {

@@ -3,6 +3,7 @@
 #include "services/progress/StorageService.h"
 #include "src/services/staticdata/FakeStaticDataProvider.h"
 
+#include "engine/device/SystemClock.h"
 #include "engine/log/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -26,10 +27,18 @@ protected:
     }
     ~SaveLoadServiceTest() override { Engine::Log::SetSink({}); }
 
+    std::vector<std::string> Aside(const std::string& key) const {
+        std::vector<std::string> kept;
+        for (const std::string& stored : _store.Keys())
+            if (stored.rfind(key + ".corrupt.", 0) == 0) kept.push_back(stored);
+        return kept;
+    }
+
     Tests::FakeStaticDataProvider _staticData{3};
+    Engine::ManualClock _clock{1700000000};
     PersistantProgressService _progress{_staticData};
     Engine::MemoryKeyValueStore _store;
-    SaveLoadService _saveLoad{_progress, _store};
+    SaveLoadService _saveLoad{_progress, _store, &_clock};
     std::vector<std::string> _warnings;
 };
 
@@ -58,7 +67,8 @@ TEST_F(SaveLoadServiceTest, WritesEachRecordUnderItsTypeName) {
     EXPECT_EQ(_store.GetString("ProgressResources"), R"({"Energy":100,"Bullets":50,"Crystals":10,"LastTimeEnergyOut":0})");
     EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":0})");
     EXPECT_EQ(_store.GetString("ShopProgress"), R"({"ItemsForSellContainer":{"_items":[]},"LastRefreshTime":0})");
-    EXPECT_EQ(_store.GetString("LocalDeviceSettings"), R"({"_isSound":true,"_isMusic":true,"_isHaptic":true,"_isSendPush":true})");
+    EXPECT_EQ(_store.GetString("LocalDeviceSettings"),
+              R"({"_isSound":true,"_isMusic":true,"_isHaptic":true,"_isSendPush":true})");
     EXPECT_EQ(_store.GetString("GameStateProgress"), Engine::ToJson(_progress.GetProgress<Data::GameStateProgress>()));
 }
 
@@ -68,8 +78,8 @@ TEST_F(SaveLoadServiceTest, SavedRecordsLoadBack) {
     state.Gift.Add(Core::ItemData(2, 2));
     state.BoardState = Data::BoardState(Core::Vector2Int(7, 7),
                                         std::vector<Core::CellData>{Core::CellData(Core::Vector2Int(1, 2), Core::ItemData(3, 3))},
-                                        std::vector<Core::CellGeneratorData>{
-                                            Core::CellGeneratorData(Core::Vector2Int(1, 2), Core::GeneratorProgress(2, 1717171717.5))});
+                                        std::vector<Core::CellGeneratorData>{Core::CellGeneratorData(
+                                            Core::Vector2Int(1, 2), Core::GeneratorProgress(2, 1717171717.5))});
     _saveLoad.Save<Data::GameStateProgress>();
 
     Data::ProgressResources resources;
@@ -101,7 +111,7 @@ TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
         std::string text;
     };
     std::vector<Case> cases{{"GameStateProgress", R"({"Level":2,"BoardState":{"_size":)"},
-                            {"ProgressResources", R"({"Energy":"full"})"},
+                            {"ProgressResources", R"({"Energy":full})"},
                             {"ShopProgress", "garbage"},
                             {"LocalDeviceSettings", "[true,true]"},
                             {"ProgressLevelUp", R"({"Level":1,"Exp":2} trailing)"}};
@@ -116,10 +126,31 @@ TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
     ASSERT_EQ(_warnings.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         std::string key = cases[i].key;
-        EXPECT_EQ(_store.GetString(key + ".corrupt"), cases[i].text) << key;
+        std::vector<std::string> aside = Aside(key);
+        ASSERT_EQ(aside.size(), 1u) << key;
+        EXPECT_EQ(_store.GetString(aside[0]), cases[i].text) << key;
         EXPECT_NE(_warnings[i].find(key + " "), std::string::npos) << _warnings[i];
-        EXPECT_NE(_warnings[i].find(key + ".corrupt"), std::string::npos) << _warnings[i];
+        EXPECT_NE(_warnings[i].find(aside[0]), std::string::npos) << _warnings[i];
     }
+    EXPECT_NE(_saveLoad.RepairNotice(), "");
+}
+
+TEST_F(SaveLoadServiceTest, EachDamagedTextIsKeptUnderItsOwnNameAndTheOldestGo) {
+    for (int i = 0; i < SaveLoadService::KeptDamagedTexts + 2; ++i) {
+        _clock.Set(1700000000 + i * 60);
+        _store.SetString("ProgressLevelUp", "bad " + std::to_string(i));
+        ASSERT_FALSE(_saveLoad.LoadProgress<Data::ProgressLevelUp>().has_value());
+    }
+    // Two in the same second still get names of their own.
+    _store.SetString("ProgressLevelUp", "bad again");
+    ASSERT_FALSE(_saveLoad.LoadProgress<Data::ProgressLevelUp>().has_value());
+
+    std::vector<std::string> aside = Aside("ProgressLevelUp");
+    ASSERT_EQ(aside.size(), static_cast<size_t>(SaveLoadService::KeptDamagedTexts));
+    EXPECT_EQ(aside.front(), "ProgressLevelUp.corrupt.20231114T221620") << "the oldest kept";
+    EXPECT_EQ(_store.GetString(aside.front()), "bad 3");
+    EXPECT_EQ(_store.GetString("ProgressLevelUp.corrupt.20231114T221820"), "bad 5");
+    EXPECT_EQ(_store.GetString("ProgressLevelUp.corrupt.20231114T221920-2"), "bad again");
 }
 
 TEST_F(SaveLoadServiceTest, StartingAnewAfterAnUnreadableTextKeepsTheOldTextAside) {
@@ -130,7 +161,8 @@ TEST_F(SaveLoadServiceTest, StartingAnewAfterAnUnreadableTextKeepsTheOldTextAsid
     auto loaded = _saveLoad.LoadProgress<Data::ProgressResources>();
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, Data::ProgressResources());
-    EXPECT_EQ(_store.GetString("ProgressResources.corrupt"), "{oops");
+    ASSERT_EQ(Aside("ProgressResources").size(), 1u);
+    EXPECT_EQ(_store.GetString(Aside("ProgressResources")[0]), "{oops");
     EXPECT_EQ(_warnings.size(), 1u);
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class Balances : public ::testing::Test {
@@ -65,4 +67,23 @@ TEST_F(Balances, ANegativeSavedBalanceIsReadAsZero) {
     EXPECT_EQ(resources.Value<Services::EnergyProgress>(), 0);
     EXPECT_EQ(resources.Value<Services::CrystalsProgress>(), 0);
     EXPECT_EQ(resources.Value<Services::BulletsProgress>(), 50);
+}
+
+// A balance at the top stays there: the next collect neither wraps nor ends the game.
+TEST_F(Balances, ABalanceAtTheTopStopsThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    auto& record = progress.GetProgress<Data::ProgressResources>();
+    record.Energy = most;
+    record.Bullets = most - 1;
+    resources.InitOnProgressLoaded();
+    resources.AddValue<Services::EnergyProgress>(5);
+    resources.AddValue<Services::BulletsProgress>(most);
+    resources.AddValue<Services::CrystalsProgress>(most);
+    resources.AddValue<Services::CrystalsProgress>(most);
+    EXPECT_EQ(resources.Value<Services::EnergyProgress>(), most);
+    EXPECT_EQ(resources.Value<Services::BulletsProgress>(), most);
+    EXPECT_EQ(resources.Value<Services::CrystalsProgress>(), most);
+    EXPECT_EQ(Saved(), R"({"Energy":2147483647,"Bullets":2147483647,"Crystals":2147483647,"LastTimeEnergyOut":0})");
+    resources.AddValue<Services::BulletsProgress>(-most);
+    EXPECT_EQ(resources.Value<Services::BulletsProgress>(), 0) << "spending still counts from the top";
 }

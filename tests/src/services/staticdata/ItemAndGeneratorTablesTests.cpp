@@ -25,10 +25,9 @@ const char* GeneratorHeader = "Name,ID,Category,Tier,Items,Count,CostCrystals,Ti
 } // namespace
 
 TEST(ItemConfigsDBTests, ReadsColumnsAndEmptyCostsAreZero) {
-    ItemConfigsDB db(Table("ItemConfigs", std::string(ItemHeader) +
-                                              "Knife,weapon_3,weapon,item,,experience_1,4,28,2\n"
-                                              "Rag,cloth_1,cloth,item,,,,,\n"
-                                              "Note,energy_2,energy,resource,5,,0,28,3"));
+    ItemConfigsDB db(Table("ItemConfigs", std::string(ItemHeader) + "Knife,weapon_3,weapon,item,,experience_1,4,28,2\n"
+                                                                    "Rag,cloth_1,cloth,item,,,,,\n"
+                                                                    "Note,energy_2,energy,resource,5,,0,28,3"));
     const ItemConfig& knife = db.GetConfig(ItemData(1, 3));
     EXPECT_EQ(knife.ID(), "weapon_3");
     EXPECT_EQ(knife.CostSellBullets(), 4);
@@ -124,16 +123,17 @@ TEST(GeneratorsDBTests, LoadErrorsNameResourceRowAndColumn) {
     };
     const Case cases[] = {
         {ok + "Shelf,food_g_1,,,food_1,,30,300,,3\nBasket,cloth_g_1,,,cloth_1,,30,300,,3\n"
-                  "Shed,weapon_g_2,,,weapon_1,,30,300,,x",
+              "Shed,weapon_g_2,,,weapon_1,,30,300,,x",
          "Generators.csv row 4 column 9: expected a whole number, found \"x\""},
         {"Pile,weapon_g_1,,,weapon_1,,30,300,,", "Generators.csv row 1 column 9: expected a whole number, found nothing"},
         {"Pile,weapon_g_1,,,weapon_1,,,300,,3", "Generators.csv row 1 column 6: expected a whole number, found nothing"},
         {"Pile,weapon_g_1,,,\"weapon_1,\",,30,300,,3",
          "Generators.csv row 1 column 4: expected an item ID, found nothing (unknown category \"\")"},
-        {"Pile,weapon_g_1,,,weapon_1,,30,soon,,3",
-         "Generators.csv row 1 column 7: expected a number of seconds, found \"soon\""},
+        {"Pile,weapon_g_1,,,weapon_1,,30,soon,,3", "Generators.csv row 1 column 7: expected a number of seconds, found \"soon\""},
         {"Pile,weapon_g_1,,,weapon_1,,30,-5,,3",
-         "Generators.csv row 1 column 7: expected a number of seconds of 0 or more, found \"-5\""},
+         "Generators.csv row 1 column 7: expected a number of seconds from 0 to 31536000, found \"-5\""},
+        {"Pile,weapon_g_1,,,weapon_1,,30,99999999999999999999,,3",
+         "Generators.csv row 1 column 7: expected a number of seconds from 0 to 31536000, found \"99999999999999999999\""},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadError<GeneratorsDB>(GeneratorHeader + c.rows), c.message) << c.rows;
 }

@@ -42,3 +42,20 @@ TEST(StaticDataProviderTests, AMissingOrBrokenTableStopsLoadingWithOneClearLine)
         }
     }
 }
+
+// A huge or binary cell is quoted as a short, printable excerpt: the error stays one line.
+TEST(StaticDataProviderTests, AHugeBadCellIsQuotedAsAShortExcerpt) {
+    std::string huge(10 * 1024 * 1024, 'x');
+    huge[3] = '\x01';
+    huge[4] = '\n' == huge[4] ? 'y' : '\x7f';
+    try {
+        StaticDataProvider provider(ShippedTablesWith().Replace("Backpack", "Slot,Price\nslot_1," + huge));
+        FAIL() << "expected a load error";
+    } catch (const TableLoadError& error) {
+        std::string message = error.what();
+        EXPECT_LT(message.size(), 200u) << message.substr(0, 300);
+        EXPECT_EQ(message.rfind("Backpack.csv row 1 column 1: expected a whole number, found \"xxx\\x01\\x7Fxxx", 0), 0u)
+            << message;
+        EXPECT_NE(message.find("(10485760 bytes)"), std::string::npos) << message;
+    }
+}

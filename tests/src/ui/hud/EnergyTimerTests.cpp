@@ -5,6 +5,8 @@
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/EnergyTimer.h"
 
+#include <limits>
+
 using namespace Tests;
 
 namespace {
@@ -12,7 +14,8 @@ namespace {
 class EnergyTimerTest : public BoardSession {
 protected:
     UI::EnergyTimer& Timer() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Energy;
     }
     std::string Shown() {
@@ -105,4 +108,20 @@ TEST(EnergyTimerFormat, MinutesAndSeconds) {
     EXPECT_EQ(UI::EnergyTimer::Format(5), "00:05");
     EXPECT_EQ(UI::EnergyTimer::Format(3605), "00:05");
     EXPECT_EQ(UI::EnergyTimer::Format(-3), "00:00");
+}
+
+// The ends of the 64-bit range in a damaged save: read as "never" and as "the clock went
+// back", with no arithmetic overflowing on the way.
+TEST_F(EnergyTimerTest, MomentsAtTheEndsOfTheRangeAreSafe) {
+    const long long now = static_cast<long long>(StartTime);
+    StartWithEnergy(50, std::numeric_limits<long long>::min());
+    EXPECT_EQ(Record().Energy, 100);
+    EXPECT_EQ(Record().LastTimeEnergyOut, 50 * 120);
+
+    store.DeleteKey("GameStateProgress");
+    store.DeleteKey("ProgressResources");
+    StartWithEnergy(90, std::numeric_limits<long long>::max());
+    EXPECT_EQ(Record().Energy, 90);
+    EXPECT_EQ(Record().LastTimeEnergyOut, now);
+    EXPECT_EQ(Shown(), "02:00");
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/windows/WarningType.h"
+#include "ui_management/windows/PayloadWindow.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace UI {
+
+// A short warning over whatever is open: a title, a message and an OK button. The save
+// warnings carry their reason, which the save/load service gives when the window opens.
+class UIWindowWarning final : public TovaneUIManagement::PayloadWindow<WarningType> {
+public:
+    static constexpr const char* TemplatePath = "UIManagement/Windows/UIWindowWarning";
+
+    struct Texts {
+        std::string Title;
+        std::string Message;
+    };
+    // `detail` completes the save warnings: the store's reason, or what was mended. The
+    // window takes it from the save/load service when it opens.
+    static Texts TextsFor(WarningType type, const std::string& detail);
+
+    static Engine::GameObject& Build(Engine::GameObject* parent);
+    WarningType Type() const { return _type; }
+    const std::string& Title() const;
+    const std::string& Message() const;
+
+protected:
+    void OnConstruct() override;
+    void OnOpening(const WarningType& payload) override;
+
+private:
+    Engine::Text* _titleText = nullptr;
+    Engine::Text* _messageText = nullptr;
+    WarningType _type = WarningType::NoInternet;
+};
+
+} // namespace UI
