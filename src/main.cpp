@@ -12,6 +12,8 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
+#include "push_notifications/DesktopNotifications.h"
+#include "push_notifications/RecordingNotifications.h"
 #include "services/analytics/JsonLinesAnalyticsSink.h"
 
 #include <SDL.h>
@@ -81,10 +83,20 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
     device.ForceOffline(options.Offline);
+    device.SetLanguage(options.Language);
     // Analytics events are kept beside the save, as JSON lines a person can read.
     std::unique_ptr<Services::JsonLinesAnalyticsSink> analytics;
     if (options.Analytics) analytics = std::make_unique<Services::JsonLinesAnalyticsSink>(dataDir / "analytics.jsonl");
-    Infrastructure::Platform platform{store, clock, random, device, analytics.get()};
+    // Headless, notifications are written down beside the save; in a window the desktop shows them.
+    std::unique_ptr<TovanePushNotifications::IDeviceNotifications> notifications;
+    if (options.Headless) {
+        notifications = std::make_unique<TovanePushNotifications::RecordingNotifications>(dataDir / "notifications.jsonl");
+    } else {
+        notifications = std::make_unique<TovanePushNotifications::DesktopNotifications>(
+            TovanePushNotifications::DesktopNotifications::SystemPresenter(),
+            Engine::Resources::FindPath("UI/Icons/level_star").value_or(""));
+    }
+    Infrastructure::Platform platform{store, clock, random, device, analytics.get(), notifications.get()};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

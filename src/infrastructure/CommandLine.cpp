@@ -39,6 +39,8 @@ std::string CommandLine::Usage() {
            "                      are drawn at this size too (default 1080x1920)\n"
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
            "  --analytics on|off  record analytics events in analytics.jsonl beside the save (default on)\n"
+           "  --language NAME     run as on a system set to NAME (English, German, Spanish, ...); a\n"
+           "                      language chosen in the settings still wins\n"
            "  --verbose           print diagnostic messages\n"
            "  --kill-at-frame N   (crash tests) die by SIGKILL in frame N before its save is committed,\n"
            "                      leaving what was committed in progress.db.committed\n"
@@ -109,6 +111,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (!value(text) || (text != "on" && text != "off"))
                 return fail("--analytics needs \"on\" or \"off\"" + (text.empty() ? std::string() : ", found \"" + text + "\""));
             options.Analytics = text == "on";
+        } else if (arg == "--language") {
+            if (!value(options.Language) || options.Language.empty()) return fail("--language needs a language name such as German");
         } else if (arg == "--window-size") {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");

@@ -10,6 +10,9 @@ class IDeviceInfo;
 namespace Services {
 class IAnalyticsSink;
 }
+namespace TovanePushNotifications {
+class IDeviceNotifications;
+}
 
 namespace Infrastructure {
 
@@ -23,6 +26,8 @@ struct Platform {
     // Where the analytics stand-ins record their events; none: nothing is recorded.
     // The session flushes it at the end of every frame.
     Services::IAnalyticsSink* Analytics = nullptr;
+    // The device's scheduler of local notifications; none: they are only recorded in memory.
+    TovanePushNotifications::IDeviceNotifications* Notifications = nullptr;
 };
 
 } // namespace Infrastructure

@@ -14,6 +14,10 @@
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
 #include "localization/LocalizationService.h"
+#include "push_notifications/DeviceNotificationsScheduler.h"
+#include "push_notifications/GameNotifications.h"
+#include "push_notifications/PushNotificationsInitializer.h"
+#include "push_notifications/RecordingNotifications.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "services/analytics/AnalyticsEventsListener.h"
 #include "services/analytics/AttributionService.h"
@@ -125,6 +129,25 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
 
     RegisterUIServices();
+    InitializeNotifications();
+}
+
+// After the advertisements: the local notifications, the daily reminder first.
+void BootstrapState::InitializeNotifications() {
+    using namespace TovanePushNotifications;
+    IDeviceNotifications* device = _platform.Notifications;
+    if (!device) {
+        _recordedNotifications = std::make_unique<RecordingNotifications>();
+        device = _recordedNotifications.get();
+    }
+    auto& progress = *_services.Single<Services::IPersistantProgressService>();
+    auto& texts = *_services.Single<LocalizeService::ILocalizationService>();
+    const Engine::IClock& clock = _platform.Clock;
+    _pushNotifications = std::make_unique<PushNotificationsInitializer>([device, &clock](NotificationsList list) {
+        return std::make_unique<DeviceNotificationsScheduler>(std::move(list), *device, clock);
+    });
+    _pushNotifications->Initialize({std::make_shared<Exit24HoursNotification>(progress, clock, texts),
+                                    std::make_shared<FullEnergyNotification>(progress, clock, texts)});
 }
 
 // 17-22. Windows, screens and the waiting screen; then the back-key listener.

@@ -17,6 +17,11 @@ class NullAnalyticsSink;
 namespace TovaneAds {
 class AdMediationSdk;
 }
+namespace TovanePushNotifications {
+class PushNotificationsInitializer;
+class RecordingNotifications;
+class IDeviceNotifications;
+}
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
@@ -49,12 +54,14 @@ public:
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
     // The platform's sink, or one that records nothing when analytics are switched off.
     Services::IAnalyticsSink& AnalyticsSink() const { return *_analyticsSink; }
+    const TovanePushNotifications::PushNotificationsInitializer& PushNotifications() const { return *_pushNotifications; }
     // Made here, switched on by EnterGameSceneState once the first screen is up.
     TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
 private:
     void RegisterServices();
     void RegisterUIServices();
+    void InitializeNotifications();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
 
@@ -70,6 +77,9 @@ private:
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+    // The platform's scheduler, or one that only records when there is none.
+    std::unique_ptr<TovanePushNotifications::RecordingNotifications> _recordedNotifications;
+    std::unique_ptr<TovanePushNotifications::PushNotificationsInitializer> _pushNotifications;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
