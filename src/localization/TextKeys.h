@@ -15,6 +15,7 @@ namespace LocalizeService {
     /* Shared buttons. */                                                                                          \
     X(ButtonClaim, "button_claim")                                                                                 \
     X(ButtonContinue, "button_continue")                                                                           \
+    X(ButtonOk, "button_ok")                                                                                       \
     X(WaitingScreen, "waiting_screen")                                                                             \
     /* Game screen. */                                                                                             \
     X(OrdersAll, "orders_all")                                                                                     \
@@ -49,6 +50,12 @@ namespace LocalizeService {
     X(WarningPurchaseFailedTitle, "modal_purchaseFailed_title")                                                    \
     X(WarningPurchaseFailed, "modal_purchaseFailed")                                                               \
     X(PurchaseCompleted, "modal_purchaseCompleted")                                                                \
+    X(WarningTitle, "modal_warning_title")                                                                         \
+    X(WarningSaveFailedTitle, "modal_saveFailed_title")                                                            \
+    X(WarningSaveFailed, "modal_saveFailed")                                                                       \
+    X(WarningSaveFailedUnknown, "modal_saveFailed_unknown")                                                        \
+    X(WarningSaveRepairedTitle, "modal_saveRepaired_title")                                                        \
+    X(WarningSaveRepaired, "modal_saveRepaired")                                                                   \
     X(PurchaseRestored, "modal_purchaseRestored")                                                                  \
     /* Characters window. */                                                                                       \
     X(CharactersSpeed, "characters_speed")                                                                         \

@@ -20,6 +20,17 @@ UILocalization& UILocalization::Add(Engine::Text& text, std::string key, std::ve
     return component;
 }
 
+UILocalization& UILocalization::Set(Engine::Text& text, std::string key, std::vector<std::string> arguments) {
+    for (UILocalization* existing : text.GetGameObject().GetComponents<UILocalization>()) {
+        if (&existing->_text != &text) continue;
+        existing->_key = std::move(key);
+        existing->_arguments = std::move(arguments);
+        existing->Show();
+        return *existing;
+    }
+    return Add(text, std::move(key), std::move(arguments));
+}
+
 void UILocalization::SetKey(std::string key) {
     _key = std::move(key);
     Show();

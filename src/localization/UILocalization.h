@@ -23,6 +23,9 @@ public:
 
     // Adds the component to the text's object and shows the text at once.
     static UILocalization& Add(Engine::Text& text, std::string key, std::vector<std::string> arguments = {});
+    // The text's component set to this key and these arguments, added when it has none:
+    // for texts that code changes, so that they too follow the language.
+    static UILocalization& Set(Engine::Text& text, std::string key, std::vector<std::string> arguments = {});
 
     const std::string& Key() const { return _key; }
     void SetKey(std::string key);

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/resources/IResourcesStorageService.h"
 
 #include <cmath>
@@ -43,9 +45,9 @@ std::string InfoPanelRechargeGenerator::TimeLeftText(float seconds) {
     long long hours = total / 3600, minutes = total / 60 % 60, rest = total % 60;
     char buffer[48];
     if (hours > 0)
-        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld:%02lld", hours, minutes, rest);
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", hours, minutes, rest);
     else
-        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld", minutes, rest);
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld", minutes, rest);
     return buffer;
 }
 
@@ -55,7 +57,13 @@ void InfoPanelRechargeGenerator::Update() {
 }
 
 void InfoPanelRechargeGenerator::RefreshTimeLeft() {
-    if (Generator* generator = _generator.Get()) _timeLeft->SetText(TimeLeftText(generator->LeftSecondsToAutoRecharge()));
+    Generator* generator = _generator.Get();
+    if (!generator) return;
+    // Texts are made again only when the shown second changes.
+    std::string time = TimeLeftText(generator->LeftSecondsToAutoRecharge());
+    if (time == _shownTime) return;
+    _shownTime = time;
+    LocalizeService::UILocalization::Set(*_timeLeft, LocalizeService::TextKeys::InfoReadyIn, {time});
 }
 
 } // namespace Core

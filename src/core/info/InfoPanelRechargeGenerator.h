@@ -26,7 +26,7 @@ public:
     Generator* ShownGenerator() const { return _generator.Get(); }
     RechargeGeneratorButton& RechargeButton() const { return *_rechargeGeneratorForCrystalsButton; }
     Engine::Text& TimeLeft() const { return *_timeLeft; }
-    // "Ready in 1:05:09" style text for a number of seconds.
+    // "1:05:09" or "4:00" for a number of seconds; the panel shows it in "Ready in {0}".
     static std::string TimeLeftText(float seconds);
 
 protected:
@@ -38,6 +38,7 @@ private:
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;
+    std::string _shownTime;
     RechargeGeneratorButton* _rechargeGeneratorForCrystalsButton = nullptr;
     Engine::Ref<Generator> _generator;
 };

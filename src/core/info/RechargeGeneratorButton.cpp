@@ -1,5 +1,8 @@
 #include "core/info/RechargeGeneratorButton.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "core/generators/Generator.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -22,7 +25,9 @@ void RechargeGeneratorButton::Construct(Engine::Button& button, Engine::Text& co
 void RechargeGeneratorButton::Setup(Generator& generator, Services::IResourcesStorageService& resourcesStorage) {
     _generator = &generator;
     _resourcesStorage = &resourcesStorage;
-    if (_costText) _costText->SetText("Recharge " + std::to_string(ConfigResetCostCrystals()));
+    if (_costText)
+        LocalizeService::UILocalization::Set(*_costText, LocalizeService::TextKeys::InfoRecharge,
+                                             {std::to_string(ConfigResetCostCrystals())});
     Refresh();
 }
 

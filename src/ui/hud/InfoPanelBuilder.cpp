@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
@@ -65,7 +67,7 @@ Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
     Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
     Engine::Text& description = Line("Description", panel, 72, 52, "Body", 30);
     Engine::RectTransform& container = Widgets::Box("SellButtonContainer", panel, ButtonPosition, ButtonSize);
-    Engine::Button& button = Widgets::OrangeButton("sell", container.GetGameObject(), {0, 0}, ButtonSize, "Sell");
+    Engine::Button& button = Widgets::OrangeButton("sell", container.GetGameObject(), {0, 0}, ButtonSize, "");
     auto& sell = button.GetGameObject().AddComponent<Core::SellItemForBulletsButton>();
     sell.Construct(button, ButtonLabel(button));
     auto& itemPanel = panel.AddComponent<Core::InfoPanelItem>();
@@ -78,7 +80,7 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     Core::ItemInfoImage& picture = Picture(panel);
     Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
     Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32);
-    Engine::Button& button = Widgets::OrangeButton("recharge-crystals", panel, ButtonPosition, ButtonSize, "Recharge");
+    Engine::Button& button = Widgets::OrangeButton("recharge-crystals", panel, ButtonPosition, ButtonSize, "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
     recharge.Construct(button, ButtonLabel(button));
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
@@ -94,7 +96,8 @@ Core::InfoPanelController& InfoPanelBuilder::Build(UIScreenGame& screen, Core::B
     if (!plate) plate = &band;
 
     Engine::GameObject& empty = Stretched("EmptyPanel", *plate);
-    Engine::Text& hint = Widgets::AddText(empty, HintText, "Body", 40, Palette::TextDark);
+    Engine::Text& hint = Widgets::AddText(empty, "", "Body", 40, Palette::TextDark);
+    LocalizeService::UILocalization::Add(hint, LocalizeService::TextKeys::InfoPanelHint);
     hint.Alignment = Engine::TextAnchor::MiddleCenter;
 
     Core::InfoPanelItem& itemPanel = BuildItemPanel(*plate);

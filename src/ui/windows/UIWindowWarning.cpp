@@ -5,6 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
+#include "localization/ILocalizationService.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -19,18 +22,16 @@ constexpr Engine::Vector2 PanelSize{860, 760};
 }
 
 UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::string& detail) {
+    using LocalizeService::TextKeys;
     switch (type) {
-    case WarningType::NoInternet: return {"No internet", "Check your connection and try again."};
-    case WarningType::NoVideo: return {"No internet", "There is no video to watch right now. Try again later."};
-    case WarningType::PurchaseFailed: return {"Purchase failed", "The purchase did not go through. Nothing was charged."};
-    case WarningType::SaveFailed:
-        return {"Saving failed", "Progress cannot be saved: " + (detail.empty() ? std::string("unknown reason") : detail) +
-                                     ". The game keeps trying; quitting now loses what was not saved."};
-    case WarningType::SaveRepaired:
-        return {"Save repaired",
-                detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
+    case WarningType::NoInternet: return {TextKeys::WarningNoInternetTitle, TextKeys::WarningNoInternet, {}};
+    case WarningType::NoVideo: return {TextKeys::WarningNoInternetTitle, TextKeys::WarningNoVideo, {}};
+    case WarningType::PurchaseFailed: return {TextKeys::WarningPurchaseFailedTitle, TextKeys::WarningPurchaseFailed, {}};
+    case WarningType::SaveFailed: return {TextKeys::WarningSaveFailedTitle, TextKeys::WarningSaveFailed, {detail}};
+    // What was mended is in the log; the player is told that the rest is kept.
+    case WarningType::SaveRepaired: return {TextKeys::WarningSaveRepairedTitle, TextKeys::WarningSaveRepaired, {}};
     }
-    return {"Warning", detail};
+    return {TextKeys::WarningTitle, TextKeys::WarningSaveRepaired, {}};
 }
 
 Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
@@ -40,7 +41,9 @@ Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
     auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body",
                                      44, Palette::TextDark);
     message.Wrap = true;
-    Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "OK");
+    Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "");
+    if (Engine::GameObject* label = ok.GetGameObject().Find("Label"))
+        LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), LocalizeService::TextKeys::ButtonOk);
     PlayTapSoundOnClick::AddTo(ok);
     auto& window = frame.Root->AddComponent<UIWindowWarning>();
     window._titleText = frame.Title;
@@ -59,9 +62,13 @@ void UIWindowWarning::OnOpening(const WarningType& payload) {
     std::string detail;
     if (auto* saveLoad = Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>())
         detail = payload == WarningType::SaveFailed ? saveLoad->SaveError() : saveLoad->RepairNotice();
+    if (payload == WarningType::SaveFailed && detail.empty()) {
+        auto* texts = Infrastructure::AllServices::Container().Single<LocalizeService::ILocalizationService>();
+        detail = texts ? texts->GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown) : "";
+    }
     Texts texts = TextsFor(payload, detail);
-    if (_titleText) _titleText->SetText(texts.Title);
-    if (_messageText) _messageText->SetText(texts.Message);
+    if (_titleText) LocalizeService::UILocalization::Set(*_titleText, texts.TitleKey);
+    if (_messageText) LocalizeService::UILocalization::Set(*_messageText, texts.MessageKey, texts.Arguments);
 }
 
 const std::string& UIWindowWarning::Title() const {

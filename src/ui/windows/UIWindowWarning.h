@@ -4,6 +4,7 @@
 #include "ui_management/windows/PayloadWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -18,11 +19,13 @@ class UIWindowWarning final : public TovaneUIManagement::PayloadWindow<WarningTy
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/UIWindowWarning";
 
+    // The text keys of a warning; the message's {0} is the detail.
     struct Texts {
-        std::string Title;
-        std::string Message;
+        const char* TitleKey;
+        const char* MessageKey;
+        std::vector<std::string> Arguments;
     };
-    // `detail` completes the save warnings: the store's reason, or what was mended. The
+    // `detail` completes the failed-save warning: the store's reason (its own words). The
     // window takes it from the save/load service when it opens.
     static Texts TextsFor(WarningType type, const std::string& detail);
 

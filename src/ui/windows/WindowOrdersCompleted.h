@@ -67,7 +67,6 @@ private:
     Parts _parts;
     Core::TasksController* _tasksController = nullptr;
     int _startedLevel = 0;
-    std::string _levelNumberFormat;
     bool _collected = false;
 };
 

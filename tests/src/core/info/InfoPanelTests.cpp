@@ -83,7 +83,7 @@ TEST_F(InfoPanel, NothingSelectedShowsTheHint) {
     EXPECT_TRUE(ShowsEmpty());
     EXPECT_FALSE(ItemPanel().GetGameObject().ActiveSelf());
     EXPECT_FALSE(RechargePanel().GetGameObject().ActiveSelf());
-    EXPECT_EQ(Controller().EmptyPanel().GetComponent<Engine::Text>()->String(), UI::InfoPanelBuilder::HintText);
+    EXPECT_EQ(Controller().EmptyPanel().GetComponent<Engine::Text>()->String(), "Tap an item to see what it is");
 }
 
 // Tap the item, tap Sell: the item leaves the board and the saved board, its price goes to
@@ -236,6 +236,6 @@ TEST(ItemTexts, NamesComeFromTheItemKeys) {
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0, "Ready in 0:00"}, {0.2f, "Ready in 0:01"}, {59.5f, "Ready in 1:00"}, {300, "Ready in 5:00"}, {3661, "Ready in 1:01:01"}, {-5, "Ready in 0:00"}};
+        {0, "0:00"}, {0.2f, "0:01"}, {59.5f, "1:00"}, {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Core::InfoPanelRechargeGenerator::TimeLeftText(seconds), text) << seconds;
 }
