@@ -11,6 +11,8 @@ namespace LocalizeService {
 UILocalization::UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments)
     : _text(text), _key(std::move(key)), _arguments(std::move(arguments)),
       _localization(Infrastructure::AllServices::Container().Single<ILocalizationService>()) {
+    // Another language may say it longer: it shrinks rather than spill out of its box.
+    if (_text.MinFontSize <= 0) _text.MinFontSize = _text.FontSize * MinimumShrink;
     if (_localization) _changed = _localization->OnChangeLocalization.Subscribe([this] { Show(); });
 }
 

@@ -17,8 +17,12 @@ class ILocalizationService;
 // Drives a text of a layout from a key: shows the key's text (its {0}, {1}, ... filled
 // with the arguments, "\n" as line breaks) and shows it again when the language changes.
 // Without a localisation service (a bare test world) the text is left as it is.
+// Such a text shrinks to fit its box (down to MinimumShrink of its size unless it says).
 class UILocalization : public Engine::Component {
 public:
+    // A text that sets no smallest size may shrink to this share of its size to fit.
+    static constexpr float MinimumShrink = 0.6f;
+
     UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments = {});
 
     // Adds the component to the text's object and shows the text at once.
