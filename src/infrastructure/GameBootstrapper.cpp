@@ -1,8 +1,8 @@
 #include "infrastructure/GameBootstrapper.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/SceneLoader.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/analytics/FirebaseBootstrapper.h"
@@ -11,29 +11,30 @@
 
 namespace Infrastructure {
 
-GameBootstrapper::GameBootstrapper(Platform platform) : _platform(platform) {}
+GameBootstrapper::GameBootstrapper(Platform platform) : _context(GameContext::Current()), _platform(platform) {}
 
 GameBootstrapper::~GameBootstrapper() = default;
 
-void GameBootstrapper::ResetForNewRun() {
-    _initialized = false;
-    _instance = nullptr;
-}
+GameBootstrapper::Entry& GameBootstrapper::RunEntry(GameContext& context) { return context.State<Entry>(); }
+
+bool GameBootstrapper::Initialized() { return RunEntry(GameContext::Current()).Initialized; }
+
+GameBootstrapper* GameBootstrapper::Instance() { return RunEntry(GameContext::Current()).Instance.Get(); }
 
 void GameBootstrapper::Awake() {
-    if (_initialized) {
+    Entry& entry = RunEntry(_context);
+    if (entry.Initialized) {
         // Keeps a single entry object when the first scene is loaded again.
         Engine::GameObject::Destroy(&GetGameObject());
         return;
     }
-    _initialized = true;
+    entry.Initialized = true;
     Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
-    _instance = this;
+    entry.Instance = this;
 
     _sceneLoader = std::make_unique<SceneLoader>(*this);
-    AllServices& services = AllServices::Container();
     _firebaseBootstrapper = std::make_unique<Services::FirebaseBootstrapper>();
-    _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *this, services, *this, *_firebaseBootstrapper, _platform);
+    _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *this, _context, *this, *_firebaseBootstrapper, _platform);
     _stateMachine->Enter<BootstrapState>();
 }
 
@@ -43,9 +44,10 @@ void GameBootstrapper::Update() {
 }
 
 void GameBootstrapper::OnDestroy() {
-    if (_instance != this) return;
-    AllServices::Container().DisposeAll();
-    _instance = nullptr;
+    Entry& entry = RunEntry(_context);
+    if (entry.Instance.Get() != this) return;
+    _context.Services().DisposeAll();
+    entry.Instance = nullptr;
 }
 
 Engine::RoutineHandle GameBootstrapper::StartCoroutine(Engine::Routine routine) { return StartRoutine(std::move(routine)); }

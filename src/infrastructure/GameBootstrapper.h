@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "infrastructure/Platform.h"
 #include "infrastructure/registry/IApplicationFocus.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
-#include "infrastructure/Platform.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ struct IFirebaseBootstrapper;
 
 namespace Infrastructure {
 
+class GameContext;
 class GameStateMachine;
 class SceneLoader;
 
@@ -24,10 +26,10 @@ public:
     explicit GameBootstrapper(Platform platform);
     ~GameBootstrapper() override;
 
-    static bool Initialized() { return _initialized; }
-    static GameBootstrapper* Instance() { return _instance; }
-    // A fresh process as far as the entry object knows (tests start the game many times).
-    static void ResetForNewRun();
+    // Of the current run (GameContext): set by its first entry object.
+    static bool Initialized();
+    // The current run's first entry object while it lives.
+    static GameBootstrapper* Instance();
 
     Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override;
     void StopCoroutine(Engine::RoutineHandle handle) override;
@@ -44,9 +46,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline bool _initialized = false;
-    static inline GameBootstrapper* _instance = nullptr;
+    // Kept in the run's context.
+    struct Entry {
+        bool Initialized = false;
+        Engine::Ref<GameBootstrapper> Instance;
+    };
+    static Entry& RunEntry(GameContext& context);
 
+    GameContext& _context;
     Platform _platform;
     std::vector<IUpdateListener*> _updateListeners;
     Engine::Event<bool> _focusChanged;

@@ -1,19 +1,12 @@
 #include "infrastructure/GameSession.h"
 
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/GameBootstrapper.h"
-#include "infrastructure/states/EnterGameSceneState.h"
 #include "services/analytics/IAnalyticsSink.h"
 
 namespace Infrastructure {
 
 GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform platform) : _platform(platform) {
-    // Every run starts from an empty registry, as a new process would.
-    AllServices::Container().Clear();
-    GameBootstrapper::ResetForNewRun();
-    EnterGameSceneState::ResetForNewRun();
-
     _application = std::make_unique<Engine::Application>(std::move(backend), &_platform.Store, FirstSceneName);
     // The game scene's content is built by the screens when they open.
     _application->GetWorld().RegisterScene(GameSceneName, [](Engine::Scene&) {});
@@ -32,7 +25,6 @@ GameSession::~GameSession() {
     _focusChanged.Disconnect();
     _application.reset();
     FlushAnalytics();
-    AllServices::Container().Clear();
 }
 
 void GameSession::FlushAnalytics() {
@@ -42,8 +34,8 @@ void GameSession::FlushAnalytics() {
 void GameSession::RunFrames(long long frames) { _application->Run(_application->FramesRun() + frames); }
 
 bool GameSession::RunUntilEnteredGameScene(long long maxFrames) {
-    for (long long i = 0; i < maxFrames && !EnterGameSceneState::EnteredGameScene(); ++i) _application->Step();
-    return EnterGameSceneState::EnteredGameScene();
+    for (long long i = 0; i < maxFrames && !_context.EnteredGameScene(); ++i) _application->Step();
+    return _context.EnteredGameScene();
 }
 
 } // namespace Infrastructure

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "infrastructure/Platform.h"
+#include "infrastructure/registry/GameContext.h"
 
 #include <memory>
 
@@ -9,9 +10,11 @@ namespace Infrastructure {
 
 class GameBootstrapper;
 
-// One run of the game: the application with its frame loop, the first scene with the
-// entry object, and the "Game" scene it loads. The binary and the tests both start the
-// game through this, so tests exercise the real start-up.
+// One run of the game: its context (the service registry and the run-wide state), the
+// application with its frame loop, the first scene with the entry object, and the "Game"
+// scene it loads. The binary and the tests both start the game through this, so tests
+// exercise the real start-up; each session starts from a fresh context, as a new process
+// would.
 class GameSession {
 public:
     static constexpr const char* FirstSceneName = "Bootstrap";
@@ -24,6 +27,7 @@ public:
 
     Engine::Application& App() { return *_application; }
     Platform& GetPlatform() { return _platform; }
+    GameContext& Context() { return _context; }
     void RunFrames(long long frames);
     // Runs until the game has entered its game scene or `maxFrames` passed; true when entered.
     bool RunUntilEnteredGameScene(long long maxFrames = 600);
@@ -32,6 +36,8 @@ private:
     void FlushAnalytics();
 
     Platform _platform;
+    // Made before the application and gone after it: scene objects may use it to the end.
+    GameContext _context;
     std::unique_ptr<Engine::Application> _application;
     Engine::Connection _frameEnded;
     Engine::Connection _focusChanged;

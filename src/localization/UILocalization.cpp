@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/ILocalizationService.h"
 #include "localization/StringExtension.h"
 
@@ -10,7 +10,7 @@ namespace LocalizeService {
 
 UILocalization::UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments)
     : _text(text), _key(std::move(key)), _arguments(std::move(arguments)),
-      _localization(Infrastructure::AllServices::Container().Single<ILocalizationService>()) {
+      _localization(Infrastructure::GameContext::Current().Services().Single<ILocalizationService>()) {
     // Another language may say it longer: it shrinks rather than spill out of its box.
     if (_text.MinFontSize <= 0) _text.MinFontSize = _text.FontSize * MinimumShrink;
     if (_localization) _changed = _localization->OnChangeLocalization.Subscribe([this] { Show(); });

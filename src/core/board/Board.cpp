@@ -11,7 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/factory/IGameFactory.h"
 #include "services/itemsstorage/IItemsStorageService.h"
@@ -29,23 +29,25 @@
 
 namespace Core {
 
+namespace {
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+} // namespace
+
+Board::Board()
+    : _factory(Registry().Require<Services::IGameFactory>()), _itemsStorage(Registry().Require<Services::IItemsStorageService>()),
+      _boardSaver(_itemsStorage), _unlockedItemsService(Registry().Require<Services::IUnlockedItemsService>()),
+      _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _progress(Registry().Require<Services::IPersistantProgressService>()),
+      _saveLoad(Registry().Require<Services::ISavedLoadService>()), _audio(Registry().Require<Services::IAudioService>()) {}
+
 void Board::SetDevice(const Engine::IClock& clock, Engine::IRandom& random) {
     _clock = &clock;
     _random = &random;
 }
 
-void Board::FetchServices() {
-    auto& services = Infrastructure::AllServices::Container();
-    _factory = services.Single<Services::IGameFactory>();
-    _itemsStorage = services.Single<Services::IItemsStorageService>();
-    _boardSaver = _itemsStorage;
-    _unlockedItemsService = services.Single<Services::IUnlockedItemsService>();
-    _staticData = services.Single<Services::IStaticDataProvider>();
-    _progress = services.Single<Services::IPersistantProgressService>();
-    _saveLoad = services.Single<Services::ISavedLoadService>();
-    if (!_factory || !_itemsStorage || !_unlockedItemsService || !_staticData || !_progress)
-        throw std::logic_error("Board services");
+void Board::BeginStart() {
     if (!_clock || !_random) throw std::logic_error("Board device");
+    _started = true;
 }
 
 // Child y * Size.x + x of the board is the cell [x, y].
@@ -64,15 +66,15 @@ void Board::SetupAllCells() {
 }
 
 void Board::StartLevelOnNoProgress(int expLevel) {
-    FetchServices();
+    BeginStart();
     SetupAllCells();
-    for (const CellData& cellData : _staticData->InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
+    for (const CellData& cellData : _staticData.InitialCellsData().GetInitialCellsForLevel(expLevel).UnlockedCellsWithContent()) {
         if (!_grid.Include(cellData.Coord())) continue;
         if (cellData.IsEmpty()) continue;
         Cell& cell = *CellAt(cellData.Coord());
-        Item& item = _factory->CreateItem(cellData.ItemData(), cell, *this);
+        Item& item = _factory.CreateItem(cellData.ItemData(), cell, *this);
         SetItemAt(item, cell);
-        _unlockedItemsService->CheckAndAddIfMax(cellData.ItemData());
+        _unlockedItemsService.CheckAndAddIfMax(cellData.ItemData());
     }
     // A player past level 1 also gets the (empty) cells of the earlier levels, as any later start would.
     CheckLevelIncludedCells(expLevel);
@@ -80,7 +82,7 @@ void Board::StartLevelOnNoProgress(int expLevel) {
 }
 
 void Board::StartLevelWithProgress(const Data::BoardState& state) {
-    FetchServices();
+    BeginStart();
     SetupAllCells();
     Engine::Log::Debug("Testing CreateBoardFromState " + Engine::ToJson(state));
 
@@ -99,7 +101,7 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     }
     for (Vector2Int coord : _grid.IncludedCells())
         if (const FacadeItemData* item = _grid.At(coord)) AttachObject(CreateFromFacade(*CellAt(coord), *item), *CellAt(coord));
-    _itemsStorage->AddItemsToGift(toGift);
+    _itemsStorage.AddItemsToGift(toGift);
 
     for (Item* item : Items())
         if (auto* generator = item->GetGameObject().GetComponent<Generator>()) generator->StartCheckingLeftTimeIfNeeds();
@@ -114,7 +116,7 @@ std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
     const ItemData& item = facade.ItemData();
     std::string id = ItemDataExtension::ID(item);
     if (item.ItemType() == ItemType::Generator) {
-        const auto* config = _staticData->GeneratorsDB().FindGeneratorConfig(item);
+        const auto* config = _staticData.GeneratorsDB().FindGeneratorConfig(item);
         if (!config) return "holds " + id + " without a table row";
         const GeneratorProgress& progress = facade.GeneratorProgress();
         if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
@@ -124,32 +126,30 @@ std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
             return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
         return {};
     }
-    if (!_staticData->ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false))) return "holds " + id + " without a table row";
+    if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
+        return "holds " + id + " without a table row";
     return {};
 }
 
 // The same path as an entry the record reader could not read: one warning naming it, and
 // the player is told that the save was repaired.
 void Board::ReportSavedEntry(const std::string& problem) const {
-    if (_saveLoad)
-        _saveLoad->ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
-    else
-        Engine::Log::Warning("saved board: " + problem);
+    _saveLoad.ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
 }
 
 bool Board::CanWaitInGift(const ItemData& item) const {
     if (item.Number() <= 0 || !ItemDataExtension::CategoryName(item)) return false;
     ItemData unlocked = ItemDataExtension::With(item, false);
-    if (item.ItemType() == ItemType::Generator) return _staticData->GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
-    return _staticData->ItemConfigsDB().FindConfig(unlocked) != nullptr;
+    if (item.ItemType() == ItemType::Generator) return _staticData.GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
+    return _staticData.ItemConfigsDB().FindConfig(unlocked) != nullptr;
 }
 
-int Board::PlayerLevel() const { return _progress->GetProgress<Data::ProgressLevelUp>().Level; }
+int Board::PlayerLevel() const { return _progress.GetProgress<Data::ProgressLevelUp>().Level; }
 
 void Board::CheckLevelIncludedCells(int level) {
     int clamped = std::clamp(level, 1, MaxPlayerLevelWithCells);
     bool appended = false;
-    const auto& levels = _staticData->InitialCellsData().Levels();
+    const auto& levels = _staticData.InitialCellsData().Levels();
     for (int l = 1; l <= clamped; ++l) {
         auto found = levels.find(l);
         if (found == levels.end()) continue;
@@ -163,8 +163,8 @@ void Board::CheckLevelIncludedCells(int level) {
 }
 
 Item& Board::CreateFromFacade(Cell& cell, const FacadeItemData& facade) {
-    if (facade.IsGenerator()) return _factory->CreateItem(facade, cell, *this);
-    return _factory->CreateItem(facade.ItemData(), cell, *this);
+    if (facade.IsGenerator()) return _factory.CreateItem(facade, cell, *this);
+    return _factory.CreateItem(facade.ItemData(), cell, *this);
 }
 
 // A generator's charge changes inside its behaviour, which saves the board after each change.
@@ -181,8 +181,8 @@ Data::BoardState Board::GetState() const {
 
 void Board::Save() {
     ReadGeneratorCharges(_grid);
-    if (_levelCompleted || !_boardSaver) return;
-    _boardSaver->SaveBoard(_grid.ToBoardState());
+    if (_levelCompleted || !_started) return;
+    _boardSaver.SaveBoard(_grid.ToBoardState());
 }
 
 std::vector<Item*> Board::Items() const {
@@ -248,21 +248,20 @@ void Board::ClearCell(Vector2Int coord) {
 }
 
 Item& Board::CreateItemAndSave(Cell& cell, const ItemData& data, ItemCreationReason reason) {
-    Item& item = _factory->CreateItem(data, cell, *this);
+    Item& item = _factory.CreateItem(data, cell, *this);
     SetItemAt(item, cell);
     ItemsAppearedOrDeleted.Invoke();
     Save();
-    _unlockedItemsService->CheckAndAddIfMax(data);
-    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-        audio->PlaySoundOneShot(reason == ItemCreationReason::Merge ? TovaneSounds::AudioFileName::merge
-                                                                    : TovaneSounds::AudioFileName::new_item);
+    _unlockedItemsService.CheckAndAddIfMax(data);
+    _audio.PlaySoundOneShot(reason == ItemCreationReason::Merge ? TovaneSounds::AudioFileName::merge
+                                                                : TovaneSounds::AudioFileName::new_item);
     return item;
 }
 
 Item& Board::CreateItemWithNoSave(Vector2Int coord, const ItemData& data) {
     Cell* cell = CellAt(coord);
     if (!cell) throw std::out_of_range("coord");
-    Item& item = _factory->CreateItem(data, *cell, *this);
+    Item& item = _factory.CreateItem(data, *cell, *this);
     SetItemAt(item, *cell);
     ItemsAppearedOrDeleted.Invoke();
     return item;
@@ -275,9 +274,9 @@ void Board::FillPredefinedCellsAndItemsOnLevelUnlock(std::span<const CellData> u
         if (!_grid.Include(cellData.Coord())) continue;
         Cell* cell = CellAt(cellData.Coord());
         if (cellData.IsEmpty() || ItemAt(*cell)) continue;
-        Item& item = _factory->CreateItem(cellData.ItemData(), *cell, *this);
+        Item& item = _factory.CreateItem(cellData.ItemData(), *cell, *this);
         SetItemAt(item, *cell);
-        _unlockedItemsService->CheckAndAddIfMax(cellData.ItemData());
+        _unlockedItemsService.CheckAndAddIfMax(cellData.ItemData());
         created.emplace_back(&item);
     }
     for (const CellData& cellData : rewardItems) {

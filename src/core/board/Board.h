@@ -23,6 +23,7 @@ class IRandom;
 } // namespace Engine
 
 namespace Services {
+class IAudioService;
 class IBoardSaver;
 class IGameFactory;
 class IItemsStorageService;
@@ -52,6 +53,9 @@ public:
 
     Engine::Event<> ItemsAppearedOrDeleted;
     Engine::Event<> GeneratorNeedsRecharge;
+
+    // The services of the current run.
+    Board();
 
     // The device's clock and random numbers; given by whoever builds the board.
     void SetDevice(const Engine::IClock& clock, Engine::IRandom& random);
@@ -109,7 +113,8 @@ public:
     ItemsSelectionController& SelectionController() const;
 
 private:
-    void FetchServices();
+    // Each start checks the device first; nothing is saved before a start.
+    void BeginStart();
     void SetupAllCells();
     void CheckLevelIncludedCells(int level);
     Item& CreateFromFacade(Cell& cell, const FacadeItemData& facade);
@@ -131,15 +136,17 @@ private:
     std::vector<Engine::Ref<Cell>> _cells;
     // The scene object of each grid entry, by cell index; empty where the grid is.
     std::vector<Engine::Ref<Item>> _objects;
-    Services::IGameFactory* _factory = nullptr;
-    Services::IBoardSaver* _boardSaver = nullptr;
-    Services::IItemsStorageService* _itemsStorage = nullptr;
-    Services::IUnlockedItemsService* _unlockedItemsService = nullptr;
-    Services::IStaticDataProvider* _staticData = nullptr;
-    Services::IPersistantProgressService* _progress = nullptr;
-    Services::ISavedLoadService* _saveLoad = nullptr;
+    Services::IGameFactory& _factory;
+    Services::IItemsStorageService& _itemsStorage;
+    Services::IBoardSaver& _boardSaver;
+    Services::IUnlockedItemsService& _unlockedItemsService;
+    const Services::IStaticDataProvider& _staticData;
+    const Services::IPersistantProgressService& _progress;
+    Services::ISavedLoadService& _saveLoad;
+    Services::IAudioService& _audio;
     const Engine::IClock* _clock = nullptr;
     Engine::IRandom* _random = nullptr;
+    bool _started = false;
     bool _levelCompleted = false;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -16,28 +16,24 @@
 #include "services/staticdata/tables/CharactersDB.h"
 #include "services/staticdata/tables/TaskConfig.h"
 
-#include <stdexcept>
-
 namespace Core {
 
 namespace {
 constexpr const char* BulletSounds[] = {"bullet_1", "bullet_2", "bullet_3"};
 } // namespace
 
-CharacterController::Dependencies CharacterController::Dependencies::FromRegistry() {
-    auto& services = Infrastructure::AllServices::Container();
-    return {services.Single<Services::IResourcesStorageService>(), services.Single<Services::IStaticDataProvider>()};
-}
+CharacterController::CharacterController()
+    : _resources(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _orderClaimed(TasksController::TaskCompleted()) {}
 
 void CharacterController::Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint,
-                                    std::string bulletsEarnEffectPrefab, Engine::IRandom& random, Dependencies services) {
-    if (!services.Resources || !services.StaticData) throw std::invalid_argument("services");
+                                    std::string bulletsEarnEffectPrefab, Engine::IRandom& random) {
     _name = std::move(name);
     _anim = &anim;
     _bulletsSpawnPoint = &bulletsSpawnPoint;
     _bulletsEarnEffectPrefab = std::move(bulletsEarnEffectPrefab);
     _random = &random;
-    _services = services;
     if (GetGameObject().ActiveInHierarchy()) Begin();
 }
 
@@ -51,10 +47,10 @@ void CharacterController::OnDisable() { _taskCompleted.Disconnect(); }
 void CharacterController::Begin() {
     StopAllRoutines();
     _taskCompleted.Disconnect();
-    _config = &_services.StaticData->CharactersDB().GetCharacterConfig(_name);
+    _config = &_staticData.CharactersDB().GetCharacterConfig(_name);
     _stopped = false;
     StartRoutine(Payout(static_cast<float>(_config->IdleTime())));
-    _taskCompleted = TasksController::TaskCompleted.Subscribe([this](const Services::TaskConfig* config) { OnTaskCompleted(config); });
+    _taskCompleted = _orderClaimed.Subscribe([this](const Services::TaskConfig* config) { OnTaskCompleted(config); });
 }
 
 void CharacterController::Stop() {
@@ -65,13 +61,13 @@ void CharacterController::Stop() {
 Engine::Routine CharacterController::Payout(float idleTime) {
     while (true) {
         co_await Engine::WaitForSeconds{idleTime};
-        _services.Resources->AddValue<Services::BulletsProgress>(_config->EarnCount());
+        _resources.AddValue<Services::BulletsProgress>(_config->EarnCount());
         PlayEarnBullets();
     }
 }
 
 void CharacterController::PlayEarnBullets() {
-    Sfx::Play(BulletSounds[_random->Range(0, 3)]);
+    _sfx.Play(BulletSounds[_random->Range(0, 3)]);
     if (_bulletsEarnEffectPrefab.empty()) return;
     Engine::GameObject& effect = Engine::Templates::Instantiate(_bulletsEarnEffectPrefab, _bulletsSpawnPoint);
     if (auto* prefab = effect.GetComponentInChildren<BulletsEarnEffectPrefab>(true)) prefab->SetAmount(_config->EarnCount());
@@ -89,13 +85,13 @@ void CharacterController::PlayShoot() {
 
 Engine::Routine CharacterController::ShotSoundLater(bool shotgun) {
     co_await Engine::WaitForSeconds{ShotSoundDelay};
-    Sfx::Play(shotgun ? "shotgun" : "uzi_shots");
+    _sfx.Play(shotgun ? "shotgun" : "uzi_shots");
 }
 
 void CharacterController::OnTaskCompleted(const Services::TaskConfig* config) {
     if (!config || config->Character() != _name) return;
     _anim->PlayOrderComplete();
-    Sfx::Play(_name == "billy" ? "billie" : "rebekka");
+    _sfx.Play(_name == "billy" ? "billie" : "rebekka");
 }
 
 } // namespace Core

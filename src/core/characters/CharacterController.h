@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -29,15 +30,12 @@ public:
     static constexpr float ShotSoundDelay = 0.5f;
     static constexpr float EarnEffectLifetime = 5;
 
-    struct Dependencies {
-        Services::IResourcesStorageService* Resources = nullptr;
-        const Services::IStaticDataProvider* StaticData = nullptr;
-        static Dependencies FromRegistry();
-    };
+    // The balances, the tables, the claim event and the sounds of the current run.
+    CharacterController();
 
     // `name` is the key of the order and character tables.
-    void Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint, std::string bulletsEarnEffectPrefab,
-                   Engine::IRandom& random, Dependencies services = Dependencies::FromRegistry());
+    void Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint,
+                   std::string bulletsEarnEffectPrefab, Engine::IRandom& random);
 
     const std::string& CharacterName() const { return _name; }
     const Services::CharacterConfig* Config() const { return _config; }
@@ -60,7 +58,10 @@ private:
     Engine::GameObject* _bulletsSpawnPoint = nullptr;
     std::string _bulletsEarnEffectPrefab;
     Engine::IRandom* _random = nullptr;
-    Dependencies _services;
+    Services::IResourcesStorageService& _resources;
+    const Services::IStaticDataProvider& _staticData;
+    Engine::Event<const Services::TaskConfig*>& _orderClaimed;
+    Sfx _sfx;
     const Services::CharacterConfig* _config = nullptr;
     Engine::Connection _taskCompleted;
     bool _stopped = false;

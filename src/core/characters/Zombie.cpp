@@ -7,12 +7,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/device/IRandom.h"
 #include "engine/scene/GameObject.h"
+#include "infrastructure/registry/GameContext.h"
 
 namespace Core {
 
 namespace {
 constexpr const char* AttackSounds[] = {"attack_1", "attack_2", "attack_3"};
 } // namespace
+
+Zombie::Zombie()
+    : _allTasksProgress(Infrastructure::GameContext::Current().State<AllTasksProgressFactory>()),
+      _orderClaimed(TasksController::TaskCompleted()) {}
 
 void Zombie::Construct(Engine::IRandom& random) {
     _random = &random;
@@ -28,9 +33,9 @@ void Zombie::OnDisable() { _taskCompleted.Disconnect(); }
 void Zombie::Begin() {
     StopAllRoutines();
     _taskCompleted.Disconnect();
-    _allTasksProgress = &AllTasksProgressFactory::Get();
-    int total = static_cast<int>(_allTasksProgress->MultipleItemsTaskProgresses().size());
-    int left = total - _allTasksProgress->CompletedCount();
+    const Data::AllTasksProgress& tasks = _allTasksProgress.Get();
+    int total = static_cast<int>(tasks.MultipleItemsTaskProgresses().size());
+    int left = total - tasks.CompletedCount();
     // A resumed level shows the damage already done.
     _hp->SetHP(left, total);
     if (total > 0 && left <= 0) {
@@ -39,21 +44,22 @@ void Zombie::Begin() {
         return;
     }
     StartRoutine(Attacks());
-    _taskCompleted = TasksController::TaskCompleted.Subscribe([this](const Services::TaskConfig* config) { OnTaskComplete(config); });
+    _taskCompleted = _orderClaimed.Subscribe([this](const Services::TaskConfig* config) { OnTaskComplete(config); });
 }
 
 Engine::Routine Zombie::Attacks() {
     while (true) {
         co_await Engine::WaitForSeconds{_random->Range(MinAttackDelay, MaxAttackDelay)};
         _animator->SetTrigger(AttackTrigger);
-        Sfx::Play(AttackSounds[_random->Range(0, 3)]);
+        _sfx.Play(AttackSounds[_random->Range(0, 3)]);
     }
 }
 
 void Zombie::OnTaskComplete(const Services::TaskConfig*) {
     if (_dead) return;
-    int total = static_cast<int>(_allTasksProgress->MultipleItemsTaskProgresses().size());
-    int left = total - _allTasksProgress->CompletedCount();
+    const Data::AllTasksProgress& tasks = _allTasksProgress.Get();
+    int total = static_cast<int>(tasks.MultipleItemsTaskProgresses().size());
+    int left = total - tasks.CompletedCount();
     _hp->ChangeHP(left, total);
     if (left <= 0) Die();
 }
@@ -63,7 +69,7 @@ void Zombie::Die() {
     _dead = true;
     Stop();
     _animator->SetTrigger(DeathTrigger);
-    Sfx::Play("death");
+    _sfx.Play("death");
 }
 
 void Zombie::Stop() {

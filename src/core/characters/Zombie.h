@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -9,16 +10,13 @@ class Animator;
 class IRandom;
 } // namespace Engine
 
-namespace Data {
-class AllTasksProgress;
-}
-
 namespace Services {
 class TaskConfig;
 }
 
 namespace Core {
 
+class AllTasksProgressFactory;
 class ZombieHP;
 
 // The level's zombie: attacks every 5 to 15 seconds, loses one order's share of health
@@ -29,6 +27,9 @@ public:
     static constexpr const char* DeathTrigger = "Death";
     static constexpr float MinAttackDelay = 5;
     static constexpr float MaxAttackDelay = 15;
+
+    // Follows the current run's order progress and claims.
+    Zombie();
 
     // The template gives the bar and the animator; the spawner the random numbers.
     void Setup(ZombieHP& hp, Engine::Animator& animator) {
@@ -55,7 +56,10 @@ private:
     ZombieHP* _hp = nullptr;
     Engine::Animator* _animator = nullptr;
     Engine::IRandom* _random = nullptr;
-    Data::AllTasksProgress* _allTasksProgress = nullptr;
+    // Asked each time: a new level start replaces the progress.
+    AllTasksProgressFactory& _allTasksProgress;
+    Engine::Event<const Services::TaskConfig*>& _orderClaimed;
+    Sfx _sfx;
     Engine::Connection _taskCompleted;
     bool _dead = false;
 };

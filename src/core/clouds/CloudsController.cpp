@@ -6,10 +6,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 
 namespace Core {
+
+CloudsController::CloudsController()
+    : _audio(Infrastructure::GameContext::Current().Services().Require<Services::IAudioService>()) {}
 
 void CloudsController::Construct(Engine::GameObject* topStar) {
     _topStar = topStar;
@@ -29,8 +32,7 @@ void CloudsController::AnimateLevelUpdate(int level) {
             cloud->GetGameObject().SetActive(cloud->LevelToUnlock() > level);
         }
     }
-    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-        audio->PlaySoundOneShot(TovaneSounds::AudioFileName::unlock);
+    _audio.PlaySoundOneShot(TovaneSounds::AudioFileName::unlock);
 }
 
 void CloudsController::AnimateStarFly(Cloud& cloud) {

@@ -9,6 +9,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Services {
+class IAudioService;
+}
+
 namespace Core {
 
 class Cloud;
@@ -22,6 +26,9 @@ public:
     static constexpr float StarScaleDown = 1.4f;
     static constexpr float StarScaleDuration = 0.25f;
     static constexpr float HideAfterClear = 3;
+
+    // The sounds of the current run.
+    CloudsController();
 
     // Collects every cloud among the children, inactive ones too. `topStar` is the level
     // star of the heads-up bar that is copied for the flight; none skips the flight.
@@ -37,8 +44,10 @@ private:
     void ClearCloud(Cloud& cloud);
     Engine::Routine HideLater(Engine::Ref<Cloud> cloud);
 
+    Services::IAudioService& _audio;
     std::vector<Cloud*> _clouds;
-    Engine::GameObject* _topStar = nullptr;
+    // In the heads-up bar, outside the clouds.
+    Engine::Ref<Engine::GameObject> _topStar;
 };
 
 } // namespace Core

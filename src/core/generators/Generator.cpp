@@ -4,13 +4,13 @@
 #include "core/board/Cell.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemSelection.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/IClock.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -23,12 +23,21 @@
 
 namespace Core {
 
+namespace {
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+} // namespace
+
+Generator::Generator()
+    : _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _progress(Registry().Require<Services::IPersistantProgressService>()),
+      _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()),
+      _events(Registry().Require<Services::IGameEventsRaiser>()) {}
+
 void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy) {
     _board = &board;
     _generatorProgress = generatorProgress;
     _generatorEnergyPolicy = std::move(policy);
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    _generatorConfig = &staticData->GeneratorsDB().GetGeneratorConfig(GetItem().ItemData());
+    _generatorConfig = &_staticData.GeneratorsDB().GetGeneratorConfig(GetItem().ItemData());
     UpdateView();
 }
 
@@ -96,8 +105,7 @@ void Generator::Generate(Cell& cell) {
     if (auto* giveAway = GetGameObject().GetComponent<GiveAwayAnimation>()) giveAway->Play(created, cell);
     if (IsOutOfItems()) {
         OnLastInChainGenerated();
-        auto& state = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>()->GetProgress<Data::GameStateProgress>();
-        state.GeneratorRechargeTutorialShown = true;
+        _progress.GetProgress<Data::GameStateProgress>().GeneratorRechargeTutorialShown = true;
     }
     _board->Save();
     UpdateView();
@@ -110,8 +118,7 @@ void Generator::OnLastInChainGenerated() {
         return;
     }
     _generatorProgress.SetTimeOfDischarged(std::trunc(Now()));
-    auto& state = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>()->GetProgress<Data::GameStateProgress>();
-    bool tutorialShown = state.GeneratorRechargeTutorialShown;
+    bool tutorialShown = _progress.GetProgress<Data::GameStateProgress>().GeneratorRechargeTutorialShown;
     // Without a recharge tutorial listening, the first discharge runs its timer like any other.
     bool tutorialListens = _board->GeneratorNeedsRecharge.HandlerCount() > 0;
     if (tutorialShown || !tutorialListens) StartCheckingLeftTimeIfNeeds();
@@ -160,11 +167,9 @@ void Generator::Recharge(ClaimStatus claimStatus) {
     _board->Save();
     UpdateView();
     Reselect();
-    auto& services = Infrastructure::AllServices::Container();
-    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(TovaneSounds::AudioFileName::generator_refresh);
-    if (auto* events = services.Single<Services::IGameEventsRaiser>())
-        events->RaiseRechargeGenerator(claimStatus, ItemDataExtension::ID(GetItem().ItemData()));
-    if (auto* vibration = services.Single<Services::IVibrationService>()) vibration->TryVibrate();
+    _audio.PlaySoundOneShot(TovaneSounds::AudioFileName::generator_refresh);
+    _events.RaiseRechargeGenerator(claimStatus, ItemDataExtension::ID(GetItem().ItemData()));
+    _vibration.TryVibrate();
     Engine::Log::Debug("recharged " + ItemDataExtension::ID(GetItem().ItemData()) + " (" +
                        std::to_string(static_cast<int>(claimStatus)) + ")");
 }

@@ -11,7 +11,12 @@
 
 namespace Services {
 class GeneratorConfig;
-}
+class IAudioService;
+class IPersistantProgressService;
+class IStaticDataProvider;
+class IVibrationService;
+class IGameEventsRaiser;
+} // namespace Services
 
 namespace Core {
 
@@ -33,6 +38,9 @@ public:
     // and effects that answer them come with their own screens.
     Engine::Event<> NoSpaceLeft;
     Engine::Event<> EnergyOut;
+
+    // The services of the current run.
+    Generator();
 
     void Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy);
 
@@ -67,6 +75,11 @@ private:
     // A clock set back must not hold the generator for longer than its own timer.
     bool ClampDischargeToNow();
 
+    const Services::IStaticDataProvider& _staticData;
+    Services::IPersistantProgressService& _progress;
+    Services::IAudioService& _audio;
+    Services::IVibrationService& _vibration;
+    Services::IGameEventsRaiser& _events;
     Board* _board = nullptr;
     GeneratorProgress _generatorProgress;
     const Services::GeneratorConfig* _generatorConfig = nullptr;

@@ -1,25 +1,25 @@
 #include "core/hints/PairFinder.h"
 
 #include "core/tasks/AllTasksProgressFactory.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/merge/IMergePolicy.h"
 #include "services/progress/IPersistantProgressService.h"
 
-#include <stdexcept>
 #include <vector>
 
 namespace Core {
 
+PairFinder::PairFinder()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _mergePolicy(Infrastructure::GameContext::Current().Services().Require<Services::IMergePolicy>()),
+      _tasksFactory(&Infrastructure::GameContext::Current().State<AllTasksProgressFactory>()) {}
+
 bool PairFinder::Find(PairData& pairData) const {
     pairData = PairData{};
-    auto& services = Infrastructure::AllServices::Container();
-    const auto* progress = _progress ? _progress : services.Single<Services::IPersistantProgressService>();
-    const auto* mergePolicy = _mergePolicy ? _mergePolicy : services.Single<Services::IMergePolicy>();
-    if (!progress || !mergePolicy) throw std::logic_error("PairFinder needs the progress and the merge policy");
-    const Data::AllTasksProgress& tasks = _tasks ? *_tasks : AllTasksProgressFactory::Get();
+    const Data::AllTasksProgress& tasks = _tasks ? *_tasks : _tasksFactory->Get();
 
     // The saved board is the board as the player sees it: it is written after every change.
-    std::vector<CellData> cells = progress->GetProgress<Data::GameStateProgress>().BoardState.CellsData();
+    std::vector<CellData> cells = _progress.GetProgress<Data::GameStateProgress>().BoardState.CellsData();
     for (const CellData& first : cells) {
         if (first.IsEmpty() || first.ItemData().IsLocked()) continue;
         if (AskedByActiveOrder(tasks, first.ItemData())) continue;
@@ -27,7 +27,7 @@ bool PairFinder::Find(PairData& pairData) const {
             if (second.Coord() == first.Coord() || second.IsEmpty()) continue;
             ItemData result;
             // A locked partner is fine: an item merges into a locked copy of itself.
-            if (!mergePolicy->ItemsCanBeMerge(second.ItemData(), first.ItemData(), result)) continue;
+            if (!_mergePolicy.ItemsCanBeMerge(second.ItemData(), first.ItemData(), result)) continue;
             pairData = PairData{first, second};
             return true;
         }

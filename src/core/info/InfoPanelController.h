@@ -37,7 +37,8 @@ protected:
 private:
     void ShowPanel(Engine::GameObject& panel);
 
-    Board* _board = nullptr;
+    // Beside the panel on the screen, not under it.
+    Engine::Ref<Board> _board;
     Engine::GameObject* _emptyPanel = nullptr;
     InfoPanelItem* _itemPanel = nullptr;
     InfoPanelRechargeGenerator* _itemGeneratorPanel = nullptr;

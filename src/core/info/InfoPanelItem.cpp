@@ -7,7 +7,7 @@
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -15,6 +15,10 @@
 #include <stdexcept>
 
 namespace Core {
+
+InfoPanelItem::InfoPanelItem()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
 
 void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                               Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
@@ -37,14 +41,11 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     _name->SetText(ItemTexts::Name(data));
     _description->SetText(ItemTexts::Description(data));
 
-    auto& services = Infrastructure::AllServices::Container();
-    const auto* staticData = services.Single<Services::IStaticDataProvider>();
-    auto* storage = services.Single<Services::IResourcesStorageService>();
     // An item without a row in the item table has no price and is not offered for sale.
-    const Services::ItemConfig* config = staticData ? staticData->ItemConfigsDB().FindConfig(data) : nullptr;
-    bool sellable = IsSellable(item) && config && storage;
+    const Services::ItemConfig* config = _staticData.ItemConfigsDB().FindConfig(data);
+    bool sellable = IsSellable(item) && config;
     _sellButtonContainer->SetActive(sellable);
-    if (sellable) _sellButton->Setup(board, item, *storage, config->CostSellBullets());
+    if (sellable) _sellButton->Setup(board, item, _storage, config->CostSellBullets());
 }
 
 } // namespace Core

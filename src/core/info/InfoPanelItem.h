@@ -7,6 +7,11 @@ class GameObject;
 class Text;
 } // namespace Engine
 
+namespace Services {
+class IResourcesStorageService;
+class IStaticDataProvider;
+} // namespace Services
+
 namespace Core {
 
 class Board;
@@ -17,6 +22,9 @@ class SellItemForBulletsButton;
 // The selected item's picture, name and description, with a sell button for plain items.
 class InfoPanelItem final : public Engine::Component {
 public:
+    // The tables (prices) and the balances of the current run.
+    InfoPanelItem();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                    Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton);
     void Show(Item& item, Board& board);
@@ -30,6 +38,8 @@ public:
     Engine::Text& Description() const { return *_description; }
 
 private:
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourcesStorageService& _storage;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _description = nullptr;

@@ -7,7 +7,7 @@
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
 #include "services/resources/IResourcesStorageService.h"
@@ -17,6 +17,9 @@
 #include <stdexcept>
 
 namespace Core {
+
+InfoPanelRechargeGenerator::InfoPanelRechargeGenerator()
+    : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
 
 void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                                            RechargeGeneratorButton& rechargeGeneratorForCrystalsButton) {
@@ -28,15 +31,13 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
 
 void InfoPanelRechargeGenerator::Show(Generator& generator) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelRechargeGenerator is not constructed");
-    auto* storage = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-    if (!storage) throw std::logic_error("IResourcesStorageService");
     auto* item = generator.GetGameObject().GetComponent<Item>();
     if (!item) throw std::logic_error("Item");
     _generator = &generator;
     const ItemData& data = item->ItemData();
     _itemInfoImage->Show(data, false);
     _name->SetText(ItemTexts::Name(data));
-    _rechargeGeneratorForCrystalsButton->Setup(generator, *storage);
+    _rechargeGeneratorForCrystalsButton->Setup(generator, _storage);
     RefreshTimeLeft();
 }
 

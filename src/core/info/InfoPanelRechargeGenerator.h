@@ -9,6 +9,10 @@ namespace Engine {
 class Text;
 }
 
+namespace Services {
+class IResourcesStorageService;
+}
+
 namespace Core {
 
 class Generator;
@@ -19,6 +23,9 @@ class RechargeGeneratorButton;
 // and a button that recharges it at once for crystals.
 class InfoPanelRechargeGenerator final : public Engine::Component {
 public:
+    // The balances of the current run pay the recharge.
+    InfoPanelRechargeGenerator();
+
     void Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                    RechargeGeneratorButton& rechargeGeneratorForCrystalsButton);
     void Show(Generator& generator);
@@ -35,6 +42,7 @@ protected:
 private:
     void RefreshTimeLeft();
 
+    Services::IResourcesStorageService& _storage;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;

@@ -4,24 +4,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/factory/IAssetsProvider.h"
 
 #include <stdexcept>
 
 namespace Core {
 
-void ItemInfoImage::Construct(Engine::Image& image, const Services::IAssetsProvider* assets) {
-    _image = &image;
-    _assets = assets;
-}
+ItemInfoImage::ItemInfoImage()
+    : _assets(Infrastructure::GameContext::Current().Services().Require<Services::IAssetsProvider>()) {}
+
+void ItemInfoImage::Construct(Engine::Image& image) { _image = &image; }
 
 void ItemInfoImage::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfoImage is not constructed");
-    const auto* assets = _assets ? _assets : Infrastructure::AllServices::Container().Single<Services::IAssetsProvider>();
-    if (!assets) throw std::logic_error("IAssetsProvider");
     _itemData = itemData;
-    _image->SetSprite(assets->ItemSprite(itemData));
+    _image->SetSprite(_assets.ItemSprite(itemData));
 
     if (!ItemDataExtension::IsResource(itemData)) return;
     auto& rect = Engine::RectTransform::Of(_image->GetGameObject());

@@ -21,16 +21,18 @@ class ItemInfoImage final : public ItemInfoBase {
 public:
     static constexpr float ResourceScale = 1.18f;
 
-    // Without an assets provider the registry's is used.
-    void Construct(Engine::Image& image, const Services::IAssetsProvider* assets = nullptr);
+    // The pictures of the current run.
+    ItemInfoImage();
+
+    void Construct(Engine::Image& image);
     void Show(const ItemData& itemData, bool withInfoButton) override;
 
     const ItemData& Shown() const { return _itemData; }
     Engine::Image* Image() const { return _image; }
 
 private:
+    const Services::IAssetsProvider& _assets;
     Engine::Image* _image = nullptr;
-    const Services::IAssetsProvider* _assets = nullptr;
     ItemData _itemData;
     std::optional<Engine::Vector2> _initialImageSize;
 };

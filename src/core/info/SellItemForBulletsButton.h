@@ -39,7 +39,7 @@ private:
 
     Engine::Button* _button = nullptr;
     Engine::Text* _costText = nullptr;
-    Board* _board = nullptr;
+    Engine::Ref<Board> _board;
     Engine::Ref<Item> _processingItem;
     Services::IResourcesStorageService* _resourcesStorage = nullptr;
     int _itemCost = 0;

@@ -3,19 +3,21 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemForceMovement.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/merge/IMergePolicy.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace Core {
+
+Item::Item() : _mergePolicy(Infrastructure::GameContext::Current().Services().Require<Services::IMergePolicy>()) {}
 
 void Item::Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite) {
     _board = &board;
@@ -51,8 +53,7 @@ bool Item::MaxMarkerShown() const {
 void Item::SetupMaxMarkerPosition() {
     Engine::GameObject* marker = MaxMarker();
     if (!marker) return;
-    auto* policy = Infrastructure::AllServices::Container().Single<Services::IMergePolicy>();
-    bool show = policy && policy->ItemIsMaxAndMergeDisable(_itemData);
+    bool show = _mergePolicy.ItemIsMaxAndMergeDisable(_itemData);
     marker->SetActive(show);
     if (auto* generator = GetGameObject().GetComponent<Generator>()) {
         Engine::Vector2 position = marker->GetTransform().LocalPosition();

@@ -12,6 +12,10 @@ class GameObject;
 class Image;
 } // namespace Engine
 
+namespace Services {
+class IMergePolicy;
+}
+
 namespace Core {
 
 class Board;
@@ -26,6 +30,9 @@ public:
     static constexpr const char* PictureName = "Picture";
     static constexpr const char* MaxMarkerName = "MaxMarker";
     static constexpr float ResourceGeneratorImageScale = 0.83f;
+
+    // The merge rules of the current run.
+    Item();
 
     void Construct(Board& board, const Core::ItemData& itemData, Core::Cell* cell, const std::string& sprite);
 
@@ -55,6 +62,7 @@ public:
 private:
     Engine::GameObject* MaxMarker() const;
 
+    const Services::IMergePolicy& _mergePolicy;
     Core::ItemData _itemData;
     Core::Cell* _cell = nullptr;
     Board* _board = nullptr;

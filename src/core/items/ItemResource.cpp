@@ -2,14 +2,12 @@
 
 #include "core/board/Board.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemSelection.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "infrastructure/registry/AllServices.h"
-#include "services/levelup/ILevelUpService.h"
-#include "services/resources/IResourcesStorageService.h"
-#include "services/rewards/ResourceCollectorFactory.h"
+#include "infrastructure/registry/GameContext.h"
+#include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfig.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -17,6 +15,10 @@
 #include <stdexcept>
 
 namespace Core {
+
+ItemResource::ItemResource()
+    : _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
+      _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
 
 void ItemResource::Start() {
     if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->Clicked.Add([this] { OnClick(); }, Life());
@@ -35,18 +37,12 @@ void ItemResource::OnClick() {
 }
 
 void ItemResource::GiveReward() {
-    auto& registry = Infrastructure::AllServices::Container();
-    auto* resources = registry.Single<Services::IResourcesStorageService>();
-    auto* levelUp = registry.Single<Services::ILevelUpService>();
-    auto* staticData = registry.Single<Services::IStaticDataProvider>();
-    if (!resources || !levelUp || !staticData) throw std::logic_error("ItemResource needs the balances, level-up and tables");
     Item& item = *GetGameObject().GetComponent<Item>();
     auto name = ItemDataExtension::CategoryName(item.ItemData());
     if (!name) throw std::invalid_argument("Item is not resource");
 
-    Services::ResourceCollectorFactory factory(*resources, *levelUp);
-    auto collector = factory.Create(*name);
-    collector->GiveReward(staticData->ItemConfigsDB().GetConfig(item.ItemData()).Value());
+    auto collector = _collectors.Create(*name);
+    collector->GiveReward(_staticData.ItemConfigsDB().GetConfig(item.ItemData()).Value());
     if (Engine::GameObject* parent = GetGameObject().Parent())
         collector->CreateEffectAndFly(GetTransform().Position(), *parent);
     item.DestroyAndDeleteFromBoard();

@@ -8,7 +8,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/levelup/ILevelUpService.h"
@@ -23,42 +23,35 @@
 
 namespace Core {
 
-LevelMediator::Dependencies LevelMediator::Dependencies::FromRegistry() {
-    auto& services = Infrastructure::AllServices::Container();
-    Dependencies made;
-    made.Progress = services.Single<Services::IPersistantProgressService>();
-    made.SaveLoad = services.Single<Services::ISavedLoadService>();
-    made.LevelUp = services.Single<Services::ILevelUpService>();
-    made.ItemsStorage = services.Single<Services::IItemsStorageService>();
-    made.StaticData = services.Single<Services::IStaticDataProvider>();
-    made.Events = services.Single<Services::IGameEventsRaiser>();
-    made.Claims = services.Single<Services::IPendingLevelClaim>();
-    return made;
-}
+namespace {
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+} // namespace
 
-void LevelMediator::Construct(Parts parts, Dependencies services) {
+LevelMediator::LevelMediator()
+    : _progress(Registry().Require<Services::IPersistantProgressService>()),
+      _saveLoad(Registry().Require<Services::ISavedLoadService>()), _levelUp(Registry().Require<Services::ILevelUpService>()),
+      _itemsStorage(Registry().Require<Services::IItemsStorageService>()),
+      _staticData(Registry().Require<Services::IStaticDataProvider>()),
+      _events(Registry().Require<Services::IGameEventsRaiser>()), _claims(Registry().Require<Services::IPendingLevelClaim>()) {}
+
+void LevelMediator::Construct(Parts parts) {
     if (!parts.Board || !parts.Tasks) throw std::invalid_argument("parts");
-    if (!services.Progress || !services.SaveLoad || !services.LevelUp || !services.ItemsStorage || !services.StaticData ||
-        !services.Events)
-        throw std::invalid_argument("services");
     _parts = parts;
-    _services = services;
-    _currentGameLevel = _services.Progress->GetProgress<Data::GameStateProgress>().Level;
+    _currentGameLevel = _progress.GetProgress<Data::GameStateProgress>().Level;
 }
 
 void LevelMediator::StartLevel() {
     if (_started) return;
     _started = true;
     _parts.Tasks->OnLevelStart(_currentGameLevel);
-    if (_parts.Clouds) _parts.Clouds->SetupOnLevelStart(_services.LevelUp->CurrentSavedLevel());
+    if (_parts.Clouds) _parts.Clouds->SetupOnLevelStart(_levelUp.CurrentSavedLevel());
     if (_parts.Characters) _parts.Characters->ChooseCharacters();
     if (_parts.ZombieSpawner) _parts.ZombieSpawner->Spawn();
     _allCompleted = _parts.Tasks->AllCompleted.Subscribe([this] { OnAllTasksCompleted(); });
-    _levelIncreased = _services.LevelUp->LevelIncreased.Subscribe(
+    _levelIncreased = _levelUp.LevelIncreased.Subscribe(
         [this](const std::vector<CellData>& cells, const Services::AddingItemsResult& result) { OnNextExpLevel(cells, result); });
-    _canModifyView =
-        _services.LevelUp->LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
-    _services.Events->RaiseLevelStarted(_currentGameLevel);
+    _canModifyView = _levelUp.LevelIncreasedAndCanModifyView.Subscribe([this] { OnExpLevelIncreasedAndCanModifyView(); });
+    _events.RaiseLevelStarted(_currentGameLevel);
 }
 
 void LevelMediator::Update() {
@@ -74,22 +67,22 @@ void LevelMediator::OnAllTasksCompleted() {
     _levelCompleted = true;
     Engine::Log::Info("level " + std::to_string(_currentGameLevel) + " completed");
 
-    const Services::GameLevelsDB& levels = _services.StaticData->GameLevelsDB();
+    const Services::GameLevelsDB& levels = _staticData.GameLevelsDB();
     if (levels.Levels().contains(_currentGameLevel)) {
         std::vector<ItemData> reward = levels.GetLevelConfig(_currentGameLevel).Reward().Items();
-        _services.ItemsStorage->AddItemsInRandomCellsOrGift(reward);
+        _itemsStorage.AddItemsInRandomCellsOrGift(reward);
     }
-    _services.Events->RaiseLevelComplete(_currentGameLevel);
+    _events.RaiseLevelComplete(_currentGameLevel);
 
     // Written in the same frame as the level advance, so both reach the disk together.
-    if (_services.Claims) _services.Claims->Set(_currentGameLevel);
+    _claims.Set(_currentGameLevel);
     _currentGameLevel += 1;
-    auto& record = _services.Progress->GetProgress<Data::GameStateProgress>();
+    auto& record = _progress.GetProgress<Data::GameStateProgress>();
     record.Level = _currentGameLevel;
     // Completed by the development key with orders left: those orders must not come
     // back as the next level's.
     if (!record.Tasks.AllCompleted()) record.Tasks = Data::AllTasksProgress();
-    _services.SaveLoad->Save<Data::GameStateProgress>();
+    _saveLoad.Save<Data::GameStateProgress>();
 
     TouchLockRequested.Invoke(true);
     if (_parts.Characters) _parts.Characters->Stop();
@@ -111,12 +104,12 @@ void LevelMediator::OnNextExpLevel(const std::vector<CellData>& unlockedItems,
     _onCanUpdateViewOnLevelUpIncreased = [onNeedShow] {
         if (onNeedShow) onNeedShow();
     };
-    _services.Events->RaiseLevelExpIncreased(_services.LevelUp->CurrentSavedLevel());
+    _events.RaiseLevelExpIncreased(_levelUp.CurrentSavedLevel());
 }
 
 void LevelMediator::OnExpLevelIncreasedAndCanModifyView() {
     TouchLockRequested.Invoke(true);
-    int playerLevel = _services.LevelUp->CurrentSavedLevel();
+    int playerLevel = _levelUp.CurrentSavedLevel();
     if (playerLevel <= MaxUnlockLevelUp && _parts.Clouds) _parts.Clouds->AnimateLevelUpdate(playerLevel);
     StartRoutine(RevealLater());
 }

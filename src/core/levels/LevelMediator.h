@@ -45,16 +45,8 @@ public:
         CharactersLevel* Characters = nullptr;
         ZombieSpawner* ZombieSpawner = nullptr;
     };
-    struct Dependencies {
-        Services::IPersistantProgressService* Progress = nullptr;
-        Services::ISavedLoadService* SaveLoad = nullptr;
-        Services::ILevelUpService* LevelUp = nullptr;
-        Services::IItemsStorageService* ItemsStorage = nullptr;
-        const Services::IStaticDataProvider* StaticData = nullptr;
-        Services::IGameEventsRaiser* Events = nullptr;
-        Services::IPendingLevelClaim* Claims = nullptr;
-        static Dependencies FromRegistry();
-    };
+    // The services of the current run.
+    LevelMediator();
 
     // True while the flow animates (the completed level, a player level's reveal) and
     // touches must wait; false when they may go on.
@@ -63,7 +55,7 @@ public:
     Engine::Event<TasksController*> CompleteWindowRequested;
 
     // The board must already stand (started from the saved board or afresh).
-    void Construct(Parts parts, Dependencies services = Dependencies::FromRegistry());
+    void Construct(Parts parts);
     // Orders, characters, zombie and listeners of the saved game level; once.
     void StartLevel();
 
@@ -90,8 +82,14 @@ private:
     Engine::Routine OpenCompletedWindowLater();
     Engine::Routine RevealLater();
 
+    Services::IPersistantProgressService& _progress;
+    Services::ISavedLoadService& _saveLoad;
+    Services::ILevelUpService& _levelUp;
+    Services::IItemsStorageService& _itemsStorage;
+    const Services::IStaticDataProvider& _staticData;
+    Services::IGameEventsRaiser& _events;
+    Services::IPendingLevelClaim& _claims;
     Parts _parts;
-    Dependencies _services;
     int _currentGameLevel = 0;
     bool _started = false;
     bool _levelCompleted = false;

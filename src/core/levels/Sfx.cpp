@@ -1,31 +1,26 @@
 #include "core/levels/Sfx.h"
 
+#include "core/levels/SoundJournal.h"
 #include "data/progress/LocalDeviceSettings.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/progress/IPersistantProgressService.h"
 
 namespace Core {
 
 namespace {
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> played;
-    return played;
-}
+Infrastructure::GameContext& Context() { return Infrastructure::GameContext::Current(); }
 } // namespace
 
-void Sfx::Play(const std::string& name) {
-    auto& services = Infrastructure::AllServices::Container();
-    // The journal keeps what the player hears; the audio service checks the setting again itself.
-    if (auto* progress = services.Single<Services::IPersistantProgressService>())
-        if (!progress->GetProgress<Data::LocalDeviceSettings>().IsSoundOn()) return;
-    // Kept short: a long run should not grow it without bound.
-    if (Journal().size() > 1000) Journal().erase(Journal().begin(), Journal().begin() + 500);
-    Journal().push_back(name);
-    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(name);
-}
+Sfx::Sfx()
+    : Sfx(Context().Services().Require<Services::IAudioService>(),
+          Context().Services().Require<Services::IPersistantProgressService>(), Context().State<SoundJournal>()) {}
 
-const std::vector<std::string>& Sfx::Played() { return Journal(); }
-void Sfx::Reset() { Journal().clear(); }
+void Sfx::Play(const std::string& name) const {
+    // The journal keeps what the player hears; the audio service checks the setting again itself.
+    if (!_progress.GetProgress<Data::LocalDeviceSettings>().IsSoundOn()) return;
+    _journal.Add(name);
+    _audio.PlaySoundOneShot(name);
+}
 
 } // namespace Core

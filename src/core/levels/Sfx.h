@@ -1,19 +1,32 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+namespace Services {
+class IAudioService;
+class IPersistantProgressService;
+} // namespace Services
 
 namespace Core {
 
+class SoundJournal;
+
 // One-shot sounds of the sound database by name ("death"), played by the audio service while the
-// player has sound on. Silent without the audio service (tools, plain unit tests).
+// player has sound on, and noted in the run's sound journal. A component that plays sounds holds
+// one, made when the component is.
 class Sfx {
 public:
-    Sfx() = delete;
-    static void Play(const std::string& name);
-    // Every name played since the last Reset, in order; lets tests hear the scene.
-    static const std::vector<std::string>& Played();
-    static void Reset();
+    // The audio service, the device settings and the journal of the current run.
+    Sfx();
+    Sfx(Services::IAudioService& audio, const Services::IPersistantProgressService& progress, SoundJournal& journal)
+        : _audio(audio), _progress(progress), _journal(journal) {}
+
+    void Play(const std::string& name) const;
+
+private:
+    Services::IAudioService& _audio;
+    const Services::IPersistantProgressService& _progress;
+    SoundJournal& _journal;
 };
 
 } // namespace Core

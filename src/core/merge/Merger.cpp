@@ -3,13 +3,13 @@
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemFlyAnimation.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/merge/IMergePolicy.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -19,15 +19,19 @@
 
 namespace Core {
 
+Merger::Merger()
+    : _mergePolicy(Infrastructure::GameContext::Current().Services().Require<Services::IMergePolicy>()),
+      _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()) {}
+
 Board& Merger::GetBoard() const { return *GetGameObject().GetComponent<Board>(); }
 
 bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
     Board& board = GetBoard();
     Item* target = board.ItemAt(cell);
     if (!target || target == &selectedItem) return false;
-    auto* policy = Infrastructure::AllServices::Container().Single<Services::IMergePolicy>();
     ItemData result;
-    if (!policy->ItemsCanBeMerge(target->ItemData(), selectedItem.ItemData(), result)) return false;
+    if (!_mergePolicy.ItemsCanBeMerge(target->ItemData(), selectedItem.ItemData(), result)) return false;
 
     selectedItem.ItemDrag().SetEnabled(false);
     target->ItemDrag().SetEnabled(false);
@@ -71,10 +75,9 @@ void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result) {
 
 void Merger::CreateExpIfNeed(const ItemData& increasedItem, Cell& cell) {
     if (increasedItem.ItemType() == ItemType::Generator) return;
-    auto& services = Infrastructure::AllServices::Container();
-    const auto& config = services.Single<Services::IStaticDataProvider>()->ItemConfigsDB().GetConfig(increasedItem);
+    const auto& config = _staticData.ItemConfigsDB().GetConfig(increasedItem);
     if (config.FirstTimeRewardID().empty()) return;
-    auto& rewarded = services.Single<Services::IPersistantProgressService>()->GetProgress<Data::GameStateProgress>().FirstItemAppearRewardsGiven;
+    auto& rewarded = _progress.GetProgress<Data::GameStateProgress>().FirstItemAppearRewardsGiven;
     const auto& given = rewarded.ItemsRewarded();
     if (std::find(given.begin(), given.end(), increasedItem) != given.end()) return;
     Board& board = GetBoard();

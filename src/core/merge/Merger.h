@@ -4,6 +4,12 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
+namespace Services {
+class IMergePolicy;
+class IPersistantProgressService;
+class IStaticDataProvider;
+} // namespace Services
+
 namespace Core {
 
 class Board;
@@ -18,12 +24,19 @@ public:
 
     Engine::Event<> CreatedIncreasedItem;
 
+    // The merge rules, the tables and the progress of the current run.
+    Merger();
+
     bool TryMerge(Item& selectedItem, Cell& cell);
 
 private:
     Board& GetBoard() const;
     void PlayMergeAnimation(Item& dragged, Item& target, Item& result);
     void CreateExpIfNeed(const ItemData& increasedItem, Cell& cell);
+
+    const Services::IMergePolicy& _mergePolicy;
+    const Services::IStaticDataProvider& _staticData;
+    Services::IPersistantProgressService& _progress;
 };
 
 } // namespace Core

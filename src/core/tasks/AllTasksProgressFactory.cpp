@@ -1,14 +1,14 @@
 #include "core/tasks/AllTasksProgressFactory.h"
 
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/NewPlayerProgressFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/TasksDB.h"
 
-#include <stdexcept>
-
 namespace Core {
+
+AllTasksProgressFactory::AllTasksProgressFactory(Infrastructure::GameContext& context) : _services(context.Services()) {}
 
 Data::AllTasksProgress& AllTasksProgressFactory::Get() {
     if (!_progress) return UpdateAndGetNew();
@@ -20,12 +20,11 @@ std::shared_ptr<Data::AllTasksProgress> AllTasksProgressFactory::Shared() {
     return _progress;
 }
 
+// The services are looked up at the call, not when the run's context makes the factory:
+// that may be before they are registered.
 Data::AllTasksProgress& AllTasksProgressFactory::UpdateAndGetNew() {
-    auto& services = Infrastructure::AllServices::Container();
-    auto* progress = services.Single<Services::IPersistantProgressService>();
-    auto* staticData = services.Single<Services::IStaticDataProvider>();
-    if (!progress || !staticData) throw std::logic_error("AllTasksProgressFactory needs the progress and the tables");
-    return UpdateAndGetNew(*progress, *staticData);
+    return UpdateAndGetNew(_services.Require<Services::IPersistantProgressService>(),
+                           _services.Require<Services::IStaticDataProvider>());
 }
 
 Data::AllTasksProgress& AllTasksProgressFactory::UpdateAndGetNew(const Services::IPersistantProgressService& progress,

@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace Infrastructure {
+class AllServices;
+class GameContext;
+} // namespace Infrastructure
+
 namespace Services {
 class IPersistantProgressService;
 class IStaticDataProvider;
@@ -12,25 +17,26 @@ class IStaticDataProvider;
 namespace Core {
 
 // The order progress of the level being played, shared by the tasks controller, the
-// hints, the level map and the battle scene for the whole process.
+// hints, the level map and the battle scene. One per run, kept in its context:
+// GameContext::Current().State<AllTasksProgressFactory>(). The progress is replaced at
+// each level start, so holders ask for it when they need it or keep the shared object.
 class AllTasksProgressFactory {
 public:
-    AllTasksProgressFactory() = delete;
+    explicit AllTasksProgressFactory(Infrastructure::GameContext& context);
 
     // The shared progress; decided from the saved game the first time.
-    static Data::AllTasksProgress& Get();
+    Data::AllTasksProgress& Get();
     // Decides between the saved progress and a fresh one for the current game level and
-    // shares the result. Uses the services of the registry.
-    static Data::AllTasksProgress& UpdateAndGetNew();
-    static Data::AllTasksProgress& UpdateAndGetNew(const Services::IPersistantProgressService& progress,
-                                                   const Services::IStaticDataProvider& staticData);
+    // shares the result. Uses the services of the run's registry.
+    Data::AllTasksProgress& UpdateAndGetNew();
+    Data::AllTasksProgress& UpdateAndGetNew(const Services::IPersistantProgressService& progress,
+                                            const Services::IStaticDataProvider& staticData);
     // The shared object itself, for holders that must keep it alive.
-    static std::shared_ptr<Data::AllTasksProgress> Shared();
-    // Forgets the shared progress (a new session over another store).
-    static void Reset() { _progress.reset(); }
+    std::shared_ptr<Data::AllTasksProgress> Shared();
 
 private:
-    static inline std::shared_ptr<Data::AllTasksProgress> _progress;
+    const Infrastructure::AllServices& _services;
+    std::shared_ptr<Data::AllTasksProgress> _progress;
 };
 
 } // namespace Core

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
@@ -28,26 +28,28 @@
 
 namespace Core {
 
-TasksController::Dependencies TasksController::Dependencies::FromRegistry() {
-    auto& registry = Infrastructure::AllServices::Container();
-    Dependencies found;
-    found.Progress = registry.Single<Services::IPersistantProgressService>();
-    found.StaticData = registry.Single<Services::IStaticDataProvider>();
-    found.Collectors = registry.Single<Services::IResourceCollectorFactory>();
-    found.Events = registry.Single<Services::IGameEventsRaiser>();
-    found.ItemsStorage = registry.Single<Services::IItemsStorageService>();
-    return found;
+Engine::Event<const Services::TaskConfig*>& TasksController::TaskCompleted() {
+    return Infrastructure::GameContext::Current().State<RunEvents>().TaskCompleted;
 }
 
+TasksController::TasksController() : TasksController(Infrastructure::GameContext::Current()) {}
+
+TasksController::TasksController(Infrastructure::GameContext& context)
+    : _progress(context.Services().Require<Services::IPersistantProgressService>()),
+      _staticData(context.Services().Require<Services::IStaticDataProvider>()),
+      _collectors(context.Services().Require<Services::IResourceCollectorFactory>()),
+      _events(context.Services().Require<Services::IGameEventsRaiser>()),
+      _itemsStorage(context.Services().Require<Services::IItemsStorageService>()),
+      _audio(context.Services().Require<Services::IAudioService>()),
+      _tasksProgressFactory(context.State<AllTasksProgressFactory>()), _taskCompleted(context.State<RunEvents>().TaskCompleted) {}
+
 void TasksController::Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert,
-                                Engine::ScrollRect* scroll, std::string taskViewContainerPrefab, Dependencies services) {
-    if (!services.Progress || !services.StaticData) throw std::logic_error("TasksController needs the progress and the tables");
+                                Engine::ScrollRect* scroll, std::string taskViewContainerPrefab) {
     _board = &board;
     _parentTasks = &parentTasks;
     _alert = alert;
     _scroll = scroll;
     _taskViewContainerPrefab = std::move(taskViewContainerPrefab);
-    _services = services;
 }
 
 void TasksController::OnLevelStart(int level) {
@@ -56,9 +58,9 @@ void TasksController::OnLevelStart(int level) {
     _startedLevel = level;
     for (TaskViewContainer* view : _taskViews) Engine::GameObject::Destroy(&view->GetGameObject());
     _taskViews.clear();
-    _levelTaskConditions = _services.StaticData->TasksDB().GetLevelTasks(level);
-    AllTasksProgressFactory::UpdateAndGetNew(*_services.Progress, *_services.StaticData);
-    _allTasksProgress = AllTasksProgressFactory::Shared();
+    _levelTaskConditions = _staticData.TasksDB().GetLevelTasks(level);
+    _tasksProgressFactory.UpdateAndGetNew(_progress, _staticData);
+    _allTasksProgress = _tasksProgressFactory.Shared();
     UpdateProgressFromBoardState();
     _deletingCompletedTask.clear();
     CreateViews();
@@ -137,10 +139,10 @@ bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, 
     if (view) _deletingCompletedTask.push_back(view);
     progress.Complete();
     // Written with the board's save below.
-    _services.Progress->GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
+    _progress.GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
     _board->FindAndDeleteOnTaskComplete(progress.ItemAmounts());
     const Services::TaskConfig* row = config ? &*config : nullptr;
-    if (_services.Events) _services.Events->RaiseTaskCompleted(row);
+    _events.RaiseTaskCompleted(row);
     if (row) PayReward(*row, viewPosition);
 
     if (view) {
@@ -151,14 +153,14 @@ bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, 
         StopListening();
         AllCompleted.Invoke();
     }
-    TaskCompleted.Invoke(row);
+    _taskCompleted.Invoke(row);
     return true;
 }
 
 void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition) {
     bool expGiven = false;
-    if (config.ExperienceReward() > 0 && _services.Collectors) {
-        _services.Collectors->Create("experience")->GiveReward(config.ExperienceReward());
+    if (config.ExperienceReward() > 0) {
+        _collectors.Create("experience")->GiveReward(config.ExperienceReward());
         expGiven = true;
     }
     Engine::Ref<Item> rewardItem;
@@ -172,10 +174,10 @@ void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vect
             item.GetTransform().SetPosition(viewPosition);
             item.GetTransform().SetLocalScale({0, 0});
             rewardItem = &item;
-        } else if (_services.ItemsStorage) {
+        } else {
             // No free cell: the reward waits in the gift box instead of being lost.
             const ItemData gift[] = {reward};
-            _services.ItemsStorage->AddItemsToGift(gift);
+            _itemsStorage.AddItemsToGift(gift);
         }
     }
     if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, viewPosition));
@@ -183,10 +185,10 @@ void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vect
 
 Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {
     co_await Engine::WaitForSeconds{RewardFlyDelay};
-    if (expGiven && _services.Collectors) {
+    if (expGiven) {
         auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
         Engine::GameObject& parent = canvas ? canvas->GetGameObject() : GetGameObject();
-        _services.Collectors->Create("experience")->CreateEffectAndFly(from, parent);
+        _collectors.Create("experience")->CreateEffectAndFly(from, parent);
     }
     Item* item = rewardItem.Get();
     if (!item || !item->Cell()) co_return;
@@ -194,10 +196,11 @@ Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rew
     transform.SetLocalScale({1, 1});
     Engine::Vector2 risen = transform.LocalPosition() - Engine::Vector2{0, RewardRise};
     Engine::Vector2 target = item->Cell()->GetTransform().Position();
-    Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target] {
-        Engine::Tweens::Move(transform, target, RewardFlyDuration)->OnComplete([] {
-            if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-                audio->PlaySoundOneShot(TovaneSounds::AudioFileName::new_item);
+    // The audio service outlives the controller, which may be gone when the flight ends.
+    Services::IAudioService* audio = &_audio;
+    Engine::Tweens::MoveLocal(transform, risen, RewardRiseDuration)->OnComplete([&transform, target, audio] {
+        Engine::Tweens::Move(transform, target, RewardFlyDuration)->OnComplete([audio] {
+            audio->PlaySoundOneShot(TovaneSounds::AudioFileName::new_item);
         });
     });
 }

@@ -23,7 +23,12 @@ class GameObject;
 class ScrollRect;
 } // namespace Engine
 
+namespace Infrastructure {
+class GameContext;
+}
+
 namespace Services {
+class IAudioService;
 class IGameEventsRaiser;
 class IItemsStorageService;
 class IPersistantProgressService;
@@ -34,6 +39,7 @@ class TaskConfig;
 
 namespace Core {
 
+class AllTasksProgressFactory;
 class Board;
 class Item;
 class TaskViewContainer;
@@ -50,25 +56,20 @@ public:
     static constexpr float RewardRiseDuration = 0.33f;
     static constexpr float RewardFlyDuration = 0.58f;
 
-    // Any order of any level was claimed; the row, or nullptr for an order without one.
-    static inline Engine::Event<const Services::TaskConfig*> TaskCompleted;
+    // Any order of any level of the current run was claimed; the row, or nullptr for an
+    // order without one. Listeners attach here, without a reference to a controller.
+    static Engine::Event<const Services::TaskConfig*>& TaskCompleted();
     // The last order of the level was claimed.
     Engine::Event<> AllCompleted;
 
-    struct Dependencies {
-        Services::IPersistantProgressService* Progress = nullptr;
-        const Services::IStaticDataProvider* StaticData = nullptr;
-        Services::IResourceCollectorFactory* Collectors = nullptr;
-        Services::IGameEventsRaiser* Events = nullptr;
-        Services::IItemsStorageService* ItemsStorage = nullptr;
-        // From the registry.
-        static Dependencies FromRegistry();
-    };
+    // The services, the order progress and the claim event of the current run.
+    TasksController();
+    explicit TasksController(Infrastructure::GameContext& context);
 
     // The scene's parts: the board, the container of the order views (inside the scroll
     // list), the claimable-order marker and the view template.
     void Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert, Engine::ScrollRect* scroll,
-                   std::string taskViewContainerPrefab, Dependencies services = Dependencies::FromRegistry());
+                   std::string taskViewContainerPrefab);
 
     void OnLevelStart(int level);
     // Claims a collected order. False, with nothing claimed, when the order is already
@@ -96,6 +97,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct RunEvents {
+        Engine::Event<const Services::TaskConfig*> TaskCompleted;
+    };
+
     void UpdateProgressFromBoardState();
     void RefreshFoundMarkers();
     void CreateViews();
@@ -108,12 +113,20 @@ private:
     Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
     Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);
 
-    Board* _board = nullptr;
+    // Beside the orders strip on the screen, not under it.
+    Engine::Ref<Board> _board;
     Engine::GameObject* _parentTasks = nullptr;
     Engine::GameObject* _alert = nullptr;
     Engine::ScrollRect* _scroll = nullptr;
     std::string _taskViewContainerPrefab;
-    Dependencies _services;
+    Services::IPersistantProgressService& _progress;
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourceCollectorFactory& _collectors;
+    Services::IGameEventsRaiser& _events;
+    Services::IItemsStorageService& _itemsStorage;
+    Services::IAudioService& _audio;
+    AllTasksProgressFactory& _tasksProgressFactory;
+    Engine::Event<const Services::TaskConfig*>& _taskCompleted;
     int _startedLevel = 0;
     std::optional<Services::LevelTaskConditions> _levelTaskConditions;
     std::shared_ptr<Data::AllTasksProgress> _allTasksProgress;

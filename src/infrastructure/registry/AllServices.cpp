@@ -1,22 +1,20 @@
 #include "infrastructure/registry/AllServices.h"
 
-namespace Infrastructure {
+#include "infrastructure/registry/TypeName.h"
 
-AllServices& AllServices::Container() {
-    static AllServices container;
-    return container;
-}
+namespace Infrastructure {
 
 void AllServices::DisposeAll() {
     for (IDisposable* disposable : _disposables) disposable->Dispose();
 }
 
 void AllServices::Clear() {
-    for (auto& clear : _clearers) clear();
-    _clearers.clear();
+    _slots.clear();
     _disposables.clear();
     // Release newest first: later services may hold references to earlier ones.
     while (!_owned.empty()) _owned.pop_back();
 }
+
+std::string AllServices::MissingMessage(const std::type_info& type) { return "service not registered: " + TypeName(type); }
 
 } // namespace Infrastructure

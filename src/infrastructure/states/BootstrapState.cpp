@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "infrastructure/BuildSettings.h"
 #include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
@@ -108,10 +109,11 @@ void BootstrapState::RegisterServices() {
     _services.RegisterSingle<IMergePolicy>(std::make_shared<MergePolicy>(staticData));
 
     // 11. Paying resources.
-    _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
+    auto& collectors =
+        _services.RegisterSingle<IResourceCollectorFactory>(std::make_shared<ResourceCollectorFactory>(resources, levelUp));
 
-    // 12. Music and sounds.
-    _services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress));
+    // 12. Music and sounds; the collectors play their collect sound through it.
+    collectors.SetAudio(_services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress)));
 
     // 13. Game events.
     auto& events = _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
@@ -120,10 +122,13 @@ void BootstrapState::RegisterServices() {
     auto& gameTime = _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
 
     // 15. Analytics: game events become analytics events once the dependency check passed.
+    // The listener goes with the run's services, before the run's context.
+    GameContext* context = &GameContext::Current();
     _services.RegisterSingle<IAnalyticsEventsListener>(std::make_shared<AnalyticsEventsListener>(
         events, gameTime, std::make_unique<FirebaseAnalyticsSender>(_firebaseBootstrapper, *_analyticsSink, _platform.Clock),
-        progress, staticData, *_gameAnalytics,
-        []() -> std::shared_ptr<const Data::AllTasksProgress> { return Core::AllTasksProgressFactory::Shared(); }));
+        progress, staticData, *_gameAnalytics, [context]() -> std::shared_ptr<const Data::AllTasksProgress> {
+            return context->State<Core::AllTasksProgressFactory>().Shared();
+        }));
 
     // 16. Vibration.
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "services/analytics/IAnalyticsEventsListener.h"
@@ -26,51 +26,55 @@
 
 namespace Infrastructure {
 
+EnterGameSceneState::EnterGameSceneState(IGameStateMachine& stateMachine, GameContext& context, Platform platform)
+    : _stateMachine(stateMachine), _context(context),
+      _progress(context.Services().Require<Services::IPersistantProgressService>()),
+      _saveLoad(context.Services().Require<Services::ISavedLoadService>()),
+      _gameTime(context.Services().Require<Services::IGameTimeService>()),
+      _audio(context.Services().Require<Services::IAudioService>()),
+      _claims(context.Services().Require<Services::IPendingLevelClaim>()),
+      _uiRootFactory(context.Services().Require<TovaneUIManagement::IUIRootFactory>()),
+      _windowsFactory(context.Services().Require<TovaneUIManagement::IWindowsFactory>()),
+      _windows(context.Services().Require<TovaneUIManagement::IWindowsService>()),
+      _screens(context.Services().Require<TovaneUIManagement::IScreensService>()), _platform(platform) {}
+
 EnterGameSceneState::~EnterGameSceneState() = default;
 
 void EnterGameSceneState::Enter() {
-    auto& services = AllServices::Container();
-    services.Single<TovaneUIManagement::IUIRootFactory>()->CreateUIRoot();
-    services.Single<TovaneUIManagement::IWindowsFactory>()->CreateWindowsRoot();
+    _uiRootFactory.CreateUIRoot();
+    _windowsFactory.CreateWindowsRoot();
     _audio.Initialize();
     _audio.PlayMelody(TovaneSounds::AudioFileName::music);
     _gameTime.Initialize();
-    if (auto* analytics = services.Single<Services::IAnalyticsEventsListener>()) analytics->Initialize();
+    if (auto* analytics = _context.Services().Single<Services::IAnalyticsEventsListener>()) analytics->Initialize();
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();
     // The back key means nothing before there is a screen to go back from.
     if (auto* bootstrap = _stateMachine.GetState<BootstrapState>())
         if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);
-    Engine::GameObject::Create(UI::SaveWarnings::ObjectName)
-        .AddComponent<UI::SaveWarnings>()
-        .Construct(*services.Single<Services::ISavedLoadService>(), *services.Single<TovaneUIManagement::IWindowsService>());
-    _enteredGameScene = true;
+    Engine::GameObject::Create(UI::SaveWarnings::ObjectName).AddComponent<UI::SaveWarnings>().Construct(_saveLoad, _windows);
+    _context.SetEnteredGameScene();
 }
 
 void EnterGameSceneState::OpenFirstScreen() {
-    auto& services = AllServices::Container();
     _gameScreen.reset();
     _gameScreen = std::make_unique<UI::GameScreenComposer>(_platform.Clock, _platform.Random, _progress);
-    auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
     if (_progress.IsFirstGameLaunch())
-        screens.Open<UI::UIScreenGame>();
+        _screens.Open<UI::UIScreenGame>();
     else
-        screens.Open<UI::UIScreenLevelMap>();
+        _screens.Open<UI::UIScreenLevelMap>();
     // A level won in the last run whose window was never dealt with: it comes back.
-    auto* claims = services.Single<Services::IPendingLevelClaim>();
-    if (claims && !_progress.IsFirstGameLaunch() && claims->Pending()) {
+    if (!_progress.IsFirstGameLaunch() && _claims.Pending()) {
         // Its bullets fly to the counter as they do over the game screen.
         Services::ResourceEffectTemplates::RegisterAll();
-        services.Single<TovaneUIManagement::IWindowsService>()->OpenInCurrentLayer<UI::WindowOrdersCompleted>(
-            static_cast<Core::TasksController*>(nullptr));
+        _windows.OpenInCurrentLayer<UI::WindowOrdersCompleted>(static_cast<Core::TasksController*>(nullptr));
     }
 }
 
 const UI::GameScreenComposer::Screen& EnterGameSceneState::GameScreen() {
     if (!_gameScreen) throw std::logic_error("the game scene is not entered yet");
-    auto* screens = AllServices::Container().Single<TovaneUIManagement::IScreensService>();
-    if (screens && !dynamic_cast<UI::UIScreenGame*>(screens->CurrentScreen())) screens->Open<UI::UIScreenGame>();
+    if (!dynamic_cast<UI::UIScreenGame*>(_screens.CurrentScreen())) _screens.Open<UI::UIScreenGame>();
     return _gameScreen->Last();
 }
 

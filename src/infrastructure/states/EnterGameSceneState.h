@@ -9,28 +9,35 @@
 
 namespace Services {
 class IAudioService;
-class IPersistantProgressService;
 class IGameTimeService;
-}
+class IPendingLevelClaim;
+class IPersistantProgressService;
+class ISavedLoadService;
+} // namespace Services
+
+namespace TovaneUIManagement {
+class IScreensService;
+class IUIRootFactory;
+class IWindowsFactory;
+class IWindowsService;
+} // namespace TovaneUIManagement
 
 namespace Infrastructure {
 
+class GameContext;
 class IGameStateMachine;
 
 // The last start-up state: builds the interface roots and opens the first screen,
 // the game screen on the very first launch and the level map otherwise.
 class EnterGameSceneState final : public IState {
 public:
-    EnterGameSceneState(IGameStateMachine& stateMachine, Services::IPersistantProgressService& progress,
-                        Services::IGameTimeService& gameTime, Services::IAudioService& audio, Platform platform)
-        : _stateMachine(stateMachine), _progress(progress), _gameTime(gameTime), _audio(audio), _platform(platform) {}
+    // The services come from the context's registry, which the bootstrap state has filled.
+    EnterGameSceneState(IGameStateMachine& stateMachine, GameContext& context, Platform platform);
     ~EnterGameSceneState() override;
 
     void Enter() override;
     void Exit() override {}
 
-    static bool EnteredGameScene() { return _enteredGameScene; }
-    static void ResetForNewRun() { _enteredGameScene = false; }
     // Which screen the start-up opened ("UIScreenGame" or "UIScreenLevelMap").
     const std::string& FirstScreen() const { return _firstScreen; }
     // The board and the parts around it on the game screen; opens the game screen when
@@ -40,12 +47,17 @@ public:
 private:
     void OpenFirstScreen();
 
-    static inline bool _enteredGameScene = false;
-
     IGameStateMachine& _stateMachine;
+    GameContext& _context;
     Services::IPersistantProgressService& _progress;
+    Services::ISavedLoadService& _saveLoad;
     Services::IGameTimeService& _gameTime;
     Services::IAudioService& _audio;
+    Services::IPendingLevelClaim& _claims;
+    TovaneUIManagement::IUIRootFactory& _uiRootFactory;
+    TovaneUIManagement::IWindowsFactory& _windowsFactory;
+    TovaneUIManagement::IWindowsService& _windows;
+    TovaneUIManagement::IScreensService& _screens;
     Platform _platform;
     std::string _firstScreen;
     // Fills each game screen as it opens, from the first screen on.

@@ -1,6 +1,6 @@
 #include "infrastructure/states/GameStateMachine.h"
 
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/LoadGameSceneState.h"
@@ -14,19 +14,17 @@
 
 namespace Infrastructure {
 
-GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& runner, AllServices& services,
+GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& runner, GameContext& context,
                                    IApplicationFocus& focus, Services::IFirebaseBootstrapper& firebaseBootstrapper,
                                    Platform platform) {
+    AllServices& services = context.Services();
     // The bootstrap state registers every service; the later states read them.
     AddState(std::make_unique<BootstrapState>(*this, sceneLoader, runner, services, firebaseBootstrapper, platform));
-    AddState(std::make_unique<LoadProgressState>(*this, *services.Single<Services::IPersistantProgressService>(),
-                                                 *services.Single<Services::ISavedLoadService>(),
-                                                 *services.Single<Services::IStaticDataProvider>(),
-                                                 *services.Single<Services::IResourcesStorageService>()));
+    AddState(std::make_unique<LoadProgressState>(
+        *this, services.Require<Services::IPersistantProgressService>(), services.Require<Services::ISavedLoadService>(),
+        services.Require<Services::IStaticDataProvider>(), services.Require<Services::IResourcesStorageService>()));
     AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
-    AddState(std::make_unique<EnterGameSceneState>(*this, *services.Single<Services::IPersistantProgressService>(),
-                                                   *services.Single<Services::IGameTimeService>(),
-                                                   *services.Single<Services::IAudioService>(), platform));
+    AddState(std::make_unique<EnterGameSceneState>(*this, context, platform));
 }
 
 void GameStateMachine::Dispose() {

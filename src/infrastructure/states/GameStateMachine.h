@@ -9,7 +9,7 @@ struct IFirebaseBootstrapper;
 
 namespace Infrastructure {
 
-class AllServices;
+class GameContext;
 class SceneLoader;
 struct ICoroutineRunner;
 struct IApplicationFocus;
@@ -17,7 +17,7 @@ struct IApplicationFocus;
 // The start-up sequence: Bootstrap -> LoadProgress -> LoadGameScene -> EnterGameScene.
 class GameStateMachine final : public IGameStateMachine {
 public:
-    GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& runner, AllServices& services, IApplicationFocus& focus,
+    GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& runner, GameContext& context, IApplicationFocus& focus,
                      Services::IFirebaseBootstrapper& firebaseBootstrapper, Platform platform);
 
     void Dispose() override;

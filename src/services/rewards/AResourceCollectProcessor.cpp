@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "infrastructure/registry/AllServices.h"
 #include "services/audio/IAudioService.h"
+#include "services/rewards/IResourceCollectorFactory.h"
 #include "services/rewards/ResourceCounterIcon.h"
 
 #include <stdexcept>
@@ -42,7 +42,7 @@ void AResourceCollectProcessor::CreateEffectAndFly(Engine::Vector2 position, Eng
     Engine::Tweens::MoveLocal(effect.GetTransform(), dropped, DropDuration)->OnComplete([name = ResourceName(), object] {
         FlyToCounter(*object, FindCounterIcon(name));
     });
-    if (auto* audio = Infrastructure::AllServices::Container().Single<IAudioService>()) audio->PlaySoundOneShot(CollectSound);
+    if (IAudioService* audio = Factory().Audio()) audio->PlaySoundOneShot(CollectSound);
 }
 
 std::optional<Engine::Vector2> AResourceCollectProcessor::FindCounterIcon(const std::string& name) {

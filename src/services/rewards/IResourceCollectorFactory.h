@@ -8,6 +8,7 @@
 
 namespace Services {
 
+class IAudioService;
 class ILevelUpService;
 class IResourcesStorageService;
 
@@ -20,6 +21,8 @@ public:
 
     virtual IResourcesStorageService& ResourcesStorage() const = 0;
     virtual ILevelUpService& LevelUpService() const = 0;
+    // Plays the collect sound; none where the game runs without sound (plain tests).
+    virtual IAudioService* Audio() const = 0;
 };
 
 } // namespace Services

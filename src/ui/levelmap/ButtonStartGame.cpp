@@ -4,7 +4,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -15,12 +15,12 @@
 
 namespace UI {
 
-namespace {
-int CurrentLevel() {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
-} // namespace
+ButtonStartGame::ButtonStartGame()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()) {}
+
+int ButtonStartGame::CurrentLevel() const { return _progress.GetProgress<Data::GameStateProgress>().Level; }
 
 void ButtonStartGame::Construct(Engine::Button& button, Engine::Text& text) {
     _text = &text;
@@ -28,10 +28,7 @@ void ButtonStartGame::Construct(Engine::Button& button, Engine::Text& text) {
     Start();
 }
 
-bool ButtonStartGame::AllLevelsPassed() {
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    return staticData && staticData->GameLevelsDB().TotalLevelsCount() < CurrentLevel();
-}
+bool ButtonStartGame::AllLevelsPassed() const { return _staticData.GameLevelsDB().TotalLevelsCount() < CurrentLevel(); }
 
 void ButtonStartGame::Start() {
     if (!_text) return;
@@ -43,9 +40,8 @@ void ButtonStartGame::Start() {
 
 void ButtonStartGame::Execute() {
     if (AllLevelsPassed()) return;
-    Core::Sfx::Play("button_click");
-    if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
-        screens->Open<UIScreenGame>();
+    _sfx.Play("button_click");
+    _screens.Open<UIScreenGame>();
 }
 
 } // namespace UI

@@ -6,14 +6,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/staticdata/IStaticDataProvider.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui_management/screens/IScreensService.h"
 
 #include <string>
 
 namespace UI {
+
+LevelButton::LevelButton()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
+      _tasksProgressFactory(Infrastructure::GameContext::Current().State<Core::AllTasksProgressFactory>()) {}
 
 void LevelButton::Construct(Engine::Button& button, LevelButtonAnimator& animator, Engine::Text& textTasksProgress,
                             Engine::Text* numberText) {
@@ -25,15 +32,13 @@ void LevelButton::Construct(Engine::Button& button, LevelButtonAnimator& animato
 }
 
 void LevelButton::Execute() {
-    auto& services = Infrastructure::AllServices::Container();
-    auto* progress = services.Single<Services::IPersistantProgressService>();
-    if (!progress || progress->GetProgress<Data::GameStateProgress>().Level != LevelNumber) return;
-    Core::Sfx::Play("button_click");
-    if (auto* screens = services.Single<TovaneUIManagement::IScreensService>()) screens->Open<UIScreenGame>();
+    if (_progress.GetProgress<Data::GameStateProgress>().Level != LevelNumber) return;
+    _sfx.Play("button_click");
+    _screens.Open<UIScreenGame>();
 }
 
 void LevelButton::SetTasksProgress() {
-    Data::AllTasksProgress& tasks = Core::AllTasksProgressFactory::UpdateAndGetNew();
+    Data::AllTasksProgress& tasks = _tasksProgressFactory.UpdateAndGetNew(_progress, _staticData);
     _textTasksProgress->SetText(std::to_string(tasks.CompletedCount()) + "/" +
                                 std::to_string(tasks.MultipleItemsTaskProgresses().size()));
 }

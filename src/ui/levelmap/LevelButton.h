@@ -1,11 +1,25 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Button;
 class Text;
 } // namespace Engine
+
+namespace Core {
+class AllTasksProgressFactory;
+}
+
+namespace Services {
+class IPersistantProgressService;
+class IStaticDataProvider;
+} // namespace Services
+
+namespace TovaneUIManagement {
+class IScreensService;
+}
 
 namespace UI {
 
@@ -16,6 +30,9 @@ class LevelButton final : public Engine::Component {
 public:
     int LevelNumber = 0;
 
+    // The progress, the tables, the screens, the order progress and the sounds of the current run.
+    LevelButton();
+
     void Construct(Engine::Button& button, LevelButtonAnimator& animator, Engine::Text& textTasksProgress, Engine::Text* numberText);
     void Execute();
     void SetTasksProgress();
@@ -25,6 +42,11 @@ public:
     const Engine::Text& TasksProgressText() const { return *_textTasksProgress; }
 
 private:
+    const Services::IPersistantProgressService& _progress;
+    const Services::IStaticDataProvider& _staticData;
+    TovaneUIManagement::IScreensService& _screens;
+    Core::AllTasksProgressFactory& _tasksProgressFactory;
+    Core::Sfx _sfx;
     Engine::Button* _button = nullptr;
     LevelButtonAnimator* _animator = nullptr;
     Engine::Text* _textTasksProgress = nullptr;

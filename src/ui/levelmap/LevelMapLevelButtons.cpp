@@ -4,7 +4,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
@@ -13,10 +13,10 @@
 
 namespace UI {
 
-int LevelMapLevelButtons::CurrentProgressLevel() const {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
+LevelMapLevelButtons::LevelMapLevelButtons()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()) {}
+
+int LevelMapLevelButtons::CurrentProgressLevel() const { return _progress.GetProgress<Data::GameStateProgress>().Level; }
 
 void LevelMapLevelButtons::InitButtons() {
     // Numbered once: the move to the first place reverses the found order, so a second
@@ -68,14 +68,14 @@ Engine::Routine LevelMapLevelButtons::CompleteNextFrame(Engine::Ref<LevelButton>
     co_await Engine::NextFrame{};
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::CompleteTrigger);
-    Core::Sfx::Play("done_mission");
+    _sfx.Play("done_mission");
 }
 
 Engine::Routine LevelMapLevelButtons::UnlockLater(Engine::Ref<LevelButton> button) {
     co_await Engine::WaitForSeconds{UnlockDelay};
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::UnlockTrigger);
-    Core::Sfx::Play("new_mission");
+    _sfx.Play("new_mission");
     // The vibration comes with the vibration service.
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 #include <vector>
+
+namespace Services {
+class IPersistantProgressService;
+}
 
 namespace UI {
 
@@ -15,6 +20,9 @@ class LevelButton;
 class LevelMapLevelButtons final : public Engine::Component {
 public:
     static constexpr float UnlockDelay = 1;
+
+    // The saved game level and the sounds of the current run.
+    LevelMapLevelButtons();
 
     void ShowState(bool fromCompletedLevel);
     // Throws std::out_of_range("level") outside the buttons.
@@ -28,6 +36,8 @@ private:
     Engine::Routine CompleteNextFrame(Engine::Ref<LevelButton> button);
     Engine::Routine UnlockLater(Engine::Ref<LevelButton> button);
 
+    const Services::IPersistantProgressService& _progress;
+    Core::Sfx _sfx;
     std::vector<LevelButton*> _levelButtons;
     bool _fromCompletedLevel = false;
 };

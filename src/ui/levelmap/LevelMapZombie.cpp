@@ -7,7 +7,7 @@ namespace UI {
 
 void LevelMapZombie::Die() {
     _animator->SetTrigger(BurnTrigger);
-    Core::Sfx::Play("delete_zombie");
+    _sfx.Play("delete_zombie");
 }
 
 } // namespace UI

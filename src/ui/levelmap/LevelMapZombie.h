@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ public:
     Engine::Animator& Animator() const { return *_animator; }
 
 private:
+    Core::Sfx _sfx;
     Engine::Animator* _animator = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "data/progress/GameStateProgress.h"
 #include "engine/scene/GameObject.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "ui/levelmap/LevelMapZombie.h"
@@ -12,17 +12,18 @@
 
 namespace UI {
 
+LevelMapZombies::LevelMapZombies()
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _levelCompleteWindowClosed(WindowOrdersCompleted::Closed()) {}
+
 void LevelMapZombies::Construct(const Services::GameLevelsDB& levelConfigs) {
     _levelConfigs = &levelConfigs;
     _zombies = GetGameObject().GetComponentsInChildren<LevelMapZombie>(false);
     SetStateImmediately();
-    _windowClosed = WindowOrdersCompleted::Closed.Subscribe([this] { TryKillOnLevelComplete(); });
+    _windowClosed = _levelCompleteWindowClosed.Subscribe([this] { TryKillOnLevelComplete(); });
 }
 
-int LevelMapZombies::CurrentLevel() const {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
+int LevelMapZombies::CurrentLevel() const { return _progress.GetProgress<Data::GameStateProgress>().Level; }
 
 int LevelMapZombies::MinLevelToSeeZombie(int zombieNumber) const {
     auto found = _levelConfigs->ZombiesToKill().find(zombieNumber);

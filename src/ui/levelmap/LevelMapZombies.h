@@ -9,7 +9,8 @@
 
 namespace Services {
 class GameLevelsDB;
-}
+class IPersistantProgressService;
+} // namespace Services
 
 namespace UI {
 
@@ -20,6 +21,9 @@ class LevelMapZombie;
 class LevelMapZombies final : public Engine::Component {
 public:
     static constexpr float BurnDelay = 1;
+
+    // The saved game level and the level-complete window of the current run.
+    LevelMapZombies();
 
     // Collects the active markers among the children and shows them at rest.
     void Construct(const Services::GameLevelsDB& levelConfigs);
@@ -36,6 +40,8 @@ private:
     int CurrentLevel() const;
     Engine::Routine BurnLater(Engine::Ref<LevelMapZombie> zombie);
 
+    const Services::IPersistantProgressService& _progress;
+    Engine::Event<>& _levelCompleteWindowClosed;
     const Services::GameLevelsDB* _levelConfigs = nullptr;
     std::vector<LevelMapZombie*> _zombies;
     Engine::Connection _windowClosed;

@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/resources/IResourcesStorageService.h"
 #include "services/resources/EnergyProgress.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
 
@@ -108,8 +108,7 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
 }
 
 EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-    if (!resources) throw std::logic_error("IResourcesStorageService");
+    auto& resources = Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>();
     Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
     Engine::GameObject& barObject = bar.GetGameObject();
     // Found by its own name when it moves into the heads-up bar.
@@ -124,12 +123,12 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     icon.RaycastTarget = false;
 
     auto& value = AddText(TopLeftRect("Value", barObject, {84, 0}, {100, 84}).GetGameObject(), "Title", 60);
-    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(*resources, value);
+    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(resources, value);
 
     Engine::GameObject& container = TopLeftRect("Timer", barObject, {186, 14}, {110, 56}).GetGameObject();
     auto& timeLeft = AddText(container, "Title", 44);
     auto& timer = barObject.AddComponent<EnergyTimer>();
-    timer.Construct(*resources, clock, &container, &timeLeft);
+    timer.Construct(resources, clock, &container, &timeLeft);
     return timer;
 }
 

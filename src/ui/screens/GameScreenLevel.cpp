@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
@@ -41,7 +41,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 
 namespace UI {
 
@@ -52,11 +51,15 @@ constexpr Engine::Color HealthBack = Engine::Color::Hex(0x3A1E1C);
 constexpr float Tau = 6.2831853f;
 constexpr float ZombieBoxSize = 300;
 
-template <typename T>
-T& Require(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
+constexpr unsigned SceneRandomSeed = 20240611u;
+
+// The scene's shots and attacks draw from a stream of their own, one per run: decoration
+// must not change where the board's rewards land.
+struct SceneRandom {
+    Engine::StdRandom Random{SceneRandomSeed};
+};
+
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
 void Offset(Engine::GameObject& root, const char* child, Engine::Vector2 offset, float rotation = 0, float scale = 1) {
     if (Engine::GameObject* rig = root.Find(child)) {
@@ -205,9 +208,7 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
 
 void GameScreenLevel::RegisterTemplates() {
     if (!Engine::Templates::Has(BulletsEarnEffect)) Engine::Templates::Register(BulletsEarnEffect, &BuildEarnEffect);
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (!staticData) return;
-    const Services::GameLevelsDB& levels = staticData->GameLevelsDB();
+    const Services::GameLevelsDB& levels = Registry().Require<Services::IStaticDataProvider>().GameLevelsDB();
     int count = std::max(1, levels.TotalLevelsCount());
     for (int level = 1; level <= count; ++level) {
         std::string path = Core::ZombieSpawner::TemplatePrefix + std::to_string(level);
@@ -219,10 +220,7 @@ void GameScreenLevel::RegisterTemplates() {
 
 GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board& board, const GameScreenOrders::Parts& orders,
                                               Engine::IRandom&) {
-    // The scene's shots and attacks draw from a stream of their own: decoration must not
-    // change where the board's rewards land.
-    static Engine::StdRandom sceneRandom(20240611u);
-    Engine::IRandom& random = sceneRandom;
+    Engine::IRandom& random = Infrastructure::GameContext::Current().State<SceneRandom>().Random;
     RegisterTemplates();
     Parts parts;
     parts.Characters = &BuildSurvivors(screen, random);
@@ -239,44 +237,40 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     parts.Mediator = &mediator;
     ConnectLevelFlow(mediator);
 
-    if (orders.Level)
-        orders.Level->OpenWindowRequested.Add(
-            [] {
-                if (auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>())
-                    windows->OpenInCurrentLayer<WindowLevelUp>();
-            },
-            mediator.Life());
+    if (orders.Level) {
+        // The service outlives the mediator, to which the listener is tied.
+        auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
+        orders.Level->OpenWindowRequested.Add([&windows] { windows.OpenInCurrentLayer<WindowLevelUp>(); }, mediator.Life());
+    }
     Engine::RectTransform::ApplyLayoutRecursive(screen.BattleScene());
     mediator.StartLevel();
     return parts;
 }
 
-// The level flow decides when; the screen holds the touches and opens the window.
+// The level flow decides when; the screen holds the touches and opens the window. The
+// services outlive the mediator, to which the listeners are tied.
 void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
+    auto& touchLocker = Registry().Require<TovaneUIManagement::ITouchLocker>();
     mediator.TouchLockRequested.Add(
-        [](bool locked) {
-            auto* touchLocker = Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
-            if (!touchLocker) return;
+        [&touchLocker](bool locked) {
             if (locked)
-                touchLocker->Lock();
+                touchLocker.Lock();
             else
-                touchLocker->Unlock();
+                touchLocker.Unlock();
         },
         mediator.Life());
+    auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
     mediator.CompleteWindowRequested.Add(
-        [](Core::TasksController* tasks) {
-            auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
-            if (!windows) return;
-            windows->OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
-            if (TovaneUIManagement::Darken* darken = windows->Darken()) darken->SetAlphaZero();
+        [&windows](Core::TasksController* tasks) {
+            windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
+            if (TovaneUIManagement::Darken* darken = windows.Darken()) darken->SetAlphaZero();
         },
         mediator.Life());
 }
 
 Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random) {
-    auto& services = Infrastructure::AllServices::Container();
-    auto& staticData = Require(services.Single<Services::IStaticDataProvider>(), "IStaticDataProvider");
-    auto& progress = Require(services.Single<Services::IPersistantProgressService>(), "IPersistantProgressService");
+    auto& staticData = Registry().Require<Services::IStaticDataProvider>();
+    auto& progress = Registry().Require<Services::IPersistantProgressService>();
     Engine::GameObject* holder = screen.BattleScene().Find("Survivors");
     if (!holder) holder = &Widgets::Box("Survivors", screen.BattleScene(), {20, 20}, {520, 320}).GetGameObject();
     auto& row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -317,8 +311,7 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
 }
 
 Core::ZombieSpawner& GameScreenLevel::BuildZombieSpawner(UIScreenGame& screen, Engine::IRandom& random) {
-    auto& progress = Require(Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>(),
-                             "IPersistantProgressService");
+    auto& progress = Registry().Require<Services::IPersistantProgressService>();
     Engine::GameObject* holder = screen.BattleScene().Find("Zombie");
     if (!holder) holder = &Widgets::Box("Zombie", screen.BattleScene(), {620, 20}, {440, 320}).GetGameObject();
     auto& spawner = holder->AddComponent<Core::ZombieSpawner>();

@@ -13,11 +13,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/rewards/ResourceCounterIcon.h"
@@ -28,11 +28,10 @@
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/Widgets.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
+#include "ui/widgets/Widgets.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace UI {
 
@@ -41,11 +40,7 @@ namespace {
 constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
 constexpr Engine::Color StarGold = Engine::Color::Hex(0xFFD54A);
 
-template <typename T>
-T& Require(T* service, const char* name) {
-    if (!service) throw std::logic_error(name);
-    return *service;
-}
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
 // A red "!" badge that pulses while shown.
 Engine::GameObject& AlertBadge(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
@@ -155,7 +150,7 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 }
 
 LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
-    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    auto& levelUp = Registry().Require<Services::ILevelUpService>();
     Engine::GameObject& hud = screen.HudBar();
     Engine::Vector2 topLeft{118, 15};
     if (Engine::GameObject* placeholder = hud.Find("LevelCounter")) {
@@ -208,9 +203,8 @@ LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
 }
 
 Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {
-    auto& staticData = Require(Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>(),
-                               "IStaticDataProvider");
-    auto& levelUp = Require(Infrastructure::AllServices::Container().Single<Services::ILevelUpService>(), "ILevelUpService");
+    auto& staticData = Registry().Require<Services::IStaticDataProvider>();
+    auto& levelUp = Registry().Require<Services::ILevelUpService>();
     Engine::GameObject& boardObject = board.GetGameObject();
     Engine::GameObject* layer = boardObject.Parent() ? boardObject.Parent() : &boardObject;
     Engine::RectTransform& cloudsRect = Engine::RectTransform::Create("Clouds", layer);

@@ -1,17 +1,17 @@
 #include "ui/screens/HudBar.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "data/progress/ProgressLevelUp.h"
-#include "infrastructure/registry/AllServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
 #include "ui/hud/BalanceView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 
@@ -53,17 +53,17 @@ void BindCounter(Engine::GameObject& bar, const char* counterName, const char* r
 
 // The counters follow the balances and are where flying reward icons land.
 void HudBar::BindBalances(Engine::GameObject& bar) {
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
-    if (!resources) return;
-    BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", *resources);
-    BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", *resources);
-    BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", *resources);
+    auto& services = Infrastructure::GameContext::Current().Services();
+    auto& resources = services.Require<Services::IResourcesStorageService>();
+    BindCounter<Services::EnergyProgress>(bar, "EnergyCounter", "energy", resources);
+    BindCounter<Services::BulletsProgress>(bar, "BulletsCounter", "ammunition", resources);
+    BindCounter<Services::CrystalsProgress>(bar, "CrystalsCounter", "crystals", resources);
 
     // The game screen's level view takes this counter's place; elsewhere it shows the level.
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+    auto& progress = services.Require<Services::IPersistantProgressService>();
     Engine::GameObject* level = bar.Find("LevelCounter/Value");
-    if (auto* text = level ? level->GetComponent<Engine::Text>() : nullptr; text && progress)
-        text->SetText(std::to_string(progress->GetProgress<Data::ProgressLevelUp>().Level));
+    if (auto* text = level ? level->GetComponent<Engine::Text>() : nullptr)
+        text->SetText(std::to_string(progress.GetProgress<Data::ProgressLevelUp>().Level));
 }
 
 } // namespace UI

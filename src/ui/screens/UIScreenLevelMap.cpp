@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
@@ -37,13 +37,13 @@ namespace UI {
 
 namespace {
 
-constexpr int FallbackLevelCount = 36;
 constexpr float ZombieSize = 170;
 
-const Services::GameLevelsDB* Levels() {
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    return staticData ? &staticData->GameLevelsDB() : nullptr;
-}
+Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
+
+const Services::GameLevelsDB& Levels() { return Registry().Require<Services::IStaticDataProvider>().GameLevelsDB(); }
+
+int LevelCount(const Services::GameLevelsDB& levels) { return std::max(1, levels.TotalLevelsCount()); }
 
 float ContentHeight(int count) { return UIScreenLevelMap::PathPadding * 2 + (count - 1) * UIScreenLevelMap::NodeSpacing; }
 
@@ -163,11 +163,9 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
 }
 
 void BuildZombies(Engine::GameObject& content, int count) {
-    const Services::GameLevelsDB* levels = Levels();
-    if (!levels) return;
     Engine::RectTransform& holder = Engine::RectTransform::Create("Zombies", &content);
     holder.Stretch();
-    for (const auto& [zombie, killLevel] : levels->ZombiesToKill()) {
+    for (const auto& [zombie, killLevel] : Levels().ZombiesToKill()) {
         if (killLevel > count) continue;
         Engine::Vector2 node = NodeCentre(killLevel, count);
         float side = node.x >= 540 ? -1.0f : 1.0f;
@@ -191,8 +189,7 @@ void BuildZombies(Engine::GameObject& content, int count) {
 }
 
 void BuildLevelList(Engine::GameObject& root) {
-    const Services::GameLevelsDB* levels = Levels();
-    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    int count = LevelCount(Levels());
     Engine::RectTransform& list = Widgets::Box("LevelList", root, {0, UIScreenLevelMap::ListTop},
                                                {1080, UIScreenLevelMap::ListBottom - UIScreenLevelMap::ListTop});
     // Transparent but hit, so the whole column can be dragged.
@@ -208,11 +205,6 @@ void BuildLevelList(Engine::GameObject& root) {
     BuildZombies(content.GetGameObject(), count);
 }
 
-int CurrentGameLevel() {
-    auto* progress = Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
-    return progress ? progress->GetProgress<Data::GameStateProgress>().Level : 1;
-}
-
 } // namespace
 
 Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
@@ -226,6 +218,8 @@ Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
     return root;
 }
 
+UIScreenLevelMap::UIScreenLevelMap() : _levels(Levels()), _progress(Registry().Require<Services::IPersistantProgressService>()) {}
+
 void UIScreenLevelMap::OnConstruct() {
     if (auto* start = GetGameObject().Find(StartButtonName))
         if (auto* button = start->GetComponent<Engine::Button>()) {
@@ -236,12 +230,11 @@ void UIScreenLevelMap::OnConstruct() {
     if (Engine::GameObject* road = GetGameObject().Find("LevelList/Content/Road")) _road = road->GetComponent<LevelMapRoad>();
     if (Engine::GameObject* buttons = GetGameObject().Find("LevelList/Content/Levels"))
         _levelMapLevelButtons = buttons->GetComponent<LevelMapLevelButtons>();
-    if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies"))
-        if (const Services::GameLevelsDB* levels = Levels()) {
-            auto& component = zombies->AddComponent<LevelMapZombies>();
-            component.Construct(*levels);
-            _zombies = &component;
-        }
+    if (Engine::GameObject* zombies = GetGameObject().Find("LevelList/Content/Zombies")) {
+        auto& component = zombies->AddComponent<LevelMapZombies>();
+        component.Construct(_levels);
+        _zombies = &component;
+    }
 }
 
 Engine::GameObject& UIScreenLevelMap::LevelListContent() const {
@@ -254,7 +247,7 @@ void UIScreenLevelMap::OnOpen(const std::any& payload) {
     const bool* completed = std::any_cast<bool>(&payload);
     _levelJustCompleted = completed && *completed;
     if (LevelMapLevelButtons* buttons = _levelMapLevelButtons.Get()) buttons->ShowState(_levelJustCompleted);
-    ScrollToLevel(CurrentGameLevel());
+    ScrollToLevel(_progress.GetProgress<Data::GameStateProgress>().Level);
 }
 
 void UIScreenLevelMap::ScrollToLevel(int level) {
@@ -263,8 +256,7 @@ void UIScreenLevelMap::ScrollToLevel(int level) {
     auto* scroll = list->GetComponent<Engine::ScrollRect>();
     if (!scroll) return;
     Engine::RectTransform::ApplyLayoutRecursive(*list);
-    const Services::GameLevelsDB* levels = Levels();
-    int count = levels ? std::max(1, levels->TotalLevelsCount()) : FallbackLevelCount;
+    int count = LevelCount(_levels);
     float height = ContentHeight(count);
     float viewport = ListBottom - ListTop;
     if (height <= viewport) return;

@@ -8,6 +8,11 @@ class Button;
 class GameObject;
 } // namespace Engine
 
+namespace Services {
+class GameLevelsDB;
+class IPersistantProgressService;
+} // namespace Services
+
 namespace UI {
 
 class LevelMapLevelButtons;
@@ -31,6 +36,9 @@ public:
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
 
+    // The level table and the saved game level of the current run.
+    UIScreenLevelMap();
+
     void OnOpen(const std::any& payload) override;
     void OnBackClick() override;
     bool LevelJustCompleted() const { return _levelJustCompleted; }
@@ -46,6 +54,8 @@ protected:
     void OnConstruct() override;
 
 private:
+    const Services::GameLevelsDB& _levels;
+    const Services::IPersistantProgressService& _progress;
     Engine::Ref<Engine::Button> _startButton;
     Engine::Ref<LevelMapLevelButtons> _levelMapLevelButtons;
     Engine::Ref<LevelMapZombies> _zombies;

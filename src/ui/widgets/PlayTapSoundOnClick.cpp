@@ -2,10 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 
 namespace UI {
+
+PlayTapSoundOnClick::PlayTapSoundOnClick()
+    : _audio(Infrastructure::GameContext::Current().Services().Single<Services::IAudioService>()) {}
 
 PlayTapSoundOnClick& PlayTapSoundOnClick::AddTo(Engine::Button& button) {
     Engine::GameObject& object = button.GetGameObject();
@@ -16,8 +19,7 @@ PlayTapSoundOnClick& PlayTapSoundOnClick::AddTo(Engine::Button& button) {
 }
 
 void PlayTapSoundOnClick::OnClick() {
-    if (auto* audio = Infrastructure::AllServices::Container().Single<Services::IAudioService>())
-        audio->PlaySoundOneShot(TovaneSounds::AudioFileName::button_click);
+    if (_audio) _audio->PlaySoundOneShot(TovaneSounds::AudioFileName::button_click);
 }
 
 } // namespace UI

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/ILocalizationService.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
@@ -20,6 +20,10 @@ namespace UI {
 namespace {
 constexpr Engine::Vector2 PanelSize{860, 760};
 }
+
+UIWindowWarning::UIWindowWarning()
+    : _saveLoad(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()),
+      _texts(Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::string& detail) {
     using LocalizeService::TextKeys;
@@ -59,13 +63,8 @@ void UIWindowWarning::OnConstruct() {
 
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
-    std::string detail;
-    if (auto* saveLoad = Infrastructure::AllServices::Container().Single<Services::ISavedLoadService>())
-        detail = payload == WarningType::SaveFailed ? saveLoad->SaveError() : saveLoad->RepairNotice();
-    if (payload == WarningType::SaveFailed && detail.empty()) {
-        auto* texts = Infrastructure::AllServices::Container().Single<LocalizeService::ILocalizationService>();
-        detail = texts ? texts->GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown) : "";
-    }
+    std::string detail = payload == WarningType::SaveFailed ? _saveLoad.SaveError() : _saveLoad.RepairNotice();
+    if (payload == WarningType::SaveFailed && detail.empty()) detail = _texts.GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown);
     Texts texts = TextsFor(payload, detail);
     if (_titleText) LocalizeService::UILocalization::Set(*_titleText, texts.TitleKey);
     if (_messageText) LocalizeService::UILocalization::Set(*_messageText, texts.MessageKey, texts.Arguments);

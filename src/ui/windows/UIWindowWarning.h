@@ -11,6 +11,14 @@ class GameObject;
 class Text;
 } // namespace Engine
 
+namespace Services {
+class ISavedLoadService;
+}
+
+namespace LocalizeService {
+class ILocalizationService;
+}
+
 namespace UI {
 
 // A short warning over whatever is open: a title, a message and an OK button. The save
@@ -30,6 +38,9 @@ public:
     static Texts TextsFor(WarningType type, const std::string& detail);
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
+    // The save/load service of the current run gives the save warnings' reasons.
+    UIWindowWarning();
+
     WarningType Type() const { return _type; }
     const std::string& Title() const;
     const std::string& Message() const;
@@ -39,6 +50,8 @@ protected:
     void OnOpening(const WarningType& payload) override;
 
 private:
+    const Services::ISavedLoadService& _saveLoad;
+    const LocalizeService::ILocalizationService& _texts;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _messageText = nullptr;
     WarningType _type = WarningType::NoInternet;

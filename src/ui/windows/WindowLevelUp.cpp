@@ -8,7 +8,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -35,6 +35,9 @@ Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent,
     return button;
 }
 } // namespace
+
+WindowLevelUp::WindowLevelUp()
+    : _levelUpService(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {}
 
 Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
@@ -108,21 +111,19 @@ void WindowLevelUp::OnConstruct() {
 
 void WindowLevelUp::OnOpening() {
     Engine::Log::Debug("Levelup OnOpening");
-    _levelUpService = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
-    if (!_levelUpService) throw std::logic_error("ILevelUpService");
-    _canClaim = _levelUpService->CurrentSavedLevel() < _levelUpService->GetRealLevelByExp();
-    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(*_levelUpService);
-    bool hasNext = _levelUpService->CurrentSavedLevel() < _levelUpService->MaxLevel();
+    _canClaim = _levelUpService.CurrentSavedLevel() < _levelUpService.GetRealLevelByExp();
+    if (_parts.LevelUpProgressbar) _parts.LevelUpProgressbar->ShowImmediately(_levelUpService);
+    bool hasNext = _levelUpService.CurrentSavedLevel() < _levelUpService.MaxLevel();
     if (hasNext && _parts.InfoItemsGroup) {
-        std::vector<Core::ItemData> items = _levelUpService->GetConfig(_levelUpService->CurrentSavedLevel() + 1).Reward().Items();
+        std::vector<Core::ItemData> items = _levelUpService.GetConfig(_levelUpService.CurrentSavedLevel() + 1).Reward().Items();
         _parts.InfoItemsGroup->Show(items, false);
     }
     if (_parts.RewardsRow) _parts.RewardsRow->SetActive(hasNext);
     if (_canClaim) {
-        _levelUpService->IncrementSavedLevel();
-        Core::Sfx::Play("unlock");
+        _levelUpService.IncrementSavedLevel();
+        _sfx.Play("unlock");
     }
-    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService->CurrentSavedLevel()));
+    if (_parts.LevelText) _parts.LevelText->SetText(std::to_string(_levelUpService.CurrentSavedLevel()));
     if (_parts.ClaimContent) _parts.ClaimContent->SetActive(_canClaim);
     if (_parts.ContinueContent) _parts.ContinueContent->SetActive(!_canClaim);
     if (CloseButton()) CloseButton()->GetGameObject().SetActive(!_canClaim);
@@ -132,7 +133,7 @@ void WindowLevelUp::OnOpening() {
 }
 
 void WindowLevelUp::OnClosed() {
-    if (_canClaim && _levelUpService) _levelUpService->RaiseCanModifyView();
+    if (_canClaim) _levelUpService.RaiseCanModifyView();
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "ui_management/windows/Window.h"
 
 namespace Engine {
@@ -26,6 +27,9 @@ class WindowLevelUp final : public TovaneUIManagement::Window {
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowLevelUp";
 
+    // The player level and the sounds of the current run.
+    WindowLevelUp();
+
     struct Parts {
         LevelUpProgressbar* LevelUpProgressbar = nullptr;
         Engine::Text* LevelText = nullptr;
@@ -46,8 +50,9 @@ protected:
     void OnClosed() override;
 
 private:
+    Services::ILevelUpService& _levelUpService;
+    Core::Sfx _sfx;
     Parts _parts;
-    Services::ILevelUpService* _levelUpService = nullptr;
     bool _canClaim = false;
 };
 

@@ -13,7 +13,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
@@ -72,6 +72,19 @@ Engine::Text& Localized(Engine::Text& text, const char* key) {
 }
 
 } // namespace
+
+Engine::Event<>& WindowOrdersCompleted::Closed() { return Infrastructure::GameContext::Current().State<Hooks>().Closed; }
+
+WindowOrdersCompleted::RewardedAdHook& WindowOrdersCompleted::RewardedAd() {
+    return Infrastructure::GameContext::Current().State<Hooks>().RewardedAd;
+}
+
+WindowOrdersCompleted::WindowOrdersCompleted()
+    : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
+      _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
+      _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
+      _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
@@ -150,21 +163,18 @@ void WindowOrdersCompleted::OnConstruct() {
 }
 
 void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
-    Core::Sfx::Play("level_complete");
+    _sfx.Play("level_complete");
     _tasksController = payload;
     // Reopened at start for a claim still pending, there are no orders: the claim names the level.
-    auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>();
-    _startedLevel = payload ? payload->StartedLevel() : (claims ? claims->Pending().value_or(0) : 0);
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
-    if (staticData && _parts.RewardItemsGroup && staticData->GameLevelsDB().Levels().contains(_startedLevel)) {
-        std::vector<Core::ItemData> reward = staticData->GameLevelsDB().GetLevelConfig(_startedLevel).Reward().Items();
+    _startedLevel = payload ? payload->StartedLevel() : _claims.Pending().value_or(0);
+    const Services::GameLevelsDB& levels = _staticData.GameLevelsDB();
+    if (_parts.RewardItemsGroup && levels.Levels().contains(_startedLevel)) {
+        std::vector<Core::ItemData> reward = levels.GetLevelConfig(_startedLevel).Reward().Items();
         _parts.RewardItemsGroup->Show(reward, false);
     }
-    if (staticData)
-        if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
-            if (auto* image = zombie->GetComponent<Engine::Image>())
-                image->SetSprite(Core::ZombiePictures::Picture(
-                    Core::ZombiePictures::ZombieNumberForLevel(staticData->GameLevelsDB(), _startedLevel)));
+    if (Engine::GameObject* zombie = GetGameObject().Find("Panel/Content/Zombie"))
+        if (auto* image = zombie->GetComponent<Engine::Image>())
+            image->SetSprite(Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, _startedLevel)));
 
     if (_parts.LevelNumber) {
         LocalizeService::UILocalization::Set(*_parts.LevelNumber, TextKeys::OrdersCompletedTitle, {std::to_string(_startedLevel)});
@@ -175,7 +185,7 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !RewardedAd && _parts.CompleteRewardedButton)
+    if (!tutorial && !_hooks.RewardedAd && _parts.CompleteRewardedButton)
         _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
@@ -191,9 +201,9 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
         Collect();
         return;
     }
-    if (!RewardedAd) return;
+    if (!_hooks.RewardedAd) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    RewardedAd([self] {
+    _hooks.RewardedAd([self] {
         if (self) self->Collect();
     });
 }
@@ -201,16 +211,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
 void WindowOrdersCompleted::Collect() {
     if (_collected) return;
     _collected = true;
-    auto* collectors = Infrastructure::AllServices::Container().Single<Services::IResourceCollectorFactory>();
-    if (collectors) {
-        auto collector = collectors->Create("ammunition");
-        collector->GiveReward(RewardBulletsForAd);
-        ClearClaim();
-        if (_parts.LevelNumberAdditional) {
-            Engine::GameObject* canvas = &GetGameObject();
-            while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
-            collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
-        }
+    auto collector = _collectors.Create("ammunition");
+    collector->GiveReward(RewardBulletsForAd);
+    ClearClaim();
+    if (_parts.LevelNumberAdditional) {
+        Engine::GameObject* canvas = &GetGameObject();
+        while (canvas->Parent() && !canvas->GetComponent<Engine::Canvas>()) canvas = canvas->Parent();
+        collector->CreateEffectAndFly(_parts.LevelNumberAdditional->GetTransform().Position(), *canvas);
     }
     WindowsService().CloseTopmostWindow(nullptr);
 }
@@ -222,9 +229,7 @@ void WindowOrdersCompleted::Continue() {
     WindowsService().CloseTopmostWindow(nullptr);
 }
 
-void WindowOrdersCompleted::ClearClaim() {
-    if (auto* claims = Infrastructure::AllServices::Container().Single<Services::IPendingLevelClaim>()) claims->Clear();
-}
+void WindowOrdersCompleted::ClearClaim() { _claims.Clear(); }
 
 void WindowOrdersCompleted::OnStartClosing() {
     if (_parts.Effect) _parts.Effect->SetTrigger(DisableTrigger);
@@ -233,9 +238,8 @@ void WindowOrdersCompleted::OnStartClosing() {
 void WindowOrdersCompleted::OnClosed() {
     // However it was closed (the back key too), the player has dealt with it.
     ClearClaim();
-    if (auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>())
-        screens->Open<UIScreenLevelMap>(true);
-    Closed.Invoke();
+    _screens.Open<UIScreenLevelMap>(true);
+    _hooks.Closed.Invoke();
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/Sfx.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Ref.h"
 #include "ui_management/windows/PayloadWindow.h"
@@ -19,6 +20,16 @@ class InfoItemsGroup;
 class TasksController;
 } // namespace Core
 
+namespace Services {
+class IPendingLevelClaim;
+class IResourceCollectorFactory;
+class IStaticDataProvider;
+} // namespace Services
+
+namespace TovaneUIManagement {
+class IScreensService;
+}
+
 namespace UI {
 
 // The level-complete window: the level just won, its reward, and an extra 100 bullets
@@ -29,11 +40,17 @@ public:
     static constexpr int RewardBulletsForAd = 100;
     static constexpr const char* DisableTrigger = "Disable";
 
-    // Raised once the window has closed and the level map is shown.
-    static inline Engine::Event<> Closed;
-    // Shows a rewarded advertisement and calls back when it was watched to the end; none
-    // while no advertising is wired, and then the advertisement button is not offered.
-    static inline std::function<void(std::function<void()> onRewarded)> RewardedAd;
+    using RewardedAdHook = std::function<void(std::function<void()> onRewarded)>;
+
+    // Of the current run. Raised once the window has closed and the level map is shown.
+    static Engine::Event<>& Closed();
+    // Of the current run. Shows a rewarded advertisement and calls back when it was
+    // watched to the end; none while no advertising is wired, and then the advertisement
+    // button is not offered.
+    static RewardedAdHook& RewardedAd();
+
+    // The tables, the collectors, the screens, the hooks and the sounds of the current run.
+    WindowOrdersCompleted();
 
     struct Parts {
         Core::InfoItemsGroup* RewardItemsGroup = nullptr;
@@ -60,12 +77,23 @@ protected:
     void OnClosed() override;
 
 private:
+    struct Hooks {
+        Engine::Event<> Closed;
+        RewardedAdHook RewardedAd;
+    };
+
     void Collect();
     void Continue();
     void ClearClaim();
 
+    const Services::IStaticDataProvider& _staticData;
+    Services::IResourceCollectorFactory& _collectors;
+    TovaneUIManagement::IScreensService& _screens;
+    Services::IPendingLevelClaim& _claims;
+    Hooks& _hooks;
+    Core::Sfx _sfx;
     Parts _parts;
-    Core::TasksController* _tasksController = nullptr;
+    Engine::Ref<Core::TasksController> _tasksController;
     int _startedLevel = 0;
     bool _collected = false;
 };

@@ -1,5 +1,6 @@
 #include "ui_management/screens/ScreenParts.h"
 
+#include "infrastructure/registry/GameContext.h"
 #include "ui_management/screens/UIScreen.h"
 
 #include <algorithm>
@@ -7,10 +8,7 @@
 
 namespace TovaneUIManagement {
 
-std::vector<ScreenParts::Part>& ScreenParts::Parts() {
-    static std::vector<Part> parts;
-    return parts;
-}
+std::vector<ScreenParts::Part>& ScreenParts::Parts() { return Infrastructure::GameContext::Current().State<PartList>().Parts; }
 
 void ScreenParts::Add(std::type_index type, const std::string& name, std::function<void(UIScreen&)> builder) {
     for (Part& part : Parts())
@@ -26,8 +24,6 @@ void ScreenParts::Remove(std::type_index type, const std::string& name) {
     parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const Part& part) { return part.Type == type && part.Name == name; }),
                 parts.end());
 }
-
-void ScreenParts::Clear() { Parts().clear(); }
 
 void ScreenParts::Fill(UIScreen& screen) {
     std::type_index type = typeid(screen);

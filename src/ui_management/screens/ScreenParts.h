@@ -17,6 +17,7 @@ class UIScreen;
 //       BuildBoard(screen.BoardArea());
 //   });
 // Builders run in registration order; registering a name again replaces that builder.
+// The builders belong to the current run (Infrastructure::GameContext).
 class ScreenParts {
 public:
     template <typename TScreen>
@@ -29,7 +30,6 @@ public:
     static void Unregister(const std::string& name) {
         Remove(typeid(TScreen), name);
     }
-    static void Clear();
 
     // Runs the builders of the screen's own type.
     static void Fill(UIScreen& screen);
@@ -40,6 +40,10 @@ private:
         std::type_index Type;
         std::string Name;
         std::function<void(UIScreen&)> Builder;
+    };
+    // The run's builders, kept in its context.
+    struct PartList {
+        std::vector<Part> Parts;
     };
     static void Add(std::type_index type, const std::string& name, std::function<void(UIScreen&)> builder);
     static void Remove(std::type_index type, const std::string& name);

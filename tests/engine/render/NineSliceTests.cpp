@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,9 @@ int Difference(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.
 // difference between neighbouring rows or columns at a piece border is a seam.
 class PanelPicture {
 public:
-    PanelPicture() : _root(std::filesystem::temp_directory_path() / "dustlantern_nine_slice"), _oldRoot(Resources::Root()) {
+    PanelPicture()
+        : _root(std::filesystem::temp_directory_path() / ("dustlantern_nine_slice_" + std::to_string(::getpid()))),
+          _oldRoot(Resources::Root()) {
         std::filesystem::create_directories(_root);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PictureSize, PictureSize, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < PictureSize; ++y)

@@ -30,21 +30,27 @@ struct Plain : IFirst {};
 
 class AllServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AllServices::Container().Clear();
-        g_disposed.clear();
-    }
-    void TearDown() override { AllServices::Container().Clear(); }
+    void SetUp() override { g_disposed.clear(); }
+    AllServices services;
 };
 
 } // namespace
 
-TEST_F(AllServicesTest, UnregisteredInterfaceYieldsNothing) {
-    EXPECT_EQ(AllServices::Container().Single<IFirst>(), nullptr);
+TEST_F(AllServicesTest, UnregisteredInterfaceYieldsNothing) { EXPECT_EQ(services.Single<IFirst>(), nullptr); }
+
+TEST_F(AllServicesTest, RequireNamesTheMissingInterface) {
+    try {
+        services.Require<IFirst>();
+        FAIL() << "IFirst is not registered";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("IFirst"), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).find("5IFirst"), std::string::npos) << "readable, not mangled: " << error.what();
+    }
+    auto& registered = services.RegisterSingle<IFirst>(std::make_shared<Plain>());
+    EXPECT_EQ(&services.Require<IFirst>(), static_cast<IFirst*>(&registered));
 }
 
 TEST_F(AllServicesTest, SecondRegistrationReplacesTheFirstAndBothAreDisposedInOrder) {
-    auto& services = AllServices::Container();
     services.RegisterSingle<IFirst>(std::make_shared<Disposable>("early"));
     auto& late = services.RegisterSingle<IFirst>(std::make_shared<Disposable>("late"));
     EXPECT_EQ(services.Single<IFirst>(), static_cast<IFirst*>(&late));
@@ -55,7 +61,6 @@ TEST_F(AllServicesTest, SecondRegistrationReplacesTheFirstAndBothAreDisposedInOr
 }
 
 TEST_F(AllServicesTest, OneInstanceUnderTwoInterfacesIsTheSameObject) {
-    auto& services = AllServices::Container();
     auto shared = std::make_shared<Disposable>("both");
     services.RegisterSingle<IFirst>(shared);
     services.RegisterSingle<ISecond>(shared);
@@ -66,10 +71,21 @@ TEST_F(AllServicesTest, OneInstanceUnderTwoInterfacesIsTheSameObject) {
 }
 
 TEST_F(AllServicesTest, DisposeAllStopsAtTheFirstFailure) {
-    auto& services = AllServices::Container();
     services.RegisterSingle<IFirst>(std::make_shared<Disposable>("a"));
     services.RegisterSingle<IFirst>(std::make_shared<Disposable>("b", true));
     services.RegisterSingle<IFirst>(std::make_shared<Disposable>("c"));
     EXPECT_THROW(services.DisposeAll(), std::runtime_error);
     EXPECT_EQ(g_disposed, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(AllServicesTest, TwoRegistriesKeepTheirOwnSlots) {
+    AllServices other;
+    auto& mine = services.RegisterSingle<IFirst>(std::make_shared<Plain>());
+    EXPECT_EQ(other.Single<IFirst>(), nullptr);
+    auto& theirs = other.RegisterSingle<IFirst>(std::make_shared<Plain>());
+    EXPECT_EQ(services.Single<IFirst>(), static_cast<IFirst*>(&mine));
+    EXPECT_EQ(other.Single<IFirst>(), static_cast<IFirst*>(&theirs));
+    services.Clear();
+    EXPECT_EQ(services.Single<IFirst>(), nullptr);
+    EXPECT_EQ(other.Single<IFirst>(), static_cast<IFirst*>(&theirs));
 }

@@ -45,7 +45,7 @@ protected:
     }
 
     Services::IPersistantProgressService& Progress() {
-        return *AllServices::Container().Single<Services::IPersistantProgressService>();
+        return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
 
     const EnterGameSceneState& EnterState() {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "localization/ILocalizationService.h"
@@ -63,7 +63,7 @@ protected:
                                                                 Infrastructure::Platform{store, clock, random, device});
         renderer = std::make_unique<Engine::OffscreenRenderer>(size.first, size.second);
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
-        auto* texts = Infrastructure::AllServices::Container().Single<LocalizeService::ILocalizationService>();
+        auto* texts = Infrastructure::GameContext::Current().Services().Single<LocalizeService::ILocalizationService>();
         ASSERT_EQ(texts->LoadedLocalization(), language);
     }
 
@@ -82,7 +82,7 @@ protected:
     }
 
     TovaneUIManagement::IWindowsService& Windows() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        return *Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>();
     }
     void CloseWindow() {
         Windows().CloseTopmostWindow(nullptr);
@@ -113,7 +113,7 @@ TEST_P(TextsFit, OnTheGameScreenTheMapAndEveryWindow) {
         CloseWindow();
     }
 
-    Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>()->Open<UI::UIScreenLevelMap>();
+    Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IScreensService>()->Open<UI::UIScreenLevelMap>();
     ExpectTextsFit("level map");
 }
 

@@ -5,13 +5,7 @@ using TovaneUIManagement::ScreenParts;
 
 namespace {
 
-class ScreensServiceTest : public UIFramework {
-protected:
-    void TearDown() override {
-        ScreenParts::Unregister<ScreenA>("Marker");
-        UIFramework::TearDown();
-    }
-};
+class ScreensServiceTest : public UIFramework {};
 
 } // namespace
 
@@ -66,6 +60,21 @@ TEST_F(ScreensServiceTest, RegisteredPartsFillEveryNewScreenOfTheirType) {
     screens->Open<ScreenA>();
     EXPECT_EQ(filled, 12);
     EXPECT_EQ(ScreenParts::Names(typeid(ScreenA)), std::vector<std::string>{"Marker"});
+}
+
+TEST_F(ScreensServiceTest, PartsBelongToTheRunThatRegisteredThem) {
+    int filled = 0;
+    ScreenParts::Register<ScreenA>("Marker", [&filled](ScreenA&) { ++filled; });
+    {
+        Infrastructure::GameContext next;
+        EXPECT_TRUE(ScreenParts::Names(typeid(ScreenA)).empty()) << "a new run starts without the parts of another";
+        screens->Open<ScreenA>();
+        EXPECT_EQ(filled, 0);
+    }
+    EXPECT_EQ(ScreenParts::Names(typeid(ScreenA)), std::vector<std::string>{"Marker"}) << "the first run is current again";
+    screens->Open<ScreenB>();
+    screens->Open<ScreenA>();
+    EXPECT_EQ(filled, 1);
 }
 
 TEST_F(ScreensServiceTest, AScreenWithoutTemplateOrTwoTemplatesOfOneTypeAreErrors) {

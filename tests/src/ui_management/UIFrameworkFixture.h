@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/Darken.h"
 #include "ui_management/EscapeButtonListener.h"
@@ -27,8 +28,8 @@
 #include "ui_management/screens/UIScreen.h"
 #include "ui_management/waiting/WaitingScreenService.h"
 #include "ui_management/windows/PayloadWindow.h"
-#include "ui_management/windows/WindowExtensions.h"
 #include "ui_management/windows/Window.h"
+#include "ui_management/windows/WindowExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,14 @@ public:
 class ScreenB final : public ScreenA {};
 
 // A headless application with the UI root, the windows, screens and waiting-screen
-// services wired as start-up wires them, over test windows and screens.
+// services wired as start-up wires them, over test windows and screens, in a run of its
+// own (an empty registry: no sound).
 class UIFramework : public ::testing::Test {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
+
+    // First made and last gone: the scene objects use it to the end.
+    Infrastructure::GameContext context;
 
     std::vector<std::string> journal;
     std::vector<std::string> errors;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
 #include "services/factory/IAssetsProvider.h"
 #include "services/vibration/IVibrationService.h"
@@ -20,6 +20,11 @@
 #include <stdexcept>
 
 namespace Core {
+
+TaskViewContainer::TaskViewContainer()
+    : _assets(Infrastructure::GameContext::Current().Services().Require<Services::IAssetsProvider>()),
+      _audio(Infrastructure::GameContext::Current().Services().Require<Services::IAudioService>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()) {}
 
 void TaskViewContainer::Construct(std::string singleTaskViewPrefab, std::string multipleCompletion) {
     _singleTaskViewPrefab = std::move(singleTaskViewPrefab);
@@ -52,8 +57,7 @@ void TaskViewContainer::ShowPortrait() {
     Engine::GameObject* face = portrait->Find("Face");
     auto* image = face ? face->GetComponent<Engine::Image>() : nullptr;
     if (!_taskConfig || !image) return;
-    const auto* assets = Infrastructure::AllServices::Container().Single<Services::IAssetsProvider>();
-    image->SetSprite(assets ? assets->CharacterIconSprite(_taskConfig->Character()) : _taskConfig->Character());
+    image->SetSprite(_assets.CharacterIconSprite(_taskConfig->Character()));
 }
 
 bool TaskViewContainer::TaskIsSingle() const { return _itemsTaskProgress->SingleTaskProgresses().size() == 1; }
@@ -94,9 +98,8 @@ void TaskViewContainer::OnBecameFull() {
         _switchPending = true;
         _switchRoutine = StartRoutine(SwitchAfterDelay());
     }
-    auto& services = Infrastructure::AllServices::Container();
-    if (auto* vibration = services.Single<Services::IVibrationService>()) vibration->TryVibrate();
-    if (auto* audio = services.Single<Services::IAudioService>()) audio->PlaySoundOneShot(TovaneSounds::AudioFileName::bell);
+    _vibration.TryVibrate();
+    _audio.PlaySoundOneShot(TovaneSounds::AudioFileName::bell);
 }
 
 void TaskViewContainer::OnLeftFull() {
@@ -151,7 +154,7 @@ void TaskViewContainer::OnCompleteClick(Engine::Animator& animator) {
         return;
     }
     animator.SetTrigger(TaskAnimations::ObjectToCurrency);
-    if (auto* vibration = Infrastructure::AllServices::Container().Single<Services::IVibrationService>()) vibration->TryVibrate();
+    _vibration.TryVibrate();
 }
 
 } // namespace Core

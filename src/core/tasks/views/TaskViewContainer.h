@@ -19,6 +19,12 @@ class GameObject;
 class Image;
 } // namespace Engine
 
+namespace Services {
+class IAssetsProvider;
+class IAudioService;
+class IVibrationService;
+} // namespace Services
+
 namespace Core {
 
 class MultipleCompletionSimulation;
@@ -32,6 +38,9 @@ public:
     static constexpr float SwitchToSimulationDelay = 0.5f;
     static constexpr const char* CountersName = "Counters";
     static constexpr const char* PortraitName = "Portrait";
+
+    // The pictures, sounds and vibration of the current run.
+    TaskViewContainer();
 
     // Templates of a counter and of the combined claim view; set by the view's template.
     void Construct(std::string singleTaskViewPrefab, std::string multipleCompletion);
@@ -62,6 +71,9 @@ private:
     void OnLeftFull();
     void RemoveSimulation();
 
+    const Services::IAssetsProvider& _assets;
+    Services::IAudioService& _audio;
+    Services::IVibrationService& _vibration;
     std::string _singleTaskViewPrefab;
     std::string _multipleCompletion;
     std::vector<SingleTaskView*> _singleViews;

@@ -109,7 +109,7 @@ protected:
     }
 
     Services::IPersistantProgressService& Progress() {
-        return *Infrastructure::AllServices::Container().Single<Services::IPersistantProgressService>();
+        return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
     std::string SavedGameState() { return store.GetString("GameStateProgress"); }
     std::string SavedResources() { return store.GetString("ProgressResources"); }

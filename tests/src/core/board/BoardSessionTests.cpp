@@ -44,7 +44,7 @@ TEST_F(BoardSession, TapTheGeneratorTwiceMergeAndRestart) {
     const long long now = static_cast<long long>(StartTime);
 
     // A new player's board is the level-1 area of the initial cells, in table order.
-    auto* staticData = Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    auto* staticData = &session->Context().Services().Require<Services::IStaticDataProvider>();
     const auto& level1 = staticData->InitialCellsData().GetInitialCellsForLevel(1).UnlockedCellsWithContent();
     Data::GameStateProgress saved = SavedGameStateRecord();
     EXPECT_EQ(saved.BoardState.CellsData(), level1);

@@ -134,7 +134,7 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         EXPECT_EQ(ItemPanel().SellButtonContainer().ActiveSelf(), c.sellable);
 
         Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
-        auto& storage = *Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+        auto& storage = session->Context().Services().Require<Services::IResourcesStorageService>();
         sell.Setup(GetBoard(), item, storage, 7);
         EXPECT_EQ(sell.Execute(), c.sellable);
         session->RunFrames(1);

@@ -31,19 +31,17 @@ protected:
     }
     Core::LevelMediator& Mediator() { return *Enter().GameScreen().Mediator; }
     TovaneUIManagement::IWindowsService& Windows() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
+        return session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
     }
     template <typename T>
     T* Current() {
-        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
         return dynamic_cast<T*>(screens->CurrentScreen());
     }
     int Bullets() {
-        return Infrastructure::AllServices::Container()
-            .Single<Services::IResourcesStorageService>()
-            ->Value<Services::BulletsProgress>();
+        return session->Context().Services().Require<Services::IResourcesStorageService>().Value<Services::BulletsProgress>();
     }
-    int GiftCount() { return Infrastructure::AllServices::Container().Single<Services::IItemsStorageService>()->GiftCount(); }
+    int GiftCount() { return session->Context().Services().Require<Services::IItemsStorageService>().GiftCount(); }
 };
 
 } // namespace
@@ -77,7 +75,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(SavedGameStateRecord().BoardState.CellsData().size(), savedCells);
     EXPECT_TRUE(GetBoard().LevelCompleted());
 
-    auto& touchLocker = *Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>();
+    auto& touchLocker = session->Context().Services().Require<TovaneUIManagement::ITouchLocker>();
     RunSeconds(2);
     EXPECT_EQ(Windows().TopmostWindow(), nullptr);
     EXPECT_TRUE(touchLocker.IsLocked()) << "touches wait while the completed level shows";
@@ -90,7 +88,7 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
 
     int bullets = Bullets();
     bool closedRaised = false;
-    auto closed = UI::WindowOrdersCompleted::Closed.Subscribe([&closedRaised] { closedRaised = true; });
+    auto closed = UI::WindowOrdersCompleted::Closed().Subscribe([&closedRaised] { closedRaised = true; });
     window->GetParts().CompleteRewardedButton->Press();
     RunSeconds(1);
     EXPECT_EQ(Bullets(), bullets + UI::WindowOrdersCompleted::RewardBulletsForAd);
@@ -170,7 +168,7 @@ TEST_F(LevelFlowSession, AClaimWithoutItsLevelAdvanceIsIgnored) {
 // and shows them once the window has closed; on a full board the rewards wait in the gift.
 TEST_F(LevelFlowSession, ClaimedPlayerLevelOpensItsCellsAndPlacesItsRewards) {
     Start();
-    auto& levelUp = *Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
     std::size_t includedBefore = GetBoard().LevelIncludedCells().size();
     int giftBefore = GiftCount();
     auto countOn = [this](const std::string& id) {
@@ -225,5 +223,5 @@ TEST_F(LevelFlowSession, ClaimedPlayerLevelOnAFullBoardPutsItsRewardsInTheGift) 
     EXPECT_EQ(Engine::ToJson(SavedGameStateRecord().BoardState), boardBefore);
     Windows().CloseTopmostWindow(nullptr);
     RunSeconds(2);
-    EXPECT_FALSE(Infrastructure::AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+    EXPECT_FALSE(session->Context().Services().Require<TovaneUIManagement::ITouchLocker>().IsLocked());
 }

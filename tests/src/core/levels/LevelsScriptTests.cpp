@@ -11,7 +11,10 @@
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui_management/screens/IScreensService.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 using namespace Tests;
 
@@ -20,7 +23,7 @@ namespace {
 class LevelsScript : public BoardSession {
 protected:
     UI::UIScreenLevelMap* CurrentMap() {
-        auto* screens = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
         return screens ? dynamic_cast<UI::UIScreenLevelMap*>(screens->CurrentScreen()) : nullptr;
     }
 };
@@ -32,7 +35,8 @@ protected:
 TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
     random = Engine::StdRandom(1);
     auto commands = Engine::ScriptParser::ParseFile(std::string(DUSTLANTERN_TEST_SCRIPTS_DIR) + "/levels_1_2.txt");
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / "dustlantern_levels_1_2";
+    std::filesystem::path shots =
+        std::filesystem::temp_directory_path() / ("dustlantern_levels_1_2_" + std::to_string(::getpid()));
     std::filesystem::remove_all(shots);
     int screenshots = 0;
     for (Engine::ScriptCommand& command : commands)

@@ -4,22 +4,23 @@
 #include "core/clouds/CloudsController.h"
 #include "core/items/ItemLocker.h"
 #include "core/items/ItemTaskFoundMarker.h"
+#include "core/movement/ItemSelection.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "core/tasks/TasksController.h"
-#include "core/tasks/views/SingleTaskView.h"
 #include "core/tasks/views/MultipleCompletionSimulation.h"
+#include "core/tasks/views/SingleTaskView.h"
 #include "core/tasks/views/TaskViewContainer.h"
-#include "core/movement/ItemSelection.h"
-#include "services/progress/NewPlayerProgressFactory.h"
-#include "services/staticdata/IStaticDataProvider.h"
-#include "services/staticdata/tables/ItemConfig.h"
-#include "services/staticdata/tables/ItemConfigsDB.h"
-#include "services/staticdata/tables/InitialCellsData.h"
 #include "data/progress/ProgressLevelUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/progress/NewPlayerProgressFactory.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/InitialCellsData.h"
+#include "services/staticdata/tables/ItemConfig.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/TaskConfig.h"
 #include "ui/hud/LevelUpView.h"
 
@@ -86,7 +87,7 @@ protected:
 TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     std::vector<const Services::TaskConfig*> completedEvents;
-    auto* events = Infrastructure::AllServices::Container().Single<Services::IGameEventsRaiser>();
+    auto* events = &session->Context().Services().Require<Services::IGameEventsRaiser>();
     auto listening = events->TaskCompleted.Subscribe([&](const Services::TaskConfig* config) { completedEvents.push_back(config); });
 
     ASSERT_EQ(Tasks().TaskViews().size(), 4u);
@@ -147,7 +148,7 @@ TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     ASSERT_EQ(Tasks().TaskViews().size(), 3u) << "the claimed order gets no view after a restart";
     EXPECT_EQ(ViewOf("task_1_1"), nullptr);
-    EXPECT_EQ(Core::AllTasksProgressFactory::Get().CompletedCount(), 1);
+    EXPECT_EQ(session->Context().State<Core::AllTasksProgressFactory>().Get().CompletedCount(), 1);
     EXPECT_EQ(Exp(), 3);
 }
 
@@ -211,7 +212,7 @@ TEST_F(OrdersSession, LevelViewAlertFollowsTheClaimableLevel) {
     Start();
     UI::LevelUpView& level = *Orders().LevelView;
     EXPECT_FALSE(level.AlertShown());
-    auto* levelUp = Infrastructure::AllServices::Container().Single<Services::ILevelUpService>();
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
     levelUp->AddExp(10);
     EXPECT_TRUE(level.AlertShown());
     levelUp->IncrementSavedLevel();
@@ -235,8 +236,9 @@ Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& stati
     return state;
 }
 
+// The tables of the session's run, the current one.
 Services::IStaticDataProvider& Tables() {
-    return *Infrastructure::AllServices::Container().Single<Services::IStaticDataProvider>();
+    return Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>();
 }
 
 } // namespace

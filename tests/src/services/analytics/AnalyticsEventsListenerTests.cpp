@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "infrastructure/GameSession.h"
-#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/analytics/IAnalyticsSink.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/progress/NewPlayerProgressFactory.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     Services::IGameEventsRaiser& Events() {
-        return *Infrastructure::AllServices::Container().Single<Services::IGameEventsRaiser>();
+        return *Infrastructure::GameContext::Current().Services().Single<Services::IGameEventsRaiser>();
     }
 };
 
@@ -81,9 +81,10 @@ TEST_F(AnalyticsListener, OrdersAreNumberedOverTheWholeGameForTheGameLevelServic
     store.SetString("GameStateProgress", Engine::ToJson(saved));
     Start();
 
-    Core::AllTasksProgressFactory::UpdateAndGetNew();
+    auto& orders = session->Context().State<Core::AllTasksProgressFactory>();
+    orders.UpdateAndGetNew();
     Events().RaiseLevelStarted(3);
-    Core::AllTasksProgressFactory::Get().MultipleItemsTaskProgresses()[1].Complete();
+    orders.Get().MultipleItemsTaskProgresses()[1].Complete();
     const Services::TaskConfig row = tables.TasksDB().GetLevelTasks(3).TaskConfigsList()[1];
     Events().RaiseTaskCompleted(&row);
 
@@ -145,7 +146,7 @@ TEST_F(AnalyticsListener, PlayTimeIsSentInWholeMinutes) {
 
 TEST_F(AnalyticsListener, NothingIsHeardAfterDisposal) {
     Start();
-    Infrastructure::AllServices::Container().DisposeAll();
+    Infrastructure::GameContext::Current().Services().DisposeAll();
     Events().RaiseLevelComplete(1);
     Events().RaiseLevelStarted(2);
     EXPECT_TRUE(sink.Records.empty());

@@ -96,7 +96,7 @@ TEST_F(EnergyTimerTest, TheCountdownCreditsOneUnitAndStartsTheNext) {
 TEST_F(EnergyTimerTest, ReachingTheCeilingByAPurchaseStopsTheCountdown) {
     StartWithEnergy(99, static_cast<long long>(StartTime) - 30);
     ASSERT_TRUE(TimerShown());
-    auto* resources = Infrastructure::AllServices::Container().Single<Services::IResourcesStorageService>();
+    auto* resources = &session->Context().Services().Require<Services::IResourcesStorageService>();
     resources->AddValue<Services::EnergyProgress>(5);
     EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(Timer().IsTicking());

@@ -3,7 +3,10 @@
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 using namespace Tests;
 
@@ -23,7 +26,8 @@ TEST_F(BoardSession, TheBoardScriptTapsMergesAndProducesAgain) {
     auto saved = SavedGameStateRecord();
     EXPECT_EQ(saved.BoardState.GeneratorCells().at(0).GeneratorProgress().CurrentIndex(), 3);
 
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "dustlantern_board_session.png";
+    std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("dustlantern_board_session_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(session->App().Backend().SaveScreenshot(session->App().GetWorld(), shot.string()));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     std::filesystem::remove(shot);

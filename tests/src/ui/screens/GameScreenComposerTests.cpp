@@ -6,6 +6,7 @@
 #include "core/info/InfoPanelController.h"
 #include "core/levels/LevelMediator.h"
 #include "core/tasks/TasksController.h"
+#include "infrastructure/registry/GameContext.h"
 #include "ui/hud/EnergyTimer.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/GameScreenComposer.h"
@@ -14,6 +15,7 @@
 #include "ui_management/screens/IScreensService.h"
 #include "ui_management/screens/ScreenParts.h"
 
+#include <stdexcept>
 #include <typeinfo>
 
 using namespace Tests;
@@ -26,7 +28,7 @@ protected:
         return *Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
     }
     TovaneUIManagement::IScreensService& Screens() {
-        return *Infrastructure::AllServices::Container().Single<TovaneUIManagement::IScreensService>();
+        return session->Context().Services().Require<TovaneUIManagement::IScreensService>();
     }
     static bool AllAlive(const UI::GameScreenComposer::Screen& parts) {
         return parts.Board && parts.Energy && parts.Tasks && parts.LevelView && parts.Clouds && parts.Characters &&
@@ -80,8 +82,11 @@ TEST_F(GameScreenComposition, PartsLetGoWithTheirScreenAndANewScreenIsComposedAf
     EXPECT_EQ(again.Board->LevelIncludedCells().size(), Level1Cells().size()) << "the new board starts from the save";
 }
 
+// The parts belong to the session's run: they end with it, and the next run starts without them.
 TEST_F(GameScreenComposition, NothingIsLeftRegisteredOnceTheSessionEnds) {
     Start();
     session.reset();
+    EXPECT_THROW(Infrastructure::GameContext::Current(), std::logic_error) << "no run outlives its session";
+    Infrastructure::GameContext next;
     EXPECT_TRUE(TovaneUIManagement::ScreenParts::Names(typeid(UI::UIScreenGame)).empty());
 }

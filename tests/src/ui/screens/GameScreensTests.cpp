@@ -59,7 +59,9 @@ protected:
         store.SetString("GameStateProgress", Engine::ToJson(saved));
         Start();
     }
-    TovaneUIManagement::IScreensService& Screens() { return *AllServices::Container().Single<TovaneUIManagement::IScreensService>(); }
+    TovaneUIManagement::IScreensService& Screens() {
+        return session->Context().Services().Require<TovaneUIManagement::IScreensService>();
+    }
     // The names --list-targets prints; each must be where a tap at its point lands.
     std::set<std::string> ListedTargets() {
         std::set<std::string> names;
@@ -129,7 +131,7 @@ TEST_F(GameScreens, BackLeavesTheGameScreenForTheMapAndStartComesBackToANewGameS
     Current<UI::UIScreenGame>()->BackButton()->Press();
     session->RunFrames(1);
     EXPECT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
-    EXPECT_FALSE(AllServices::Container().Single<TovaneUIManagement::ITouchLocker>()->IsLocked());
+    EXPECT_FALSE(session->Context().Services().Require<TovaneUIManagement::ITouchLocker>().IsLocked());
 }
 
 TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {

@@ -47,8 +47,8 @@ protected:
     }
 
     UI::UIWindowWarning* Warning() {
-        auto* windows = Infrastructure::AllServices::Container().Single<TovaneUIManagement::IWindowsService>();
-        return dynamic_cast<UI::UIWindowWarning*>(windows->TopmostWindow());
+        auto& windows = session->Context().Services().Require<TovaneUIManagement::IWindowsService>();
+        return dynamic_cast<UI::UIWindowWarning*>(windows.TopmostWindow());
     }
 
     fs::path dir;
