@@ -13,7 +13,9 @@ namespace LocalizeService {
 
 namespace {
 
-std::string FileOf(const std::string& language) { return std::string(ILocalizationService::LocalizationPath) + language + ".csv"; }
+std::string FileOf(const std::string& language) {
+    return std::string(ILocalizationService::LocalizationPath) + language + ".csv";
+}
 
 std::string PlaceholderList(const std::vector<int>& numbers) {
     if (numbers.empty()) return "none";
@@ -31,7 +33,7 @@ std::vector<LocalizationChecker::RequiredKey> LocalizationChecker::CodeKeys() {
 }
 
 std::vector<LocalizationChecker::Problem> LocalizationChecker::Check(const FileReader& reader,
-                                                                    const std::vector<RequiredKey>& requiredKeys) {
+                                                                     const std::vector<RequiredKey>& requiredKeys) {
     std::vector<Problem> problems;
     const std::string listFile = std::string(LocalizationService::LanguagesListName) + ".csv";
     std::optional<std::string> list = reader(LocalizationService::LanguagesListName);
@@ -67,22 +69,24 @@ std::vector<LocalizationChecker::Problem> LocalizationChecker::Check(const FileR
                                 "key \"" + duplicate.Key + "\" is there twice (first in row " +
                                     std::to_string(firstRow[duplicate.Key]) + "); the game keeps the first text"});
         for (const RequiredKey& key : requiredKeys)
-            if (!table.Find(key.Key)) problems.push_back({file, -1, -1, "no text for key \"" + key.Key + "\", used by " + key.UsedBy});
+            if (!table.Find(key.Key))
+                problems.push_back({file, -1, -1, "no text for key \"" + key.Key + "\", used by " + key.UsedBy});
         if (language == english->first) continue;
         for (const LocalizationTable::Entry& entry : english->second.Entries()) {
             const std::string* text = table.Find(entry.Key);
             if (!text) {
                 if (!required.contains(entry.Key))
-                    problems.push_back({file, -1, -1, "no text for key \"" + entry.Key + "\", which English.csv has in row " +
-                                                          std::to_string(entry.Row)});
+                    problems.push_back(
+                        {file, -1, -1,
+                         "no text for key \"" + entry.Key + "\", which English.csv has in row " + std::to_string(entry.Row)});
                 continue;
             }
             std::vector<int> ours = StringExtension::Placeholders(*text);
             std::vector<int> theirs = StringExtension::Placeholders(entry.Text);
             if (ours != theirs)
                 problems.push_back({file, firstRow[entry.Key], -1,
-                                    "key \"" + entry.Key + "\" has placeholders " + PlaceholderList(ours) +
-                                        ", English.csv has " + PlaceholderList(theirs)});
+                                    "key \"" + entry.Key + "\" has placeholders " + PlaceholderList(ours) + ", English.csv has " +
+                                        PlaceholderList(theirs)});
         }
     }
     return problems;

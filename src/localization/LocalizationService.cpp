@@ -10,7 +10,8 @@
 
 namespace LocalizeService {
 
-LocalizationService::LocalizationService(Engine::IKeyValueStore& store, std::vector<std::string> deviceLanguages, FileReader reader)
+LocalizationService::LocalizationService(Engine::IKeyValueStore& store, std::vector<std::string> deviceLanguages,
+                                         FileReader reader)
     : _store(store), _deviceLanguages(std::move(deviceLanguages)), _reader(std::move(reader)) {
     if (std::optional<std::string> list = _reader(LanguagesListName)) {
         for (std::string& name : ParseLanguagesList(*list))
@@ -27,8 +28,8 @@ LocalizationService::LocalizationService(Engine::IKeyValueStore& store, std::vec
 
 std::shared_ptr<LocalizationService> LocalizationService::FromResources(Engine::IKeyValueStore& store,
                                                                         std::vector<std::string> deviceLanguages) {
-    return std::make_shared<LocalizationService>(store, std::move(deviceLanguages),
-                                                 [](const std::string& name) { return Engine::Resources::LoadText(name + ".csv"); });
+    return std::make_shared<LocalizationService>(
+        store, std::move(deviceLanguages), [](const std::string& name) { return Engine::Resources::LoadText(name + ".csv"); });
 }
 
 std::vector<std::string> LocalizationService::ParseLanguagesList(std::string_view csvText) {

@@ -9,62 +9,62 @@ namespace LocalizeService {
 // each language has them. Keys made from table rows (item names, characters) are not
 // listed here: the checker takes them from the tables. Add a key here and a row to
 // assets/Localization.csv; code uses the constant, never the key's spelling.
-#define DUSTLANTERN_TEXT_KEYS(X)                                                                                   \
-    /* The language's own name, on the settings window's language button. */                                      \
-    X(LanguageName, "language_name")                                                                               \
-    /* Shared buttons. */                                                                                          \
-    X(ButtonClaim, "button_claim")                                                                                 \
-    X(ButtonContinue, "button_continue")                                                                           \
-    X(ButtonOk, "button_ok")                                                                                       \
-    X(WaitingScreen, "waiting_screen")                                                                             \
-    /* Game screen. */                                                                                             \
-    X(OrdersAll, "orders_all")                                                                                     \
-    X(OrderClaim, "order_claim")                                                                                   \
-    X(InfoPanelHint, "info_panel_hint")                                                                            \
-    X(InfoSell, "info_sell")                                                                                       \
-    X(InfoRecharge, "info_recharge")                                                                               \
-    X(InfoReadyIn, "info_ready_in")                                                                                \
-    X(ItemHintMerge, "item_hint_merge")                                                                            \
-    X(ItemHintLast, "item_hint_last")                                                                              \
-    X(ItemHintGenerator, "item_hint_generator")                                                                    \
-    X(ItemHintDetail, "item_hint_detail")                                                                          \
-    X(ItemHintResource, "item_hint_resource")                                                                      \
-    /* Level map. */                                                                                               \
-    X(LevelMapPlay, "level_map_play")                                                                              \
-    X(LevelMapComingSoon, "level_map_coming_soon")                                                                 \
-    /* Player level window. */                                                                                     \
-    X(LevelUpTitle, "level_up_title")                                                                              \
-    X(LevelUpYourRewards, "level_up_your_rewards")                                                                 \
-    X(LevelUpNextRewards, "level_up_next_rewards")                                                                 \
-    X(LevelUpReached, "level_up_reached")                                                                          \
-    X(LevelUpEarnMore, "level_up_earn_more")                                                                       \
-    /* Orders-completed window. */                                                                                 \
-    X(OrdersCompletedTitle, "orders_completed_title")                                                              \
-    X(OrdersCompletedDefeated, "orders_completed_defeated")                                                        \
-    X(OrdersCompletedReward, "orders_completed_reward")                                                            \
-    X(OrdersCompletedClaimBullets, "orders_completed_claim_bullets")                                               \
-    /* Warnings and purchase results. */                                                                           \
-    X(WarningNoInternetTitle, "modal_noInternet_title")                                                            \
-    X(WarningNoInternet, "modal_noInternet")                                                                       \
-    X(WarningNoVideo, "modal_noadtoshow")                                                                          \
-    X(WarningPurchaseFailedTitle, "modal_purchaseFailed_title")                                                    \
-    X(WarningPurchaseFailed, "modal_purchaseFailed")                                                               \
-    X(PurchaseCompleted, "modal_purchaseCompleted")                                                                \
-    X(WarningTitle, "modal_warning_title")                                                                         \
-    X(WarningSaveFailedTitle, "modal_saveFailed_title")                                                            \
-    X(WarningSaveFailed, "modal_saveFailed")                                                                       \
-    X(WarningSaveFailedUnknown, "modal_saveFailed_unknown")                                                        \
-    X(WarningSaveRepairedTitle, "modal_saveRepaired_title")                                                        \
-    X(WarningSaveRepaired, "modal_saveRepaired")                                                                   \
-    X(PurchaseRestored, "modal_purchaseRestored")                                                                  \
-    /* Characters window. */                                                                                       \
-    X(CharactersSpeed, "characters_speed")                                                                         \
-    /* Settings window. */                                                                                         \
-    X(SettingsLanguage, "settings_language")                                                                       \
-    /* Notifications. */                                                                                           \
-    X(PushTitleDaily, "Push_title_1")                                                                              \
-    X(PushMessageDaily, "Push_message_1")                                                                          \
-    X(PushTitleFullEnergy, "Push_title_2")                                                                         \
+#define DUSTLANTERN_TEXT_KEYS(X)                                                                                                 \
+    /* The language's own name, on the settings window's language button. */                                                     \
+    X(LanguageName, "language_name")                                                                                             \
+    /* Shared buttons. */                                                                                                        \
+    X(ButtonClaim, "button_claim")                                                                                               \
+    X(ButtonContinue, "button_continue")                                                                                         \
+    X(ButtonOk, "button_ok")                                                                                                     \
+    X(WaitingScreen, "waiting_screen")                                                                                           \
+    /* Game screen. */                                                                                                           \
+    X(OrdersAll, "orders_all")                                                                                                   \
+    X(OrderClaim, "order_claim")                                                                                                 \
+    X(InfoPanelHint, "info_panel_hint")                                                                                          \
+    X(InfoSell, "info_sell")                                                                                                     \
+    X(InfoRecharge, "info_recharge")                                                                                             \
+    X(InfoReadyIn, "info_ready_in")                                                                                              \
+    X(ItemHintMerge, "item_hint_merge")                                                                                          \
+    X(ItemHintLast, "item_hint_last")                                                                                            \
+    X(ItemHintGenerator, "item_hint_generator")                                                                                  \
+    X(ItemHintDetail, "item_hint_detail")                                                                                        \
+    X(ItemHintResource, "item_hint_resource")                                                                                    \
+    /* Level map. */                                                                                                             \
+    X(LevelMapPlay, "level_map_play")                                                                                            \
+    X(LevelMapComingSoon, "level_map_coming_soon")                                                                               \
+    /* Player level window. */                                                                                                   \
+    X(LevelUpTitle, "level_up_title")                                                                                            \
+    X(LevelUpYourRewards, "level_up_your_rewards")                                                                               \
+    X(LevelUpNextRewards, "level_up_next_rewards")                                                                               \
+    X(LevelUpReached, "level_up_reached")                                                                                        \
+    X(LevelUpEarnMore, "level_up_earn_more")                                                                                     \
+    /* Orders-completed window. */                                                                                               \
+    X(OrdersCompletedTitle, "orders_completed_title")                                                                            \
+    X(OrdersCompletedDefeated, "orders_completed_defeated")                                                                      \
+    X(OrdersCompletedReward, "orders_completed_reward")                                                                          \
+    X(OrdersCompletedClaimBullets, "orders_completed_claim_bullets")                                                             \
+    /* Warnings and purchase results. */                                                                                         \
+    X(WarningNoInternetTitle, "modal_noInternet_title")                                                                          \
+    X(WarningNoInternet, "modal_noInternet")                                                                                     \
+    X(WarningNoVideo, "modal_noadtoshow")                                                                                        \
+    X(WarningPurchaseFailedTitle, "modal_purchaseFailed_title")                                                                  \
+    X(WarningPurchaseFailed, "modal_purchaseFailed")                                                                             \
+    X(PurchaseCompleted, "modal_purchaseCompleted")                                                                              \
+    X(WarningTitle, "modal_warning_title")                                                                                       \
+    X(WarningSaveFailedTitle, "modal_saveFailed_title")                                                                          \
+    X(WarningSaveFailed, "modal_saveFailed")                                                                                     \
+    X(WarningSaveFailedUnknown, "modal_saveFailed_unknown")                                                                      \
+    X(WarningSaveRepairedTitle, "modal_saveRepaired_title")                                                                      \
+    X(WarningSaveRepaired, "modal_saveRepaired")                                                                                 \
+    X(PurchaseRestored, "modal_purchaseRestored")                                                                                \
+    /* Characters window. */                                                                                                     \
+    X(CharactersSpeed, "characters_speed")                                                                                       \
+    /* Settings window. */                                                                                                       \
+    X(SettingsLanguage, "settings_language")                                                                                     \
+    /* Notifications. */                                                                                                         \
+    X(PushTitleDaily, "Push_title_1")                                                                                            \
+    X(PushMessageDaily, "Push_message_1")                                                                                        \
+    X(PushTitleFullEnergy, "Push_title_2")                                                                                       \
     X(PushMessageFullEnergy, "Push_message_2")
 
 struct TextKeys {

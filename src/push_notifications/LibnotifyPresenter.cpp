@@ -37,7 +37,8 @@ public:
 
     bool Show(int id, const std::string& title, const std::string& text, const std::string& iconPath) override {
         Close(id);
-        NotifyNotification* notification = notify_notification_new(title.c_str(), text.c_str(), iconPath.empty() ? nullptr : iconPath.c_str());
+        NotifyNotification* notification =
+            notify_notification_new(title.c_str(), text.c_str(), iconPath.empty() ? nullptr : iconPath.c_str());
         GError* error = nullptr;
         if (!notify_notification_show(notification, &error)) {
             Engine::Log::Warning(std::string("notifications: the desktop refused a notice: ") + (error ? error->message : "?"));

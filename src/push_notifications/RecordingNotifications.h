@@ -14,7 +14,7 @@ namespace TovanePushNotifications {
 class RecordingNotifications final : public IDeviceNotifications {
 public:
     struct Call {
-        std::string Name; // "initialize", "channel", "send", "cancel-displayed", "cancel-scheduled", "cancel-all"
+        std::string Name;                // "initialize", "channel", "send", "cancel-displayed", "cancel-scheduled", "cancel-all"
         DeviceNotification Notification; // the ID alone for a cancel
     };
 

@@ -10,11 +10,10 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: dustlantern-localization MASTER OUTDIR\n"
-    "  Writes OUTDIR/<Language>.csv for every language column of the master table MASTER\n"
-    "  (key column, then one column per language named in the first row), and\n"
-    "  OUTDIR/Languages.csv listing them. Files whose text is unchanged are left alone.\n";
+constexpr const char* Usage = "usage: dustlantern-localization MASTER OUTDIR\n"
+                              "  Writes OUTDIR/<Language>.csv for every language column of the master table MASTER\n"
+                              "  (key column, then one column per language named in the first row), and\n"
+                              "  OUTDIR/Languages.csv listing them. Files whose text is unchanged are left alone.\n";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

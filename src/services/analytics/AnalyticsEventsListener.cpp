@@ -86,7 +86,8 @@ AnalyticsParameter AnalyticsEventsListener::StatusParameter(ClaimStatus status) 
 }
 
 void AnalyticsEventsListener::OnLevelCompleted(int level) {
-    _sender->ReportEvent(FirebaseEventNames::DustlanternLevel, {LevelParameter(level), PlayerLevelParameter(), PlayTimeParameter()});
+    _sender->ReportEvent(FirebaseEventNames::DustlanternLevel,
+                         {LevelParameter(level), PlayerLevelParameter(), PlayTimeParameter()});
     _gameAnalytics.DebugEvent("GameLevelCompleted", Engine::Json{{"Level", level}});
 }
 
@@ -96,14 +97,15 @@ void AnalyticsEventsListener::OnLevelStarted(int level) {
 }
 
 void AnalyticsEventsListener::OnTutorialStepCompleted(TutorialStep step) {
-    _sender->ReportEvent(FirebaseEventNames::DustlanternTutorial,
-                         {AnalyticsParameter(Names::DustlanternTutStep, std::string(TutorialStepName(step))), PlayTimeParameter()});
+    _sender->ReportEvent(
+        FirebaseEventNames::DustlanternTutorial,
+        {AnalyticsParameter(Names::DustlanternTutStep, std::string(TutorialStepName(step))), PlayTimeParameter()});
 }
 
 void AnalyticsEventsListener::OnTaskCompleted(const TaskConfig* task) {
     _sender->ReportEvent(FirebaseEventNames::DustlanternTask,
-                         {AnalyticsParameter(Names::DustlanternTaskID, task ? task->ID() : std::string()),
-                          PlayerLevelParameter(), PlayTimeParameter()});
+                         {AnalyticsParameter(Names::DustlanternTaskID, task ? task->ID() : std::string()), PlayerLevelParameter(),
+                          PlayTimeParameter()});
 
     // The order's number over the whole game, from 1: the orders of every level before
     // this one, and the completed ones of this level (the one just claimed among them).
@@ -135,8 +137,9 @@ void AnalyticsEventsListener::OnEnergyBought(ClaimStatus status) {
 }
 
 void AnalyticsEventsListener::OnBought(const std::string& id, ClaimStatus status) {
-    _sender->ReportEvent(FirebaseEventNames::DustlanternBuy, {AnalyticsParameter(Names::DustlanternProductID, id), CurrentLevelParameter(),
-                                                             PlayerLevelParameter(), PlayTimeParameter(), StatusParameter(status)});
+    _sender->ReportEvent(FirebaseEventNames::DustlanternBuy,
+                         {AnalyticsParameter(Names::DustlanternProductID, id), CurrentLevelParameter(), PlayerLevelParameter(),
+                          PlayTimeParameter(), StatusParameter(status)});
 }
 
 } // namespace Services

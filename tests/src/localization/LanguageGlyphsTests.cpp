@@ -47,6 +47,8 @@ TEST(LanguageGlyphs, EveryTextOfEveryLanguageHasItsGlyphsInTheGameFonts) {
 TEST(LanguageGlyphs, AMissingGlyphIsFound) {
     // A capital sharp s is not in the poster face; a Chinese character is in none.
     EXPECT_EQ(Engine::FontLibrary::MissingGlyphs("Title", "GRO\xe1\xba\x9e"), (std::vector<char32_t>{0x1E9E}));
-    EXPECT_EQ(Engine::FontLibrary::MissingGlyphs("Body", "Stra\xc3\x9f" "e"), std::vector<char32_t>{});
+    EXPECT_EQ(Engine::FontLibrary::MissingGlyphs("Body", "Stra\xc3\x9f"
+                                                         "e"),
+              std::vector<char32_t>{});
     EXPECT_EQ(Engine::FontLibrary::MissingGlyphs("Body", "bad \xff byte"), (std::vector<char32_t>{0xFFFD}));
 }

@@ -40,7 +40,8 @@ void CollectTexts(const Engine::GameObject& object, std::vector<Engine::Text*>& 
 
 std::string PathOf(const Engine::GameObject& object) {
     std::string path = object.Name();
-    for (const Engine::GameObject* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
+    for (const Engine::GameObject* parent = object.Parent(); parent; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
     return path;
 }
 
@@ -59,8 +60,9 @@ protected:
         Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
         auto [language, size] = GetParam();
         device.SetLanguage(language);
-        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(size.first, size.second),
-                                                                Infrastructure::Platform{store, clock, random, device});
+        session =
+            std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(size.first, size.second),
+                                                          Infrastructure::Platform{store, clock, random, device});
         renderer = std::make_unique<Engine::OffscreenRenderer>(size.first, size.second);
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
         auto* texts = Infrastructure::GameContext::Current().Services().Single<LocalizeService::ILocalizationService>();

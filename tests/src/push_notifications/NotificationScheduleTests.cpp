@@ -37,7 +37,8 @@ protected:
     RecordingNotifications device;
     DeviceNotificationsScheduler scheduler{{std::make_shared<Exit24HoursNotification>(progress, clock, *texts),
                                             std::make_shared<FullEnergyNotification>(progress, clock, *texts)},
-                                           device, clock};
+                                           device,
+                                           clock};
 
     std::optional<DeviceNotification> Sent(int id) const {
         for (const DeviceNotification& n : device.Scheduled())
@@ -51,7 +52,7 @@ protected:
 TEST_F(NotificationSchedule, LeavingSchedulesTheDailyReminderAndTheFullEnergyNoticeByTheirRules) {
     struct Case {
         const char* What;
-        double Now;            // seconds since May 1 00:00
+        double Now; // seconds since May 1 00:00
         int Energy;
         double LastOutFromNow; // LastTimeEnergyOut - now; NaN: 0 (no unit under way)
         bool PushesOn;
@@ -81,7 +82,8 @@ TEST_F(NotificationSchedule, LeavingSchedulesTheDailyReminderAndTheFullEnergyNot
         clock.Set(now);
         auto& resources = progress.GetProgress<Data::ProgressResources>();
         resources.Energy = c.Energy;
-        resources.LastTimeEnergyOut = c.LastOutFromNow == c.LastOutFromNow ? static_cast<std::int64_t>(now + c.LastOutFromNow) : 0;
+        resources.LastTimeEnergyOut =
+            c.LastOutFromNow == c.LastOutFromNow ? static_cast<std::int64_t>(now + c.LastOutFromNow) : 0;
         progress.GetProgress<Data::LocalDeviceSettings>().SetIsSendPush(c.PushesOn);
         device.Clear();
 

@@ -21,8 +21,8 @@ class AnalyticsFile : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("dl-analytics-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() / ("dl-analytics-" + std::to_string(::getpid()) + "-" +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -46,8 +46,14 @@ TEST_F(AnalyticsFile, EventsWaitInMemoryUntilTheFlushAppendsThemAsLines) {
 }
 
 TEST_F(AnalyticsFile, AppendsToWhatAnEarlierRunLeft) {
-    { Services::JsonLinesAnalyticsSink first(dir / "a.jsonl"); first.Append(0, "s", "one", Engine::Json::object()); }
-    { Services::JsonLinesAnalyticsSink second(dir / "a.jsonl"); second.Append(0, "s", "two", Engine::Json::object()); }
+    {
+        Services::JsonLinesAnalyticsSink first(dir / "a.jsonl");
+        first.Append(0, "s", "one", Engine::Json::object());
+    }
+    {
+        Services::JsonLinesAnalyticsSink second(dir / "a.jsonl");
+        second.Append(0, "s", "two", Engine::Json::object());
+    }
     std::string text = ReadFile(dir / "a.jsonl");
     EXPECT_NE(text.find("\"one\""), std::string::npos);
     EXPECT_NE(text.find("\"two\""), std::string::npos);
