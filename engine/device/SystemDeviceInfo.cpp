@@ -19,9 +19,9 @@ SystemDeviceInfo::SystemDeviceInfo(std::string version, std::string identifier)
 
 std::string SystemDeviceInfo::LanguageFromLocale(const std::string& locale) {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"},    {"de", "German"},  {"fr", "French"},    {"es", "Spanish"}, {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"pl", "Polish"},  {"tr", "Turkish"},
-        {"nl", "Dutch"},      {"sv", "Swedish"}, {"ja", "Japanese"},  {"ko", "Korean"},  {"zh", "Chinese"},
+        {"en", "English"}, {"de", "German"},  {"fr", "French"},   {"es", "Spanish"},  {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
+        {"nl", "Dutch"}, {"sv", "Swedish"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "Chinese"},
     };
     std::string code = locale.substr(0, locale.find_first_of("_.-@"));
     for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -159,16 +159,13 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& lo
     SDL_Rect src;
     if (source)
         src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
-               std::max(1, static_cast<int>(std::lround(source->width))),
-               std::max(1, static_cast<int>(std::lround(source->height)))};
+               std::max(1, static_cast<int>(std::lround(source->width))), std::max(1, static_cast<int>(std::lround(source->height)))};
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     float angle = transform.Rotation();
-    if (angle == 0 && flip == 0)
-        SDL_RenderCopyF(_renderer, texture, source ? &src : nullptr, &dst);
-    else
-        SDL_RenderCopyExF(_renderer, texture, source ? &src : nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, source ? &src : nullptr, &dst);
+    else SDL_RenderCopyExF(_renderer, texture, source ? &src : nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
@@ -207,8 +204,7 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW
         vertices.push_back(vertexAt(c + BoxExit(half, {std::sin(a), -std::cos(a)})));
     }
     std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i)
-        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
@@ -281,9 +277,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     Rect local = rect.LocalRect();
     const TextureEntry& picture = image.Sprite().empty() ? _white : Picture(image.Sprite());
     bool missing = picture.texture == _checker.texture;
-    Rect source = image.SourceRect && !missing
-                      ? *image.SourceRect
-                      : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    Rect source = image.SourceRect && !missing ? *image.SourceRect : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
     if (missing) color = Color(1, 1, 1, color.a);
 
     if (image.PreserveAspect && source.width > 0 && source.height > 0 && !image.Sprite().empty()) {
@@ -306,8 +300,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
                 return;
             }
             SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-            DrawRadial(picture.texture, source, picture.width, picture.height, local, transform, color, amount, image.Origin,
-                       image.Clockwise);
+            DrawRadial(picture.texture, source, picture.width, picture.height, local, transform, color, amount, image.Origin, image.Clockwise);
             return;
         }
         bool horizontal = image.Method == Image::FillMethod::Horizontal;
@@ -360,10 +353,8 @@ TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
     auto it = _fonts.find(key);
     if (it != _fonts.end()) return it->second;
     TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-    if (!font)
-        SpriteInfo::ReportMissing("font", path);
-    else if (outline > 0)
-        TTF_SetFontOutline(font, outline);
+    if (!font) SpriteInfo::ReportMissing("font", path);
+    else if (outline > 0) TTF_SetFontOutline(font, outline);
     _fonts[key] = font;
     return font;
 }

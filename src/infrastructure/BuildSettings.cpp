@@ -12,7 +12,8 @@ const char* const kResource = "BuildSettings.json";
 
 std::string Required(const Engine::Json& json, const char* key, const std::string& resourceName) {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_string()) throw std::runtime_error(resourceName + ": missing text setting \"" + key + "\"");
+    if (it == json.end() || !it->is_string())
+        throw std::runtime_error(resourceName + ": missing text setting \"" + key + "\"");
     return it->get<std::string>();
 }
 

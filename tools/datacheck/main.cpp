@@ -10,12 +10,13 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: dustlantern-data check [DIR]\n"
-                              "  Loads every table of DIR (default: the game's resources folder) with the game's own\n"
-                              "  readers and checks items, generators, orders, levels, the board and prices, and that\n"
-                              "  every language file (Localization/) has every text the code and the tables use.\n"
-                              "  Prints one line per problem (file, row, column, what is wrong; rows and columns\n"
-                              "  count from 0, the header is row 0) and exits with 1 when there is any.\n";
+constexpr const char* Usage =
+    "usage: dustlantern-data check [DIR]\n"
+    "  Loads every table of DIR (default: the game's resources folder) with the game's own\n"
+    "  readers and checks items, generators, orders, levels, the board and prices, and that\n"
+    "  every language file (Localization/) has every text the code and the tables use.\n"
+    "  Prints one line per problem (file, row, column, what is wrong; rows and columns\n"
+    "  count from 0, the header is row 0) and exits with 1 when there is any.\n";
 
 int RunCheck(const std::filesystem::path& directory) {
     if (!std::filesystem::is_directory(directory)) {
@@ -26,7 +27,8 @@ int RunCheck(const std::filesystem::path& directory) {
     std::vector<Services::DataProblem> problems = checker.Check();
     for (const Services::DataProblem& problem : problems) std::cout << problem.ToString() << '\n';
     if (!problems.empty()) {
-        std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in " << directory.string() << '\n';
+        std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
+                  << directory.string() << '\n';
         return 1;
     }
     std::cout << "All tables in " << directory.string() << " are fine.\n";
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return RunCheck(args.size() == 2 ? std::filesystem::path(args[1]) : std::filesystem::path(DUSTLANTERN_RESOURCES_DIR));
+        return RunCheck(args.size() == 2 ? std::filesystem::path(args[1])
+                                         : std::filesystem::path(DUSTLANTERN_RESOURCES_DIR));
     } catch (const std::exception& error) {
         std::cerr << "dustlantern-data: " << error.what() << '\n';
         return 2;

@@ -13,7 +13,7 @@ class AttributionService;
 class GameAnalyticsService;
 class IAnalyticsSink;
 class NullAnalyticsSink;
-} // namespace Services
+}
 namespace TovaneAds {
 class AdMediationSdk;
 }
@@ -21,11 +21,11 @@ namespace TovanePushNotifications {
 class PushNotificationsInitializer;
 class RecordingNotifications;
 class IDeviceNotifications;
-} // namespace TovanePushNotifications
+}
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
-} // namespace TovaneUIManagement
+}
 
 namespace Infrastructure {
 

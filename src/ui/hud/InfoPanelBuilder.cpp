@@ -47,8 +47,7 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     return picture;
 }
 
-Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font,
-                   float size) {
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size) {
     Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;

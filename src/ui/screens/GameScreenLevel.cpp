@@ -189,14 +189,11 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
     root.Place({0.5f, 0}, {0, 0}, {170, 70});
     Engine::GameObject& object = root.GetGameObject();
     auto& group = object.AddComponent<Engine::CanvasGroup>();
-    Widgets::AddImage(Widgets::Box("Icon", object, {0, 5}, {60, 60}).GetGameObject(), "UI/Icons/ammunition").PreserveAspect =
-        true;
-    auto& plus =
-        Widgets::AddText(Widgets::Box("Plus", object, {58, 0}, {30, 70}).GetGameObject(), "+", "Title", 54, Palette::Bullets);
+    Widgets::AddImage(Widgets::Box("Icon", object, {0, 5}, {60, 60}).GetGameObject(), "UI/Icons/ammunition").PreserveAspect = true;
+    auto& plus = Widgets::AddText(Widgets::Box("Plus", object, {58, 0}, {30, 70}).GetGameObject(), "+", "Title", 54, Palette::Bullets);
     plus.TextOutline.enabled = true;
     plus.TextOutline.color = Palette::PanelBorder;
-    auto& text =
-        Widgets::AddText(Widgets::Box("Amount", object, {86, 0}, {84, 70}).GetGameObject(), "", "Title", 58, Palette::Bullets);
+    auto& text = Widgets::AddText(Widgets::Box("Amount", object, {86, 0}, {84, 70}).GetGameObject(), "", "Title", 58, Palette::Bullets);
     text.TextOutline.enabled = true;
     text.TextOutline.color = Palette::PanelBorder;
     object.AddComponent<Core::BulletsEarnEffectPrefab>().Construct(text);
@@ -205,6 +202,7 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
     Engine::Tweens::Fade(group, 0, 0.6f)->SetDelay(1.2f);
     return object;
 }
+
 
 } // namespace
 
@@ -216,8 +214,7 @@ void GameScreenLevel::RegisterTemplates() {
         std::string path = Core::ZombieSpawner::TemplatePrefix + std::to_string(level);
         if (Engine::Templates::Has(path)) continue;
         std::string picture = Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, level));
-        Engine::Templates::Register(
-            path, [picture](Engine::GameObject* parent) -> Engine::GameObject& { return BuildZombie(parent, picture); });
+        Engine::Templates::Register(path, [picture](Engine::GameObject* parent) -> Engine::GameObject& { return BuildZombie(parent, picture); });
     }
 }
 

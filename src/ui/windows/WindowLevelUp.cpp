@@ -9,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
-#include "localization/TextKeys.h"
-#include "localization/UILocalization.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -19,6 +17,8 @@
 #include "ui/windows/RewardItemTemplate.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 
 #include <stdexcept>
 
@@ -49,8 +49,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& star = Widgets::Box("Star", content, {width / 2 - 140, 0}, {280, 280});
     Widgets::AddImage(star.GetGameObject(), "UI/Icons/level_star").PreserveAspect = true;
-    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title",
-                                   120, Palette::TextLight);
+    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title", 120,
+                                   Palette::TextLight);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Palette::PanelBorder;
     parts.LevelText = &level;
@@ -62,8 +62,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 64);
-    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "",
-                                      "Title", 48, Palette::TextLight);
+    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
+                                      48, Palette::TextLight);
     progress.TextOutline.enabled = true;
     progress.TextOutline.color = Palette::PanelBorder;
     parts.LevelUpProgressbar = &barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
@@ -71,12 +71,10 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& rewardsBlock = Widgets::Box("RewardsBlock", content, {0, 390}, {width, 240});
     parts.RewardsRow = &rewardsBlock.GetGameObject();
-    auto& rewardLabel =
-        Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(), "",
-                         "Body", 40, Palette::TextDark);
+    auto& rewardLabel = Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(),
+                                         "", "Body", 40, Palette::TextDark);
     LocalizeService::UILocalization::Add(rewardLabel, TextKeys::LevelUpNextRewards);
-    Engine::RectTransform& rewards =
-        Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
+    Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
@@ -92,10 +90,9 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.ClaimContent = &claim.GetGameObject();
 
     Engine::RectTransform& keepOn = Widgets::Box("ContinueContent", content, {0, 650}, {width, 260});
-    LocalizeService::UILocalization::Add(
-        Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "", "Body", 40,
-                         Palette::TextDark),
-        TextKeys::LevelUpEarnMore);
+    LocalizeService::UILocalization::Add(Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(),
+                                                          "", "Body", 40, Palette::TextDark),
+                                         TextKeys::LevelUpEarnMore);
     PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, TextKeys::ButtonContinue);
     parts.ContinueContent = &keepOn.GetGameObject();
 

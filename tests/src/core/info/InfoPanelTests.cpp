@@ -120,13 +120,13 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         std::string id;
         bool sellable;
     };
-    const Case cases[] = {{"weapon_2", true},  {"weapon_2*", false},    {"weapon_gd_1", false},
-                          {"energy_1", false}, {"ammunition_1", false}, {"weapon_g_1", false}};
+    const Case cases[] = {{"weapon_2", true}, {"weapon_2*", false}, {"weapon_gd_1", false}, {"energy_1", false},
+                          {"ammunition_1", false}, {"weapon_g_1", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         SetBalances(50, 10);
         StartWith(Level1({{{1, 1}, c.id}}, c.id == "weapon_g_1" ? std::vector{Core::CellGeneratorData({1, 1}, {})}
-                                                                : std::vector<Core::CellGeneratorData>{}));
+                                                                 : std::vector<Core::CellGeneratorData>{}));
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());
@@ -224,11 +224,9 @@ TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
 }
 
 TEST(ItemTexts, NamesComeFromTheItemKeys) {
-    const std::pair<const char*, const char*> names[] = {{"weapon_3", "Weapon 3"},
-                                                         {"food_1", "Food 1"},
-                                                         {"weapon_g_1", "Weapon Cache 1"},
-                                                         {"cloth_gd_2", "Cloth Cache Part 2"},
-                                                         {"ammunition_2", "Ammunition 2"}};
+    const std::pair<const char*, const char*> names[] = {
+        {"weapon_3", "Weapon 3"}, {"food_1", "Food 1"}, {"weapon_g_1", "Weapon Cache 1"}, {"cloth_gd_2", "Cloth Cache Part 2"},
+        {"ammunition_2", "Ammunition 2"}};
     for (const auto& [id, name] : names) EXPECT_EQ(Core::ItemTexts::Name(Id(id)), name) << id;
     EXPECT_EQ(Core::ItemTexts::Name(Id("weapon_3*")), "Weapon 3") << "locked items share the texts";
     EXPECT_EQ(Core::ItemTexts::ByKey("weapon_3_name"), "Weapon 3");
@@ -237,7 +235,7 @@ TEST(ItemTexts, NamesComeFromTheItemKeys) {
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
-    const std::pair<float, const char*> cases[] = {{0, "0:00"},   {0.2f, "0:01"},    {59.5f, "1:00"},
-                                                   {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
+    const std::pair<float, const char*> cases[] = {
+        {0, "0:00"}, {0.2f, "0:01"}, {59.5f, "1:00"}, {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Core::InfoPanelRechargeGenerator::TimeLeftText(seconds), text) << seconds;
 }
