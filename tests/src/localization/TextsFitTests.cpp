@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,11 +70,20 @@ protected:
         ASSERT_EQ(texts->LoadedLocalization(), language);
     }
 
-    // Every shown text fits its box without a word cut off, after the frames have run.
+    // Every shown text fits its box without a word cut off, after the frames have run. The
+    // frame is kept as a picture to look at: screenshots/languages/<language>_<width>_<step>.png.
     void ExpectTextsFit(const std::string& where, int frames = 90) {
         session->RunFrames(frames);
         Engine::World& world = session->App().GetWorld();
         renderer->Draw(world);
+        auto [language, size] = GetParam();
+        std::filesystem::path shots =
+            std::filesystem::path(DUSTLANTERN_RESOURCES_DIR).parent_path().parent_path() / "screenshots" / "languages";
+        std::filesystem::create_directories(shots);
+        std::string name = where;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        renderer->SavePng((shots / (language + "_" + std::to_string(size.first) + "_" + name + ".png")).string());
         std::vector<Engine::Text*> texts;
         for (Engine::Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
             for (const auto& root : scene->Roots()) CollectTexts(*root, texts);
