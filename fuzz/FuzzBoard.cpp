@@ -47,10 +47,10 @@ struct Game {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Engine::Log::SetSink([](Engine::LogLevel, const std::string&) {});
     static Game game;
-    auto& services = Infrastructure::AllServices::Container();
-    auto& progress = *services.Single<Services::IPersistantProgressService>();
-    auto& saveLoad = *services.Single<Services::ISavedLoadService>();
-    auto& screens = *services.Single<TovaneUIManagement::IScreensService>();
+    auto& services = game.session->Context().Services();
+    auto& progress = services.Require<Services::IPersistantProgressService>();
+    auto& saveLoad = services.Require<Services::ISavedLoadService>();
+    auto& screens = services.Require<TovaneUIManagement::IScreensService>();
 
     // Only the board is fuzzed: the first level, no orders saved.
     Engine::Json board = Engine::Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);

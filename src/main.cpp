@@ -1,3 +1,4 @@
+#include "engine/app/EngineContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/device/StdRandom.h"
@@ -125,9 +126,18 @@ int Run(const Infrastructure::LaunchOptions& options) {
         if (!options.ScriptFile.empty()) {
             player = std::make_unique<Engine::ScriptPlayer>(session.App(), std::move(script), options.Headless);
             scriptEnded = player->Ended.Subscribe(listTargets);
+            if (options.CheckBoard)
+                player->SetStepCheck([&session]() -> std::string {
+                    // A dropped action is logged and the game goes on; a checked run stops on it.
+                    const Engine::ActionGuard& actions = session.App().Context().Actions();
+                    if (actions.Failures() > 0) return "an action failed: " + actions.LastFailure();
+                    return session.BoardDisagreement();
+                });
         }
         if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
         session.App().Run(options.Frames);
+        // The --frames run out: the game ends as a quit ends it.
+        session.App().NotifyQuit();
         listTargets();
         Engine::Log::Info("quit after " + std::to_string(session.App().FramesRun()) + " frames");
         // The backend has already said why a screenshot could not be written.

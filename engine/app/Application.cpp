@@ -4,11 +4,14 @@
 #include "engine/storage/IKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 
+#include <string>
+
 namespace Engine {
 
 Application::Application(std::unique_ptr<IBackend> backend, IKeyValueStore* store, const std::string& firstSceneName)
     : _context(std::make_unique<EngineContext>()), _backend(std::move(backend)), _store(store), _world(firstSceneName) {
     _context->SetCurrentApplication(this);
+    _context->Actions().SetStore(_store);
     if (_store) _store->SetBatching(true);
 }
 
@@ -20,6 +23,7 @@ Application::~Application() {
     // Tweens of this run end here, with their kill callbacks, while what they animate still exists.
     _context->GetTweens().KillAll();
     if (_store) _store->SetBatching(false);
+    _context->Actions().SetStore(nullptr);
     _context->SetCurrentApplication(nullptr);
 }
 
@@ -44,7 +48,10 @@ void Application::HandleEvent(const InputEvent& event) {
         if (!focus && _store) _store->CommitDurably();
         break;
     }
-    default: InputReceived.Invoke(event); break;
+    default:
+        _context->Actions().Run([&] { return std::string("the input ") + InputEvent::TypeName(event.type); },
+                                [&] { InputReceived.Invoke(event); });
+        break;
     }
 }
 
@@ -59,7 +66,8 @@ void Application::Step() {
     double delta = _backend->NextFrameDelta();
     TimeState& time = _context->GetTime();
     time.Advance(delta, _backend->RealtimeSinceStartup());
-    _context->GetTweens().Update(time.DeltaTime(), delta);
+    _context->Actions().Run([] { return std::string("a tween's callback"); },
+                            [&] { _context->GetTweens().Update(time.DeltaTime(), delta); });
     _world.Step();
     _backend->RenderFrame(_world);
     FrameEnded.Invoke();
@@ -70,6 +78,16 @@ void Application::Step() {
 void Application::Run(long long maxFrames) {
     EngineContext::Scope use(*_context);
     while (!_quitRequested && (maxFrames < 0 || _framesRun < maxFrames)) Step();
+    if (_quitRequested) NotifyQuit();
+    if (_store) _store->CommitDurably();
+}
+
+void Application::NotifyQuit() {
+    if (_quitNotified) return;
+    _quitNotified = true;
+    EngineContext::Scope use(*_context);
+    _world.BroadcastQuit();
+    // The player is leaving: what the scene saved now must survive a power cut too.
     if (_store) _store->CommitDurably();
 }
 

@@ -41,6 +41,9 @@ public:
     // Runs until a quit is asked for or after maxFrames frames (negative: no limit).
     void Run(long long maxFrames = -1);
     void Quit() { _quitRequested = true; }
+    // Tells the scene that the game ends (OnApplicationQuit), once, and commits what it
+    // saves. Run does it when a quit ends the loop; whoever ends a run otherwise calls it.
+    void NotifyQuit();
     bool QuitRequested() const { return _quitRequested; }
     long long FramesRun() const { return _framesRun; }
 
@@ -55,6 +58,7 @@ private:
     std::vector<InputEvent> _events;
     bool _quitRequested = false;
     bool _hasFocus = true;
+    bool _quitNotified = false;
     long long _framesRun = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/ActionGuard.h"
 #include "engine/input/InputState.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/time/TimeState.h"
@@ -63,6 +64,8 @@ public:
     Application* CurrentApplication() const { return _application; }
     void SetCurrentApplication(Application* application) { _application = application; }
     ScriptPlayer::CellResolver& ScriptCellResolver() { return _cellResolver; }
+    // Runs the frame's player actions, so that one that throws is dropped, not the game.
+    ActionGuard& Actions() { return _actions; }
 
 private:
     static void Push(EngineContext& context);
@@ -79,6 +82,7 @@ private:
     World* _world = nullptr;
     Application* _application = nullptr;
     ScriptPlayer::CellResolver _cellResolver;
+    ActionGuard _actions;
 };
 
 } // namespace Engine

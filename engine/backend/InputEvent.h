@@ -11,6 +11,22 @@ struct InputEvent {
     Vector2 position;
     // Letter: the key's lower-case letter.
     char letter = 0;
+
+    // "pointer down" and so on, for messages.
+    static const char* TypeName(Type type) {
+        switch (type) {
+        case Type::PointerDown: return "pointer down";
+        case Type::PointerUp: return "pointer up";
+        case Type::PointerMove: return "pointer move";
+        case Type::Back: return "back key";
+        case Type::Quit: return "quit";
+        case Type::FocusGained: return "focus gained";
+        case Type::FocusLost: return "focus lost";
+        case Type::Resized: return "resize";
+        case Type::Letter: return "letter key";
+        }
+        return "event";
+    }
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include "engine/app/ActionGuard.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
                        [handle](const auto& entry) { return entry->id == handle && !entry->stopped; });
 }
 
-void RoutineScheduler::Tick() {
+void RoutineScheduler::Tick(ActionGuard* guard) {
     ++_ticking;
     // Routines started during this pass wait for the next one.
     std::size_t count = _entries.size();
@@ -61,7 +62,17 @@ void RoutineScheduler::Tick() {
                 entry.stopped = true;
                 continue;
             }
-            if (Step(entry, false)) entry.stopped = true;
+            if (!guard) {
+                if (Step(entry, false)) entry.stopped = true;
+                continue;
+            }
+            bool ran = guard->Run(
+                [&entry] { return entry.owner ? ActionGuard::Describe("a routine", *entry.owner) : std::string("a routine"); },
+                [&] {
+                    if (Step(entry, false)) entry.stopped = true;
+                });
+            // A routine that threw has ended.
+            if (!ran) entry.stopped = true;
         }
     } catch (...) {
         --_ticking;

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class ActionGuard;
 class Component;
 
 using RoutineHandle = std::uint64_t;
@@ -27,8 +28,9 @@ public:
     void StopAllOf(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
 
-    // Resumes every routine whose wait is over; once per frame, after the updates.
-    void Tick();
+    // Resumes every routine whose wait is over; once per frame, after the updates. With a
+    // guard, a routine that throws is logged and ends; the others still run.
+    void Tick(ActionGuard* guard = nullptr);
 
     std::size_t Count() const { return _entries.size(); }
 

@@ -35,6 +35,8 @@ public:
     void StopAllRoutines();
 
     virtual void OnApplicationFocus(bool hasFocus) {}
+    // The game is ending the normal way (a quit asked for, or the run's last frame); once.
+    virtual void OnApplicationQuit() {}
 
 protected:
     virtual void Awake() {}

@@ -81,18 +81,24 @@ void World::CollectActiveComponents(std::vector<std::pair<Component*, std::weak_
 void World::Step() {
     RunPendingLoads();
 
+    ActionGuard& actions = _context.Actions();
     CollectActiveComponents(_frameComponents);
     auto components = _frameComponents;
     for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled()) component->RunStartIfNeeded();
+        if (!life.expired() && component->IsActiveAndEnabled())
+            actions.Run([c = component] { return ActionGuard::Describe("Start", *c); },
+                        [c = component] { c->RunStartIfNeeded(); });
     for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled()) component->Update();
+        if (!life.expired() && component->IsActiveAndEnabled())
+            actions.Run([c = component] { return ActionGuard::Describe("Update", *c); }, [c = component] { c->Update(); });
 
-    _routines.Tick();
+    _routines.Tick(&actions);
 
     CollectActiveComponents(components);
     for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled() && component->_started) component->LateUpdate();
+        if (!life.expired() && component->IsActiveAndEnabled() && component->_started)
+            actions.Run([c = component] { return ActionGuard::Describe("LateUpdate", *c); },
+                        [c = component] { c->LateUpdate(); });
 
     FlushDestroyed();
 }
@@ -100,8 +106,21 @@ void World::Step() {
 void World::BroadcastFocus(bool hasFocus) {
     std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
     CollectActiveComponents(components);
+    ActionGuard& actions = _context.Actions();
     for (auto& [component, life] : components)
-        if (!life.expired()) component->OnApplicationFocus(hasFocus);
+        if (!life.expired())
+            actions.Run([c = component] { return ActionGuard::Describe("OnApplicationFocus", *c); },
+                        [c = component, hasFocus] { c->OnApplicationFocus(hasFocus); });
+}
+
+void World::BroadcastQuit() {
+    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
+    CollectActiveComponents(components);
+    ActionGuard& actions = _context.Actions();
+    for (auto& [component, life] : components)
+        if (!life.expired())
+            actions.Run([c = component] { return ActionGuard::Describe("OnApplicationQuit", *c); },
+                        [c = component] { c->OnApplicationQuit(); });
 }
 
 void World::QueueDestroy(GameObject* object) { _destroyQueue.emplace_back(object, object->Life()); }

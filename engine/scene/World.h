@@ -51,6 +51,7 @@ public:
     // then the destructions asked for during the frame.
     void Step();
     void BroadcastFocus(bool hasFocus);
+    void BroadcastQuit();
 
     void QueueDestroy(GameObject* object);
     void FlushDestroyed();

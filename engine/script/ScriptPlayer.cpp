@@ -49,10 +49,18 @@ void ScriptPlayer::ResolveTargets(ScriptCommand& command) {
     resolve(command.toTarget, command.to);
 }
 
+void ScriptPlayer::CheckLastStep() {
+    if (!_stepCheck || _next == 0 || _checked == _next) return;
+    _checked = _next;
+    std::string problem = _stepCheck();
+    if (!problem.empty()) throw ScriptError(_commands[_next - 1].Where() + ": after this line, " + problem);
+}
+
 void ScriptPlayer::OnFrameEnded() {
     while (_next < _commands.size()) {
         const ScriptCommand& command = _commands[_next];
         if (!_busy) {
+            CheckLastStep();
             _busy = true;
             _phase = 0;
             _startedAt = Time::RealtimeSinceStartup();
@@ -71,6 +79,7 @@ void ScriptPlayer::OnFrameEnded() {
             return;
     }
     if (!_ended) {
+        CheckLastStep();
         _ended = true;
         Ended.Invoke();
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,11 @@ public:
     // Set by the game for the grid it shows; a script naming a cell fails without one.
     static void SetCellResolver(CellResolver resolver) { CellResolverSlot() = std::move(resolver); }
 
+    // Run after each command has taken effect (when the next one starts, and at the end);
+    // a non-empty answer stops the script with it, naming the command's line.
+    using StepCheck = std::function<std::string()>;
+    void SetStepCheck(StepCheck check) { _stepCheck = std::move(check); }
+
     bool Finished() const { return _next >= _commands.size() && !_busy; }
     std::size_t CommandsDone() const { return _done; }
 
@@ -45,6 +51,8 @@ private:
     void Pointer(InputEvent::Type type, Vector2 reference);
     // Turns the command's named targets into points, when it starts.
     void ResolveTargets(ScriptCommand& command);
+    // Runs the step check once after the last command that ran.
+    void CheckLastStep();
 
     Application& _application;
     std::vector<ScriptCommand> _commands;
@@ -55,6 +63,8 @@ private:
     bool _ended = false;
     int _phase = 0;
     double _startedAt = 0;
+    StepCheck _stepCheck;
+    std::size_t _checked = 0;
     Connection _connection;
 };
 

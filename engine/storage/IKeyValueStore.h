@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     // While a frame loop runs, writes are batched and committed once per frame;
     // otherwise every write commits at once.
     virtual void SetBatching(bool batching) = 0;
+
+    // While batching, the writes not yet committed can be taken back: WriteMark() names the
+    // point after the writes so far, DiscardWritesSince(mark) restores what the later ones
+    // replaced. False when the store cannot (or some of them were committed meanwhile).
+    virtual std::size_t WriteMark() const { return 0; }
+    virtual bool DiscardWritesSince(std::size_t) { return false; }
 
     // Writes that have not reached the disk, and why the last try failed (empty while
     // writing works).

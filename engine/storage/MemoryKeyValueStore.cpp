@@ -8,13 +8,22 @@ std::string MemoryKeyValueStore::GetString(const std::string& key) const {
 }
 
 void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    if (_batching) _undo.Remember(_values, nullptr, key);
     _values[key] = value;
     ++_writeCount;
 }
 
 bool MemoryKeyValueStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
 
-void MemoryKeyValueStore::DeleteKey(const std::string& key) { _values.erase(key); }
+void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+    if (_batching) _undo.Remember(_values, nullptr, key);
+    _values.erase(key);
+}
+
+void MemoryKeyValueStore::SetBatching(bool batching) {
+    _batching = batching;
+    if (!batching) _undo.Clear();
+}
 
 std::vector<std::string> MemoryKeyValueStore::Keys() const {
     std::vector<std::string> keys;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/IKeyValueStore.h"
+#include "engine/storage/StoreUndoLog.h"
 
 #include <map>
 
@@ -14,14 +15,18 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
-    void Commit() override {}
-    void SetBatching(bool) override {}
+    void Commit() override { _undo.Clear(); }
+    void SetBatching(bool batching) override;
+    std::size_t WriteMark() const override { return _undo.Mark(); }
+    bool DiscardWritesSince(std::size_t mark) override { return _undo.UndoTo(mark, _values, nullptr); }
 
     int WriteCount() const { return _writeCount; }
 
 private:
     std::map<std::string, std::string> _values;
     int _writeCount = 0;
+    bool _batching = false;
+    StoreUndoLog _undo;
 };
 
 } // namespace Engine

@@ -268,6 +268,7 @@ std::string SqliteKeyValueStore::GetString(const std::string& key) const {
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    if (_batching) _undo.Remember(_values, &_dirty, key);
     _values[key] = value;
     _dirty.insert(key);
     if (!_batching) Commit();
@@ -276,6 +277,7 @@ void SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
 bool SqliteKeyValueStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
 
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    if (_batching) _undo.Remember(_values, &_dirty, key);
     _values.erase(key);
     _dirty.insert(key);
     if (!_batching) Commit();
@@ -293,6 +295,8 @@ void SqliteKeyValueStore::SetBatching(bool batching) {
 }
 
 void SqliteKeyValueStore::Commit() {
+    // Whether or not the writes reach the file now, they are no longer taken back.
+    _undo.Clear();
     if (_dirty.empty() || !_db) return;
     // After a failure the disk is left alone for a while: retrying every frame would
     // only burn the frame and flood the log.
@@ -301,6 +305,7 @@ void SqliteKeyValueStore::Commit() {
 }
 
 void SqliteKeyValueStore::CommitDurably() {
+    _undo.Clear();
     if (!_db) return;
     if (!_dirty.empty() && !TryCommit()) return;
     // With synchronous=NORMAL the last commits may sit unsynced in the journal; a

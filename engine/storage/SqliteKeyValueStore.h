@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/IKeyValueStore.h"
+#include "engine/storage/StoreUndoLog.h"
 
 #include <chrono>
 #include <map>
@@ -43,6 +44,8 @@ public:
     void Commit() override;
     void CommitDurably() override;
     void SetBatching(bool batching) override;
+    std::size_t WriteMark() const override { return _undo.Mark(); }
+    bool DiscardWritesSince(std::size_t mark) override { return _undo.UndoTo(mark, _values, &_dirty); }
 
     bool HasPendingWrites() const override { return !_dirty.empty(); }
     std::string WriteError() const override { return _writeError; }
@@ -82,6 +85,7 @@ private:
     std::map<std::string, std::string> _values;
     std::map<std::string, std::string> _committed;
     std::set<std::string> _dirty;
+    StoreUndoLog _undo;
     bool _batching = false;
     bool _readOnly = false;
     int _commitCount = 0;

@@ -35,6 +35,9 @@ std::string CommandLine::Usage() {
            "  --seed N            seed the random numbers, so that a scripted run repeats exactly\n"
            "  --list-targets      print the named controls and drop areas on screen, with their canvas\n"
            "                      rectangles, when the script or the --frames end\n"
+           "  --check-board       after every script command, check that no action failed and that the\n"
+           "                      board on screen shows exactly the saved board's items; a difference\n"
+           "                      stops the run naming the line and the cell (status 1)\n"
            "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
            "                      are drawn at this size too (default 1080x1920)\n"
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
@@ -70,6 +73,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Offline = true;
         } else if (arg == "--list-targets") {
             options.ListTargets = true;
+        } else if (arg == "--check-board") {
+            options.CheckBoard = true;
         } else if (arg == "--clock") {
             std::string text;
             if (!value(text)) return fail("--clock needs a time as YYYY-MM-DDTHH:MM:SS");

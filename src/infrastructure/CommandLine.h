@@ -22,6 +22,8 @@ struct LaunchOptions {
     // empty: the machine's time at start.
     std::optional<double> ClockStart;
     bool ListTargets = false;
+    // After every script command, stop the run when the board on screen and the saved board disagree.
+    bool CheckBoard = false;
     // Window size in pixels; headless runs draw their screenshots at this size too.
     // Empty: a 540 x 960 window, 1080 x 1920 headless.
     std::optional<std::pair<int, int>> WindowSize;

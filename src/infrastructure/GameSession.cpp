@@ -1,8 +1,17 @@
 #include "infrastructure/GameSession.h"
 
+#include "core/board/Board.h"
+#include "core/board/BoardSceneCheck.h"
+#include "data/progress/GameStateProgress.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/IKeyValueStore.h"
 #include "infrastructure/GameBootstrapper.h"
+#include "infrastructure/states/EnterGameSceneState.h"
+#include "infrastructure/states/GameStateMachine.h"
 #include "services/analytics/IAnalyticsSink.h"
+
+#include <exception>
 
 namespace Infrastructure {
 
@@ -36,6 +45,24 @@ void GameSession::RunFrames(long long frames) { _application->Run(_application->
 bool GameSession::RunUntilEnteredGameScene(long long maxFrames) {
     for (long long i = 0; i < maxFrames && !_context.EnteredGameScene(); ++i) _application->Step();
     return _context.EnteredGameScene();
+}
+
+std::string GameSession::BoardDisagreement() const {
+    GameBootstrapper* bootstrapper = GameBootstrapper::Instance();
+    auto* machine = bootstrapper ? bootstrapper->StateMachine() : nullptr;
+    auto* state = machine ? machine->GetState<EnterGameSceneState>() : nullptr;
+    const UI::GameScreenComposer::Screen* screen = state ? state->ShownGameScreen() : nullptr;
+    const Core::Board* board = screen ? screen->Board.Get() : nullptr;
+    if (!board) return {};
+    std::string text = _platform.Store.GetString(std::string(Data::GameStateProgress::TypeName));
+    if (text.empty()) return "the board is shown but no board is saved";
+    Data::GameStateProgress saved;
+    try {
+        saved = Engine::FromJson<Data::GameStateProgress>(text);
+    } catch (const std::exception& error) {
+        return std::string("the saved game state cannot be read: ") + error.what();
+    }
+    return Core::BoardSceneCheck::Disagreement(*board, saved.BoardState);
 }
 
 } // namespace Infrastructure

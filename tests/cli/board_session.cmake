@@ -1,7 +1,7 @@
 # Plays the board script headless and checks the screenshot it leaves behind.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${BIN} --headless --data-dir ${WORK} --script ${SCRIPT} --screenshot ${WORK}/board.png
+execute_process(COMMAND ${BIN} --headless --check-board --data-dir ${WORK} --script ${SCRIPT} --screenshot ${WORK}/board.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")

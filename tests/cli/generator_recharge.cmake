@@ -12,7 +12,7 @@ string(HEX "\"LastTimeEnergyOut\":19065315" spentAfterWait)
 function(play script work)
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work})
-  execute_process(COMMAND ${BIN} --headless --seed 1 --clock 2030-06-01T08:00:00 --data-dir ${work} --script ${script}
+  execute_process(COMMAND ${BIN} --headless --check-board --seed 1 --clock 2030-06-01T08:00:00 --data-dir ${work} --script ${script}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dustlantern exited ${rc} on ${script}\n${out}\n${err}")

@@ -2,7 +2,7 @@
 # behind: a screenshot, and a saved game whose first order is claimed.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${BIN} --headless --data-dir ${WORK} --script ${SCRIPT} --screenshot ${WORK}/level1_order.png
+execute_process(COMMAND ${BIN} --headless --check-board --data-dir ${WORK} --script ${SCRIPT} --screenshot ${WORK}/level1_order.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")

@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 # The script's screenshots are named relative to the working folder.
-execute_process(COMMAND ${BIN} --headless --seed 1 --data-dir ${WORK} --script ${SCRIPT}
+execute_process(COMMAND ${BIN} --headless --check-board --seed 1 --data-dir ${WORK} --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")

@@ -328,16 +328,35 @@ void Board::Destroy(Item& item) {
     ItemsAppearedOrDeleted.Invoke();
 }
 
-void Board::FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts) {
+std::vector<Vector2Int> Board::FindDelivered(std::span<const ItemAmount> itemAmounts) const {
+    BoardGrid grid = _grid;
+    std::vector<Vector2Int> found;
     for (const ItemAmount& amount : itemAmounts) {
         for (int n = 0; n < amount.Amount(); ++n) {
-            std::optional<Vector2Int> found =
-                _grid.FindFirst([&](const ItemData& item) { return !item.IsLocked() && item.IsSame(amount.ItemData()); });
-            if (!found) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(amount.ItemData()));
-            Item* item = ItemAt(*found);
-            ClearCell(*found);
-            if (item) Engine::GameObject::Destroy(&item->GetGameObject());
+            std::optional<Vector2Int> at =
+                grid.FindFirst([&](const ItemData& item) { return !item.IsLocked() && item.IsSame(amount.ItemData()); });
+            if (!at) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(amount.ItemData()));
+            grid.Clear(*at);
+            found.push_back(*at);
         }
+    }
+    return found;
+}
+
+bool Board::RandomEmptyCellWithout(std::span<const Vector2Int> leaving, Cell*& cell) const {
+    BoardGrid grid = _grid;
+    for (Vector2Int coord : leaving) grid.Clear(coord);
+    std::optional<Vector2Int> found = grid.RandomEmptyCell(*_random);
+    cell = found ? CellAt(*found) : nullptr;
+    return cell != nullptr;
+}
+
+void Board::FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts) {
+    // Found first: a missing item leaves the board as it was.
+    for (Vector2Int coord : FindDelivered(itemAmounts)) {
+        Item* item = ItemAt(coord);
+        ClearCell(coord);
+        if (item) Engine::GameObject::Destroy(&item->GetGameObject());
     }
     ItemsAppearedOrDeleted.Invoke();
     Save();

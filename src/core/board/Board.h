@@ -90,6 +90,11 @@ public:
     void Destroy(Item& item);
     // Throws std::out_of_range("Item Not found " + ID) when the board lacks a delivered item.
     void FindAndDeleteOnTaskComplete(std::span<const ItemAmount> itemAmounts);
+    // Where FindAndDeleteOnTaskComplete would take the delivered items from, changing nothing;
+    // throws as it does.
+    std::vector<Vector2Int> FindDelivered(std::span<const ItemAmount> itemAmounts) const;
+    // RandomEmptyCell as it will draw once the items in `leaving` are gone (the same one draw).
+    bool RandomEmptyCellWithout(std::span<const Vector2Int> leaving, Cell*& cell) const;
 
     std::unordered_map<ItemData, int> UnlockedItemsMap() const;
     std::vector<Item*> AllUnlockedStandardItemsList() const;

@@ -26,6 +26,8 @@ public:
     void OnItemSelected(Item& item);
 
     Engine::GameObject* CurrentPanel() const { return _currentPanel; }
+    // The item the panel shows, or null.
+    Item* ShownItem() const { return _shownItem.Get(); }
     Engine::GameObject& EmptyPanel() const { return *_emptyPanel; }
     InfoPanelItem& ItemPanel() const { return *_itemPanel; }
     InfoPanelRechargeGenerator& ItemGeneratorPanel() const { return *_itemGeneratorPanel; }

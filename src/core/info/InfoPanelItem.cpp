@@ -2,6 +2,8 @@
 
 #include "core/info/ItemInfoImage.h"
 #include "core/info/ItemTexts.h"
+#include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 #include "core/info/SellItemForBulletsButton.h"
 #include "core/items/Item.h"
 #include "data/items/ItemDataExtension.h"
@@ -18,7 +20,8 @@ namespace Core {
 
 InfoPanelItem::InfoPanelItem()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
-      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
+      _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _texts(_staticData, Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                               Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
@@ -38,8 +41,8 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
     const ItemData& data = item.ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
-    _description->SetText(ItemTexts::Description(data));
+    LocalizeService::UILocalization::Set(*_name, _texts.NameKey(data));
+    LocalizeService::UILocalization::Set(*_description, _texts.DescriptionKey(data));
 
     // An item without a row in the item table has no price and is not offered for sale.
     const Services::ItemConfig* config = _staticData.ItemConfigsDB().FindConfig(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ public:
 private:
     const Services::IStaticDataProvider& _staticData;
     Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _description = nullptr;

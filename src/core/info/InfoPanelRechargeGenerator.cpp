@@ -3,6 +3,7 @@
 #include "core/generators/Generator.h"
 #include "core/info/ItemInfoImage.h"
 #include "core/info/ItemTexts.h"
+#include "localization/ILocalizationService.h"
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +21,9 @@
 namespace Core {
 
 InfoPanelRechargeGenerator::InfoPanelRechargeGenerator()
-    : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()) {}
+    : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
+      _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>(),
+             Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                                            RechargeGeneratorButton& rechargeGeneratorForCrystalsButton) {
@@ -36,7 +40,7 @@ void InfoPanelRechargeGenerator::Show(Generator& generator) {
     _generator = &generator;
     const ItemData& data = item->ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(ItemTexts::Name(data));
+    LocalizeService::UILocalization::Set(*_name, _texts.NameKey(data));
     _rechargeGeneratorForCrystalsButton->Setup(generator, _storage);
     RefreshTimeLeft();
 }

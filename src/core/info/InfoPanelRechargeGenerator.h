@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -43,6 +44,7 @@ private:
     void RefreshTimeLeft();
 
     Services::IResourcesStorageService& _storage;
+    ItemTexts _texts;
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/info/ItemInfoBase.h"
+#include "core/info/ItemTexts.h"
 
 namespace Engine {
 class GameObject;
@@ -14,6 +15,8 @@ class ItemInfoImage;
 // A picture with an optional name and an info button.
 class ItemInfo final : public ItemInfoBase {
 public:
+    // The tables of the current run, for the name.
+    ItemInfo();
     void Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameObject* infoButton);
     void Show(const ItemData& itemData, bool withInfoButton) override;
 
@@ -21,6 +24,7 @@ private:
     ItemInfoImage* _image = nullptr;
     Engine::Text* _name = nullptr;
     Engine::GameObject* _infoButton = nullptr;
+    ItemTexts _texts;
 };
 
 } // namespace Core

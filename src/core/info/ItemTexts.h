@@ -4,19 +4,35 @@
 
 #include <string>
 
+namespace Services {
+class IStaticDataProvider;
+}
+namespace LocalizeService {
+class ILocalizationService;
+}
+
 namespace Core {
 
-// The player-facing name and description of an item, looked up by its text keys
-// (NameKey / DescriptionKey). Until the game has language files these are English texts
-// built here; a localisation service replaces this one lookup.
+// The one place an item's player-facing name and description come from, as text keys in
+// the player's language. The name is "<ID>_name"; the description is "<ID>_desc" when the
+// language has one, and otherwise the hint for its kind (generator, generator part,
+// resource, the last of its chain, any other item). Locked items share the texts of the
+// unlocked ones. Views set the keys on their texts, so that the texts follow the language.
 class ItemTexts {
 public:
-    ItemTexts() = delete;
+    ItemTexts(const Services::IStaticDataProvider& tables, const LocalizeService::ILocalizationService& texts)
+        : _tables(tables), _texts(texts) {}
 
-    static std::string Name(const ItemData& itemData);
-    static std::string Description(const ItemData& itemData);
-    // The text behind a key of the form "<id>_name" or "<id>_desc"; the key itself when unknown.
-    static std::string ByKey(const std::string& key);
+    std::string NameKey(const ItemData& itemData) const;
+    std::string DescriptionKey(const ItemData& itemData) const;
+    std::string Name(const ItemData& itemData) const;
+    std::string Description(const ItemData& itemData) const;
+
+private:
+    bool IsLastOfItsChain(const ItemData& itemData) const;
+
+    const Services::IStaticDataProvider& _tables;
+    const LocalizeService::ILocalizationService& _texts;
 };
 
 } // namespace Core

@@ -7,6 +7,7 @@
 #include "core/movement/ItemForceMovement.h"
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "infrastructure/registry/GameContext.h"
@@ -60,6 +61,13 @@ void Item::SetupMaxMarkerPosition() {
         float side = generator->IsOutOfItems() ? -1.0f : 1.0f;
         marker->GetTransform().SetLocalPosition({side * std::fabs(position.x), position.y});
     }
+}
+
+void Item::LeaveBoard() {
+    _leavingBoard = true;
+    BlockRaycasts(false);
+    if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->SetInteractable(false);
+    ItemDrag().SetEnabled(false);
 }
 
 void Item::LockTouch(bool isLock) {

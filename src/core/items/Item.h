@@ -45,6 +45,11 @@ public:
     // The backpack comes later; until then every item is on the board.
     bool InBackpack() const { return false; }
 
+    // A merge took the item off the board: it only plays its part of the merge, takes no
+    // more touches and goes when that ends.
+    void LeaveBoard();
+    bool LeavingBoard() const { return _leavingBoard; }
+
     void SetupMaxMarkerPosition();
     // Locked: the item's picture no longer receives pointer input (tutorials).
     void LockTouch(bool isLock);
@@ -69,6 +74,7 @@ private:
     std::string _sprite;
     Core::ItemDrag* _itemDrag = nullptr;
     Core::ItemForceMovement* _itemForceMovement = nullptr;
+    bool _leavingBoard = false;
 };
 
 } // namespace Core

@@ -33,44 +33,55 @@ bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
     ItemData result;
     if (!_mergePolicy.ItemsCanBeMerge(target->ItemData(), selectedItem.ItemData(), result)) return false;
 
-    selectedItem.ItemDrag().SetEnabled(false);
-    target->ItemDrag().SetEnabled(false);
+    selectedItem.LeaveBoard();
     selectedItem.DeleteFromBoard();
+    target->LeaveBoard();
     Item& created = board.CreateItemAndSave(cell, result, Board::ItemCreationReason::Merge);
     created.ItemDrag().SetEnabled(false);
     created.GetTransform().SetLocalScale({0, 0});
-
-    Engine::Ref<Item> dragged(&selectedItem);
-    Engine::Ref<Item> merged(target);
-    Engine::Ref<Item> made(&created);
-    auto move = Engine::Tweens::Move(selectedItem.GetTransform(), cell.GetTransform().Position(), MoveDuration);
-    move->OnComplete([this, dragged, merged, made] {
-        if (dragged && merged && made) PlayMergeAnimation(*dragged, *merged, *made);
-    });
+    PlayMergeAnimation(selectedItem, *target, created, cell);
 
     CreateExpIfNeed(result, cell);
     CreatedIncreasedItem.Invoke();
     return true;
 }
 
-void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result) {
-    Engine::GameObject::Destroy(&dragged.GetGameObject());
+// The dragged item slides onto the target and goes; the target squashes after it and goes;
+// then the result pops up, if it is still there.
+void Merger::PlayMergeAnimation(Item& dragged, Item& target, Item& result, Cell& cell) {
+    Engine::Ref<Item> leaving(&dragged);
+    auto move = Engine::Tweens::Move(dragged.GetTransform(), cell.GetTransform().Position(), MoveDuration);
+    // On completion and on any kill alike: nothing may keep a leaving item on the board.
+    move->OnKill([leaving] {
+        if (leaving) Engine::GameObject::Destroy(&leaving->GetGameObject());
+    });
+
     Engine::Ref<Item> merged(&target);
     Engine::Ref<Item> made(&result);
     auto squash = Engine::Tweens::NewSequence();
+    squash->AppendInterval(MoveDuration);
     squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.8f, 0.13f));
     squash->Append(Engine::Tweens::Scale(target.GetTransform(), 0.88f, 0.05f));
-    squash->AppendCallback([merged, made] {
-        if (merged) Engine::GameObject::Destroy(&merged->GetGameObject());
-        if (made) made->GetTransform().SetLocalScale({0.88f, 0.88f});
-    });
-    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 1.1f, 0.07f));
-    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 0.9f, 0.08f));
-    squash->Append(Engine::Tweens::Scale(result.GetTransform(), 1.0f, 0.09f));
     squash->OnComplete([made] {
+        if (made) PopResult(*made);
+    });
+    squash->OnKill([merged] {
+        if (merged) Engine::GameObject::Destroy(&merged->GetGameObject());
+    });
+    squash->SetTarget(target.GetGameObject());
+}
+
+void Merger::PopResult(Item& result) {
+    result.GetTransform().SetLocalScale({0.88f, 0.88f});
+    Engine::Ref<Item> made(&result);
+    auto pop = Engine::Tweens::NewSequence();
+    pop->Append(Engine::Tweens::Scale(result.GetTransform(), 1.1f, 0.07f));
+    pop->Append(Engine::Tweens::Scale(result.GetTransform(), 0.9f, 0.08f));
+    pop->Append(Engine::Tweens::Scale(result.GetTransform(), 1.0f, 0.09f));
+    pop->OnComplete([made] {
         if (made) made->ItemDrag().SetEnabled(true);
     });
-    squash->SetTarget(result.GetGameObject());
+    pop->SetTarget(result.GetGameObject());
 }
 
 void Merger::CreateExpIfNeed(const ItemData& increasedItem, Cell& cell) {

@@ -31,7 +31,10 @@ public:
 
 private:
     Board& GetBoard() const;
-    void PlayMergeAnimation(Item& dragged, Item& target, Item& result);
+    // Each item that leaves goes at the end of its own animation, whatever happens to the
+    // result meanwhile (it may be sold or merged again before the merge has played out).
+    void PlayMergeAnimation(Item& dragged, Item& target, Item& result, Cell& cell);
+    static void PopResult(Item& result);
     void CreateExpIfNeed(const ItemData& increasedItem, Cell& cell);
 
     const Services::IMergePolicy& _mergePolicy;

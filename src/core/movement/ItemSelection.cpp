@@ -26,6 +26,10 @@ void ItemSelection::Start() {
 
 Item& ItemSelection::GetItem() const { return *GetGameObject().GetComponent<Item>(); }
 
+void ItemSelection::OnPointerDown(Engine::PointerEventData&) {
+    if (_controller) _controller->OnItemStartTouched(GetItem());
+}
+
 void ItemSelection::SetAsSelected() {
     if (_controller) _controller->SetSelectedItem(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/scene/Component.h"
 
 namespace Core {
@@ -12,8 +13,9 @@ class ItemDrag;
 class ItemsMovement;
 class ItemsSelectionController;
 
-// The selection frame of one item and what a drop does to the selection.
-class ItemSelection final : public Engine::Component {
+// The selection frame of one item and what a drop does to the selection. A press shows the
+// item in the info panel at once, locked or not, without selecting it.
+class ItemSelection final : public Engine::Component, public Engine::IPointerDownHandler {
 public:
     static constexpr const char* SelectionMarkerName = "Selection";
 
@@ -22,6 +24,8 @@ public:
     bool IsSelected() const { return _isSelected; }
     void SetIsSelected(bool selected);
     Item& GetItem() const;
+
+    void OnPointerDown(Engine::PointerEventData& data) override;
 
 protected:
     void Start() override;

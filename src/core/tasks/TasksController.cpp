@@ -6,6 +6,7 @@
 #include "core/items/ItemTaskFoundMarker.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "core/tasks/views/TaskViewContainer.h"
+#include "data/items/ItemDataExtension.h"
 #include "data/progress/AllTasksProgress.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
@@ -18,8 +19,11 @@
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
 #include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/GeneratorsDB.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/TasksDB.h"
 
 #include <algorithm>
@@ -134,53 +138,79 @@ bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, 
         return false;
     }
 
-    TaskViewContainer* view = FindView(progress);
-    Engine::Vector2 viewPosition = view ? view->GetTransform().Position() : GetTransform().Position();
-    if (view) _deletingCompletedTask.push_back(view);
+    // All or nothing: what can fail is worked out first; from here on only records change.
+    ClaimPlan plan = PlanClaim(progress, config);
+    if (plan.View) _deletingCompletedTask.push_back(plan.View);
     progress.Complete();
     // Written with the board's save below.
     _progress.GetProgress<Data::GameStateProgress>().Tasks = *_allTasksProgress;
     _board->FindAndDeleteOnTaskComplete(progress.ItemAmounts());
-    const Services::TaskConfig* row = config ? &*config : nullptr;
-    _events.RaiseTaskCompleted(row);
-    if (row) PayReward(*row, viewPosition);
+    _events.RaiseTaskCompleted(plan.Row);
+    PayReward(plan);
 
-    if (view) {
-        _taskViews.erase(std::remove(_taskViews.begin(), _taskViews.end(), view), _taskViews.end());
-        StartRoutine(RemoveViewLater(view));
+    if (plan.View) {
+        _taskViews.erase(std::remove(_taskViews.begin(), _taskViews.end(), plan.View), _taskViews.end());
+        StartRoutine(RemoveViewLater(plan.View));
     }
     if (_allTasksProgress->AllCompleted()) {
         StopListening();
         AllCompleted.Invoke();
     }
-    _taskCompleted.Invoke(row);
+    _taskCompleted.Invoke(plan.Row);
     return true;
 }
 
-void TasksController::PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition) {
+TasksController::ClaimPlan TasksController::PlanClaim(const Data::MultipleItemsTaskProgress& progress,
+                                                      const std::optional<Services::TaskConfig>& config) const {
+    ClaimPlan plan;
+    plan.View = FindView(progress);
+    plan.ViewPosition = plan.View ? plan.View->GetTransform().Position() : GetTransform().Position();
+    plan.Row = config ? &*config : nullptr;
+    // Where the delivered items stand; throws, before any change, when one is missing.
+    std::vector<Vector2Int> delivered = _board->FindDelivered(progress.ItemAmounts());
+    if (!plan.Row) return plan;
+
+    if (plan.Row->ExperienceReward() > 0) {
+        plan.ExperienceCollector = _collectors.Create("experience");
+        plan.Experience = plan.Row->ExperienceReward();
+    }
+    // The cell is drawn on the board as it will be without the delivered items, before the
+    // entry count is looked at: one draw, as it always was.
+    Cell* cell = nullptr;
+    bool hasCell = _board->RandomEmptyCellWithout(delivered, cell);
+    const auto& rewards = plan.Row->RewardItemsList().RewardItems();
+    if (!rewards.empty()) {
+        const ItemData& reward = rewards.front().ItemData();
+        const Services::IStaticDataProvider& tables = _staticData;
+        bool known = reward.ItemType() == ItemType::Generator ? tables.GeneratorsDB().FindGeneratorConfig(reward) != nullptr
+                                                              : tables.ItemConfigsDB().FindConfig(reward) != nullptr;
+        if (!known) throw std::out_of_range("Item Not found " + ItemDataExtension::ID(reward));
+        plan.RewardItem = reward;
+        if (hasCell) plan.RewardCell = cell;
+    }
+    return plan;
+}
+
+void TasksController::PayReward(ClaimPlan& plan) {
     bool expGiven = false;
-    if (config.ExperienceReward() > 0) {
-        _collectors.Create("experience")->GiveReward(config.ExperienceReward());
+    if (plan.ExperienceCollector) {
+        plan.ExperienceCollector->GiveReward(plan.Experience);
         expGiven = true;
     }
     Engine::Ref<Item> rewardItem;
-    Cell* cell = nullptr;
-    bool hasCell = _board->RandomEmptyCell(cell);
-    const auto& rewards = config.RewardItemsList().RewardItems();
-    if (!rewards.empty()) {
-        const ItemData& reward = rewards.front().ItemData();
-        if (hasCell) {
-            Item& item = _board->CreateItemAndSave(*cell, reward, Board::ItemCreationReason::Default);
-            item.GetTransform().SetPosition(viewPosition);
+    if (plan.RewardItem) {
+        if (plan.RewardCell) {
+            Item& item = _board->CreateItemAndSave(*plan.RewardCell, *plan.RewardItem, Board::ItemCreationReason::Default);
+            item.GetTransform().SetPosition(plan.ViewPosition);
             item.GetTransform().SetLocalScale({0, 0});
             rewardItem = &item;
         } else {
             // No free cell: the reward waits in the gift box instead of being lost.
-            const ItemData gift[] = {reward};
+            const ItemData gift[] = {*plan.RewardItem};
             _itemsStorage.AddItemsToGift(gift);
         }
     }
-    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, viewPosition));
+    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, plan.ViewPosition));
 }
 
 Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/items/ItemData.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -32,6 +33,7 @@ class IAudioService;
 class IGameEventsRaiser;
 class IItemsStorageService;
 class IPersistantProgressService;
+class IResourceCollectProcessor;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
 class TaskConfig;
@@ -41,6 +43,7 @@ namespace Core {
 
 class AllTasksProgressFactory;
 class Board;
+class Cell;
 class Item;
 class TaskViewContainer;
 
@@ -108,7 +111,20 @@ private:
     void SortViews();
     void StopListening();
     bool BoardHoldsItemsOf(const Data::MultipleItemsTaskProgress& progress) const;
-    void PayReward(const Services::TaskConfig& config, Engine::Vector2 viewPosition);
+    // Everything a claim pays, worked out before anything changes, so that a failure while
+    // planning leaves the order open and the records untouched.
+    struct ClaimPlan {
+        TaskViewContainer* View = nullptr;
+        Engine::Vector2 ViewPosition;
+        const Services::TaskConfig* Row = nullptr;
+        int Experience = 0;
+        std::unique_ptr<Services::IResourceCollectProcessor> ExperienceCollector;
+        std::optional<ItemData> RewardItem;
+        // Where the reward item goes; none: the gift box.
+        Cell* RewardCell = nullptr;
+    };
+    ClaimPlan PlanClaim(const Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config) const;
+    void PayReward(ClaimPlan& plan);
     Engine::Routine SortWhenNothingIsDeleted();
     Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
     Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);

@@ -8,9 +8,11 @@
 #include "services/analytics/IAnalyticsEventsListener.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
+#include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPendingLevelClaim.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/ISavedLoadService.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "services/rewards/ResourceEffectTemplates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
@@ -59,7 +61,11 @@ void EnterGameSceneState::Enter() {
 
 void EnterGameSceneState::OpenFirstScreen() {
     _gameScreen.reset();
+    _levelMap.reset();
     _gameScreen = std::make_unique<UI::GameScreenComposer>(_platform.Clock, _platform.Random, _progress);
+    _levelMap =
+        std::make_unique<UI::LevelMapComposer>(_platform.Clock, _context.Services().Require<Services::IResourcesStorageService>(),
+                                               _context.Services().Require<Services::ILevelUpService>(), _windows);
     if (_progress.IsFirstGameLaunch())
         _screens.Open<UI::UIScreenGame>();
     else

@@ -3,6 +3,7 @@
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
 #include "ui/screens/GameScreenComposer.h"
+#include "ui/screens/LevelMapComposer.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ public:
     // The board and the parts around it on the game screen; opens the game screen when
     // another one is shown (tools and tests that drive the board directly).
     const UI::GameScreenComposer::Screen& GameScreen();
+    // The game screen's parts while it is shown, without opening it; null before the first screen.
+    const UI::GameScreenComposer::Screen* ShownGameScreen() const { return _gameScreen ? &_gameScreen->Last() : nullptr; }
+    // The level map's heads-up parts while it is shown; null before the first screen.
+    const UI::LevelMapComposer::Screen* ShownLevelMap() const { return _levelMap ? &_levelMap->Last() : nullptr; }
 
 private:
     void OpenFirstScreen();
@@ -60,8 +65,9 @@ private:
     TovaneUIManagement::IScreensService& _screens;
     Platform _platform;
     std::string _firstScreen;
-    // Fills each game screen as it opens, from the first screen on.
+    // Fill each game screen and level map as it opens, from the first screen on.
     std::unique_ptr<UI::GameScreenComposer> _gameScreen;
+    std::unique_ptr<UI::LevelMapComposer> _levelMap;
 };
 
 } // namespace Infrastructure

@@ -28,6 +28,10 @@ void GameTime::OnApplicationFocus(bool hasFocus) {
     if (_isStarted && !hasFocus) Save();
 }
 
+void GameTime::OnApplicationQuit() {
+    if (_isStarted) Save();
+}
+
 void GameTime::Save() {
     constexpr double most = std::numeric_limits<int>::max();
     _progress->GetProgress<Data::GameStateProgress>().SecondsInGame =

@@ -7,8 +7,8 @@ namespace Services {
 class IPersistantProgressService;
 class ISavedLoadService;
 
-// Counts play time frame by frame and saves it every whole minute and when the game
-// loses focus, so a kill loses at most the seconds since the last minute.
+// Counts play time frame by frame and saves it every whole minute, when the game loses
+// focus and when it quits, so only a kill loses the seconds since the last minute.
 class GameTime final : public Engine::Component {
 public:
     static constexpr int SecondsInMinute = 60;
@@ -19,6 +19,7 @@ public:
     int Minutes() const { return static_cast<int>(_secondsPassedInGame) / SecondsInMinute; }
 
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
 protected:
     void Update() override;

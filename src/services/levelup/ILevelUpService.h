@@ -15,7 +15,7 @@ class LevelUpConfig;
 // one step per claim, while GetRealLevelByExp() is above it.
 class ILevelUpService : public Infrastructure::IService {
 public:
-    // Throws std::domain_error("value") for a negative value.
+    // Throws std::domain_error("value") for a negative value; the total stops at the largest int.
     virtual void AddExp(int value) = 0;
     virtual void IncrementSavedLevel() = 0;
     virtual int CurrentExp() const = 0;

@@ -37,7 +37,7 @@ public:
         Engine::Button* Button = nullptr;
     };
 
-    // Until the level-up window exists the tap is handed to `openWindow`.
+    // A tap below the highest level calls `openWindow` (the level-up window).
     void Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow = {});
 
     Engine::GameObject* Icon() const { return _parts.Icon; }

@@ -33,7 +33,6 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/Darken.h"
 #include "ui_management/ITouchLocker.h"
@@ -237,11 +236,6 @@ GameScreenLevel::Parts GameScreenLevel::Build(UIScreenGame& screen, Core::Board&
     parts.Mediator = &mediator;
     ConnectLevelFlow(mediator);
 
-    if (orders.Level) {
-        // The service outlives the mediator, to which the listener is tied.
-        auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
-        orders.Level->OpenWindowRequested.Add([&windows] { windows.OpenInCurrentLayer<WindowLevelUp>(); }, mediator.Life());
-    }
     Engine::RectTransform::ApplyLayoutRecursive(screen.BattleScene());
     mediator.StartLevel();
     return parts;

@@ -20,16 +20,15 @@
 #include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/rewards/ResourceCounterIcon.h"
 #include "services/rewards/ResourceEffectTemplates.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
-#include "ui/hud/LevelUpProgressbar.h"
+#include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <cmath>
 
@@ -37,48 +36,7 @@ namespace UI {
 
 namespace {
 
-constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
-constexpr Engine::Color StarGold = Engine::Color::Hex(0xFFD54A);
-
 Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
-
-// A red "!" badge that pulses while shown.
-Engine::GameObject& AlertBadge(const char* name, Engine::GameObject& parent, Engine::Vector2 topLeft, float size) {
-    Engine::RectTransform& rect = Widgets::Box(name, parent, topLeft, {size, size});
-    Widgets::AddImage(rect.GetGameObject(), "UI/found_check", AlertRed);
-    auto& mark = Widgets::AddText(Widgets::Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!",
-                                  "Title", size * 0.8f);
-    mark.RaycastTarget = false;
-    return rect.GetGameObject();
-}
-
-std::shared_ptr<const Engine::AnimatorController> AlertController() {
-    static const auto controller = [] {
-        auto made = std::make_shared<Engine::AnimatorController>();
-        Engine::AnimationClip pulse;
-        pulse.length = 1.2f;
-        pulse.loop = true;
-        pulse.pose = [](Engine::GameObject& object, float t) {
-            float scale = 1 + 0.12f * std::sin(t * 6.2831853f);
-            object.GetTransform().SetLocalScale({scale, scale});
-        };
-        Engine::AnimationClip appear;
-        appear.length = 0.3f;
-        appear.pose = [](Engine::GameObject& object, float t) { object.GetTransform().SetLocalScale({t, t}); };
-        Engine::AnimationClip disappear;
-        disappear.length = 0.3f;
-        disappear.pose = [](Engine::GameObject& object, float t) { object.GetTransform().SetLocalScale({1 - t, 1 - t}); };
-        made->AddState("Appear", appear);
-        made->AddState("Pulse", pulse);
-        made->AddState("Disappear", disappear);
-        made->SetDefaultState("Appear");
-        made->SetNextState("Appear", "Pulse");
-        made->AddTrigger(LevelUpView::RestartTrigger, Engine::AnimatorController::AnyState, "Appear");
-        made->AddTrigger(LevelUpView::DisappearTrigger, Engine::AnimatorController::AnyState, "Disappear");
-        return made;
-    }();
-    return controller;
-}
 
 std::shared_ptr<const Engine::AnimatorController> CloudController() {
     static const auto controller = [] {
@@ -139,7 +97,7 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
     row.FitContent = true;
     scroll.SetContent(&content);
 
-    Engine::GameObject& alert = AlertBadge("Alert", strip, {size.x - StripLeft - AlertSize, 10}, AlertSize);
+    Engine::GameObject& alert = Widgets::AlertBadge("Alert", strip, {size.x - StripLeft - AlertSize, 10}, AlertSize);
     alert.SetActive(false);
 
     auto& controller = strip.AddComponent<Core::TasksController>();
@@ -150,56 +108,8 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 }
 
 LevelUpView& GameScreenOrders::BuildLevelView(UIScreenGame& screen) {
-    auto& levelUp = Registry().Require<Services::ILevelUpService>();
-    Engine::GameObject& hud = screen.HudBar();
-    Engine::Vector2 topLeft{118, 15};
-    if (Engine::GameObject* placeholder = hud.Find("LevelCounter")) {
-        auto& rect = Engine::RectTransform::Of(*placeholder);
-        rect.ApplyLayout();
-        topLeft = rect.AnchoredPosition() - Engine::Vector2{rect.Size().x * rect.Pivot().x, rect.Size().y * rect.Pivot().y};
-        placeholder->SetActive(false);
-    }
-    Engine::RectTransform& root = Widgets::Box("star", hud, topLeft, {170, 80});
-    Engine::GameObject& object = root.GetGameObject();
-    Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
-    auto& button = object.AddComponent<Engine::Button>();
-    PlayTapSoundOnClick::AddTo(button);
-
-    Engine::RectTransform& barBack = Widgets::Box("Bar", object, {52, 26}, {110, 30});
-    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::BarBack), 30);
-    Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {110, 30});
-    auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", StarGold);
-    fill.ImageType = Engine::Image::Type::Filled;
-    fill.Method = Engine::Image::FillMethod::Horizontal;
-    Widgets::SliceBar(fill, 30);
-    auto& progressText = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(),
-                                          "", "Title", 28);
-    progressText.TextOutline.enabled = true;
-    auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
-    bar.Construct(fill, &progressText);
-
-    Engine::RectTransform& icon = Widgets::Box("Icon", object, {-6, -4}, {88, 88});
-    Widgets::AddImage(icon.GetGameObject(), "UI/Icons/level_star");
-    icon.GetGameObject().AddComponent<Services::ResourceCounterIcon>("experience");
-    auto& level = Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
-    level.TextOutline.enabled = true;
-    level.TextOutline.color = Engine::Color::Hex(0x5B4632);
-
-    Engine::GameObject& alert = AlertBadge("Alert", object, {140, -10}, 40);
-    auto& alertAnim = alert.AddComponent<Engine::Animator>();
-    alertAnim.SetController(AlertController());
-    alert.SetActive(false);
-
-    auto& view = object.AddComponent<LevelUpView>();
-    LevelUpView::Parts parts;
-    parts.CurrentSavedLevel = &level;
-    parts.Progressbar = &bar;
-    parts.AlertToNextLevel = &alert;
-    parts.AlertAnim = &alertAnim;
-    parts.Icon = &icon.GetGameObject();
-    parts.Button = &button;
-    view.Construct(levelUp, parts);
-    return view;
+    return LevelStarBuilder::Build(screen.HudBar(), Registry().Require<Services::ILevelUpService>(),
+                                   Registry().Require<TovaneUIManagement::IWindowsService>());
 }
 
 Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelUpView& level) {

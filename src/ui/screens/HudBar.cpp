@@ -28,14 +28,33 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
 
     if (withBackButton) parts.BackButton = &Widgets::IconButton(BackButtonName, root, {12, 11}, {88, 88}, "UI/Icons/back");
     float left = withBackButton ? 118 : 24;
-    // The energy counter is wider: it also shows the countdown to the next unit.
+    // The energy counter is wider: it also shows the countdown to the next unit. Without the
+    // back button there is room for the level star beside it and a wider countdown.
+    float energyLeft = left + (withBackButton ? 162 : 182);
+    float energyWidth = withBackButton ? 290 : 340;
+    float next = energyLeft + energyWidth + 18;
     Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star");
-    Widgets::Counter("EnergyCounter", root, {left + 162, 15}, 290, "UI/Icons/energy", "energy-plus");
-    Widgets::Counter("BulletsCounter", root, {left + 470, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
-    Widgets::Counter("CrystalsCounter", root, {left + 684, 15}, 200, "UI/Icons/crystals", "crystals-plus");
+    Engine::RectTransform& energy =
+        Widgets::Counter("EnergyCounter", root, {energyLeft, 15}, energyWidth, "UI/Icons/energy", "energy-plus");
+    AddEnergyCountdown(energy.GetGameObject(), energyWidth);
+    Widgets::Counter("BulletsCounter", root, {next, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
+    Widgets::Counter("CrystalsCounter", root, {next + 214, 15}, 200, "UI/Icons/crystals", "crystals-plus");
     parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
     BindBalances(root);
     return parts;
+}
+
+// The value keeps the left part; "Timer" (hidden while energy is full) the part before the plus.
+void HudBar::AddEnergyCountdown(Engine::GameObject& counter, float width) {
+    constexpr float ValueWidth = 100;
+    constexpr float TimerLeft = 86 + ValueWidth;
+    if (Engine::GameObject* value = counter.Find("Value")) Engine::RectTransform::Of(*value).SetSizeDelta({ValueWidth, 80});
+    Engine::RectTransform& timer = Widgets::Box(EnergyTimerName, counter, {TimerLeft, 0}, {width - TimerLeft - 64, 80});
+    auto& text = Widgets::AddText(timer.GetGameObject(), "", "Title", 40, Palette::TextLight);
+    text.Alignment = Engine::TextAnchor::MiddleCenter;
+    text.Wrap = false;
+    text.MinFontSize = 28;
+    timer.GetGameObject().SetActive(false);
 }
 
 namespace {

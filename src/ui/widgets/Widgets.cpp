@@ -106,4 +106,17 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     return plate;
 }
 
+Engine::GameObject& Widgets::AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                        float size) {
+    constexpr Engine::Color AlertRed = Engine::Color::Hex(0xC8423B);
+    Engine::RectTransform& rect = Box(name, parent, topLeft, {size, size});
+    // A bar as long as it is high is a round dot.
+    SliceBar(AddImage(rect.GetGameObject(), "UI/progress_bar_fill", AlertRed), size);
+    auto& mark = AddText(Box("Mark", rect.GetGameObject(), {0, 0}, {size, size}).GetGameObject(), "!", "Title", size * 0.8f);
+    mark.TextOutline.enabled = true;
+    mark.TextOutline.color = Engine::Color::Hex(0x5B2420);
+    mark.RaycastTarget = false;
+    return rect.GetGameObject();
+}
+
 } // namespace UI

@@ -42,6 +42,10 @@ public:
     static Engine::RectTransform& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
                                           float width, const std::string& iconSprite, const std::string& plusName = {});
 
+    // A red "!" badge (child "Mark" holds the text), for something waiting to be claimed.
+    static Engine::GameObject& AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
+                                          float size);
+
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};
     static constexpr Engine::Image::Border TitleBarBorder{48, 0, 48, 0};

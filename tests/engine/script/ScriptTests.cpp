@@ -85,3 +85,33 @@ TEST(ScriptParser, NamesBoardCellsInPlaceOfPoints) {
     for (const char* bad : {"tap cell 3", "tap cell 1.5 2", "drag cell 1 1 cell 2", "tap cell x 1", "drag cell 1 1 2 2 0.3 9"})
         EXPECT_THROW(ScriptParser::Parse(bad, "bad.txt"), ScriptError) << bad;
 }
+
+// The step check runs once after each command has taken effect: a tap's click has
+// happened by then, and the first complaint stops the script naming that command's line.
+TEST(ScriptPlayer, AStepCheckRunsAfterEachCommandAndStopsAtTheFirstComplaint) {
+    MemoryKeyValueStore store;
+    Application app(std::make_unique<HeadlessBackend>(540, 960), &store);
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    Canvas& canvas = Canvas::Create("Canvas");
+    RectTransform& rect = RectTransform::Create("button", &canvas.GetGameObject());
+    rect.Place({0, 0}, {500, 900}, {200, 200}, {0, 0});
+    rect.GetGameObject().AddComponent<Image>();
+    int clicks = 0;
+    rect.GetGameObject().AddComponent<Button>().Clicked.Add([&] { ++clicks; });
+
+    std::vector<int> clicksSeen;
+    ScriptPlayer player(app, ScriptParser::Parse("wait 0.1\ntap 600 1000\nwait 0.1\ntap 600 1000\nwait 0.1\nwait 0.1\n", "s.txt"),
+                        true);
+    player.SetStepCheck([&]() -> std::string {
+        clicksSeen.push_back(clicks);
+        return clicks >= 2 ? "two clicks" : "";
+    });
+    try {
+        app.Run(1000);
+        ADD_FAILURE() << "the script went on past the complaint";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), "s.txt:4: after this line, two clicks");
+    }
+    EXPECT_EQ(clicksSeen, (std::vector<int>{0, 1, 1, 2})) << "once after each of the first four commands";
+    EXPECT_EQ(player.CommandsDone(), 4u);
+}

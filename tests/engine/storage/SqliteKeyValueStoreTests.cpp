@@ -75,3 +75,40 @@ TEST(SqliteKeyValueStore, APathThatCannotHoldASaveFailsNamingIt) {
     }
     EXPECT_THROW(SqliteKeyValueStore("/nonexistent-dir/deeper/progress.db"), StoreOpenError);
 }
+
+// Writes since a mark are taken back, also deletes, also keys written earlier in the same
+// batch (those keep their earlier value, still to be committed); the file never sees them.
+TEST(SqliteKeyValueStore, WritesSinceAMarkCanBeDiscardedUntilCommitted) {
+    auto path = (TempDir("discard") / "progress.db").string();
+    SqliteKeyValueStore store(path);
+    store.SetString("kept", "on disk");
+    store.SetString("deleted", "on disk");
+    store.SetBatching(true);
+    store.SetString("earlier", "this frame");
+
+    std::size_t mark = store.WriteMark();
+    store.SetString("kept", "half");
+    store.SetString("earlier", "half");
+    store.SetString("new", "half");
+    store.DeleteKey("deleted");
+    EXPECT_TRUE(store.DiscardWritesSince(mark));
+    EXPECT_EQ(store.GetString("kept"), "on disk");
+    EXPECT_EQ(store.GetString("earlier"), "this frame");
+    EXPECT_FALSE(store.HasKey("new"));
+    EXPECT_EQ(store.GetString("deleted"), "on disk");
+
+    store.Commit();
+    EXPECT_EQ(ReadBack(path, "kept"), "on disk");
+    EXPECT_EQ(ReadBack(path, "earlier"), "this frame");
+    EXPECT_EQ(ReadBack(path, "new"), "<missing>");
+    EXPECT_EQ(ReadBack(path, "deleted"), "on disk");
+
+    // Committed writes stay.
+    mark = store.WriteMark();
+    store.SetString("kept", "committed");
+    store.Commit();
+    store.SetString("later", "pending");
+    EXPECT_FALSE(store.DiscardWritesSince(mark)) << "a commit came between";
+    EXPECT_EQ(store.GetString("kept"), "committed");
+    EXPECT_FALSE(store.HasKey("later")) << "what was still pending is taken back";
+}

@@ -99,6 +99,16 @@ TEST(CommandLine, HelpNamesTheClockAndTheTargetList) {
     EXPECT_NE(help.Output.find("--clock TIME"), std::string::npos);
     EXPECT_NE(help.Output.find("YYYY-MM-DDTHH:MM:SS"), std::string::npos);
     EXPECT_NE(help.Output.find("--list-targets"), std::string::npos);
+    EXPECT_NE(help.Output.find("--check-board"), std::string::npos);
+}
+
+TEST(CommandLine, CheckBoardIsOffUnlessAsked) {
+    auto none = ParseArgs({"--headless"});
+    ASSERT_TRUE(none.Options);
+    EXPECT_FALSE(none.Options->CheckBoard);
+    auto set = ParseArgs({"--headless", "--check-board"});
+    ASSERT_TRUE(set.Options);
+    EXPECT_TRUE(set.Options->CheckBoard);
 }
 
 TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {

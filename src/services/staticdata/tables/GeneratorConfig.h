@@ -2,6 +2,7 @@
 
 #include "data/items/ItemData.h"
 
+#include <string>
 #include <vector>
 
 namespace Services {
@@ -11,12 +12,9 @@ namespace Services {
 class GeneratorConfig {
 public:
     GeneratorConfig(const Core::ItemData& generatorItemData, std::vector<Core::ItemData> items, float timerValue,
-                    int costCrystals, int resetCostCrystals)
-        : _generatorItemData(generatorItemData),
-          _items(std::move(items)),
-          _timerValue(timerValue),
-          _costCrystals(costCrystals),
-          _resetCostCrystals(resetCostCrystals) {}
+                    int costCrystals, int resetCostCrystals, std::string name = {})
+        : _generatorItemData(generatorItemData), _items(std::move(items)), _timerValue(timerValue), _costCrystals(costCrystals),
+          _resetCostCrystals(resetCostCrystals), _name(std::move(name)) {}
 
     const Core::ItemData& GeneratorItemData() const { return _generatorItemData; }
     const std::vector<Core::ItemData>& Items() const { return _items; }
@@ -26,6 +24,8 @@ public:
     int CostCrystals() const { return _costCrystals; }
     // Crystals for an immediate recharge.
     int ResetCostCrystals() const { return _resetCostCrystals; }
+    // The name the player sees; empty when the table gives none.
+    const std::string& Name() const { return _name; }
 
 private:
     Core::ItemData _generatorItemData;
@@ -33,6 +33,7 @@ private:
     float _timerValue;
     int _costCrystals;
     int _resetCostCrystals;
+    std::string _name;
 };
 
 } // namespace Services

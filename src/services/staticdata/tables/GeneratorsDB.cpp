@@ -32,7 +32,8 @@ GeneratorsDB::GeneratorsDB(const TableReader& table) {
         if (!added) {
             table.Fail(IdColumn, row, Core::ItemDataExtension::ID(key) + " already has row " + std::to_string(it->second));
         }
-        _configs.emplace(key, GeneratorConfig(key, std::move(items), timer, costCrystals, resetCost));
+        _configs.emplace(key,
+                         GeneratorConfig(key, std::move(items), timer, costCrystals, resetCost, table.Text(NameColumn, row)));
         _order.emplace_back(key, row);
     }
 }

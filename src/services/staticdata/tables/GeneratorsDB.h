@@ -15,6 +15,7 @@ class TableReader;
 class GeneratorsDB {
 public:
     static constexpr const char* ResourceName = "Generators";
+    static constexpr int NameColumn = 0;
     static constexpr int IdColumn = 1;
     static constexpr int ItemsColumn = 4;
     static constexpr int CostCrystalsColumn = 6;

@@ -8,13 +8,9 @@ namespace Services {
 class ItemConfig {
 public:
     ItemConfig(std::string id, int value, int costSellBullets, int costBuyBullets, int costBuyCrystals,
-               std::string firstTimeRewardId)
-        : _id(std::move(id)),
-          _value(value),
-          _costSellBullets(costSellBullets),
-          _costBuyBullets(costBuyBullets),
-          _costBuyCrystals(costBuyCrystals),
-          _firstTimeRewardId(std::move(firstTimeRewardId)) {}
+               std::string firstTimeRewardId, std::string name = {})
+        : _id(std::move(id)), _value(value), _costSellBullets(costSellBullets), _costBuyBullets(costBuyBullets),
+          _costBuyCrystals(costBuyCrystals), _firstTimeRewardId(std::move(firstTimeRewardId)), _name(std::move(name)) {}
 
     // The ID as written in the table.
     const std::string& ID() const { return _id; }
@@ -25,6 +21,8 @@ public:
     int CostBuyCrystals() const { return _costBuyCrystals; }
     // Item created the first time a merge makes this one; empty for none.
     const std::string& FirstTimeRewardID() const { return _firstTimeRewardId; }
+    // The name the player sees; empty when the table gives none.
+    const std::string& Name() const { return _name; }
 
 private:
     std::string _id;
@@ -33,6 +31,7 @@ private:
     int _costBuyBullets;
     int _costBuyCrystals;
     std::string _firstTimeRewardId;
+    std::string _name;
 };
 
 } // namespace Services

@@ -15,7 +15,8 @@ ItemConfigsDB::ItemConfigsDB(const TableReader& table) {
         Core::ItemData key = table.RequiredItem(IdColumn, row);
         ItemConfig config(table.Text(IdColumn, row), table.IntOrZero(ValueColumn, row),
                           table.IntOrZero(CostSellBulletsColumn, row), table.IntOrZero(CostBuyBulletsColumn, row),
-                          table.IntOrZero(CostBuyCrystalsColumn, row), table.Text(FirstTimeRewardColumn, row));
+                          table.IntOrZero(CostBuyCrystalsColumn, row), table.Text(FirstTimeRewardColumn, row),
+                          table.Text(NameColumn, row));
         auto [it, added] = rowOf.emplace(key, row);
         if (!added) {
             table.Fail(IdColumn, row, Core::ItemDataExtension::ID(key) + " already has row " + std::to_string(it->second));

@@ -16,6 +16,7 @@ class TableReader;
 class ItemConfigsDB {
 public:
     static constexpr const char* ResourceName = "ItemConfigs";
+    static constexpr int NameColumn = 0;
     static constexpr int IdColumn = 1;
     static constexpr int ValueColumn = 4;
     static constexpr int FirstTimeRewardColumn = 5;

@@ -15,10 +15,13 @@
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "infrastructure/registry/AllServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/GameSession.h"
+#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -90,6 +93,16 @@ protected:
         session->RunFrames(1);
     }
 
+    // A returning player's start, which opens the level map; the board stays closed.
+    void StartOnMap() {
+        if (store.GetString("GameStateProgress").empty()) store.SetString("GameStateProgress", Engine::ToJson(Level1({})));
+        session.reset();
+        session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
+                                                                Infrastructure::Platform{store, clock, random, device});
+        ASSERT_TRUE(session->RunUntilEnteredGameScene());
+        session->RunFrames(1);
+    }
+
     // Starts from a saved game state written as the given record.
     void StartWith(const Data::GameStateProgress& state) {
         store.SetString("GameStateProgress", Engine::ToJson(state));
@@ -116,7 +129,16 @@ protected:
     Data::GameStateProgress SavedGameStateRecord() { return Engine::FromJson<Data::GameStateProgress>(SavedGameState()); }
 
     void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { session->App().Backend().Inject({type, point}); }
-    void RunSeconds(double seconds) { session->RunFrames(static_cast<long long>(seconds * 60 + 0.5)); }
+    void RunSeconds(double seconds) {
+        session->RunFrames(static_cast<long long>(seconds * 60 + 0.5));
+        CheckBoard("a wait");
+    }
+
+    // Run after every step: the board on screen shows exactly the saved board's items.
+    void CheckBoard(const std::string& step) {
+        std::string problem = session->BoardDisagreement();
+        if (!problem.empty()) ADD_FAILURE() << "after " << step << ": " << problem;
+    }
 
     void TapCell(int x, int y) {
         Engine::Vector2 point = UI::GameScreenBuilder::CellCenter({x, y});
@@ -125,6 +147,26 @@ protected:
         session->RunFrames(1);
         Pointer(Engine::InputEvent::Type::PointerUp, point);
         session->RunFrames(1);
+        CheckBoard("a tap on cell " + std::to_string(x) + " " + std::to_string(y));
+    }
+
+    void TapAt(Engine::Vector2 point) {
+        Pointer(Engine::InputEvent::Type::PointerMove, point);
+        Pointer(Engine::InputEvent::Type::PointerDown, point);
+        session->RunFrames(1);
+        Pointer(Engine::InputEvent::Type::PointerUp, point);
+        session->RunFrames(1);
+        CheckBoard("a tap at " + std::to_string(point.x) + " " + std::to_string(point.y));
+    }
+    void TapButton(Engine::Button& button) {
+        Engine::Rect area = Engine::RectTransform::Of(button.GetGameObject()).WorldRect();
+        TapAt({area.x + area.width / 2, area.y + area.height / 2});
+    }
+    // A control by its script name ("sell", "claim-1"), as a script taps it.
+    void TapTarget(const std::string& name) {
+        auto found = Engine::ScriptTargets::Find(session->App().GetWorld(), name);
+        ASSERT_TRUE(found) << "no visible target @" << name;
+        TapAt(found->point);
     }
 
     // Press, move in steps over a few frames, release; `settle` lets the animations end.
@@ -140,6 +182,8 @@ protected:
         }
         Pointer(Engine::InputEvent::Type::PointerUp, to);
         session->RunFrames(1);
+        CheckBoard("a drag from cell " + std::to_string(x1) + " " + std::to_string(y1) + " to " + std::to_string(x2) + " " +
+                   std::to_string(y2));
         RunSeconds(settle);
     }
 };

@@ -1,9 +1,15 @@
 #include "src/core/board/BoardSession.h"
 
+#include "engine/log/Log.h"
+#include "services/resources/BulletsProgress.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Tests;
 
@@ -92,4 +98,41 @@ TEST_F(BoardSession, TapTheGeneratorTwiceMergeAndRestart) {
     EXPECT_EQ(SavedGameState(), gameState);
     EXPECT_EQ(SavedResources(), resources);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 98);
+}
+
+// A tap whose handler throws half-way through a change: the game goes on, the save stays
+// as the last good step left it, and the board keeps working.
+TEST_F(BoardSession, AThrowingHandlerIsDroppedAndTheSaveStaysAsItWas) {
+    Start();
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& line) {
+        if (level == Engine::LogLevel::Error) errors.push_back(line);
+    });
+    auto found = Engine::ScriptTargets::Find(session->App().GetWorld(), "shop");
+    ASSERT_TRUE(found);
+    auto* resources = &session->Context().Services().Require<Services::IResourcesStorageService>();
+    Engine::GameObject* shop = nullptr;
+    session->App().GetWorld().ForEachObject([&](Engine::GameObject& object) {
+        if (object.Name() == "shop" && object.GetComponent<Engine::Button>()) shop = &object;
+    });
+    ASSERT_NE(shop, nullptr);
+    shop->GetComponent<Engine::Button>()->Clicked.Add([&] {
+        resources->AddValue<Services::BulletsProgress>(5);
+        throw std::runtime_error("planted");
+    });
+    std::string gameState = SavedGameState();
+    std::string balances = SavedResources();
+
+    TapAt(found->point);
+    session->RunFrames(5);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("planted"), std::string::npos) << errors[0];
+    EXPECT_EQ(SavedResources(), balances) << "the half-done change never reached the save";
+    EXPECT_EQ(SavedGameState(), gameState);
+
+    TapCell(0, 1);
+    TapCell(0, 1);
+    EXPECT_EQ(IdAt(1, 1), "weapon_1") << "the game goes on";
+    EXPECT_EQ(SavedGameStateRecord().BoardState, GetBoard().GetState());
+    Engine::Log::SetSink({});
 }

@@ -4,8 +4,12 @@
 #include "core/info/InfoPanelItem.h"
 #include "core/info/InfoPanelRechargeGenerator.h"
 #include "core/info/ItemTexts.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "localization/LocalizationService.h"
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/info/SellItemForBulletsButton.h"
+#include "core/movement/ItemSelection.h"
+#include "core/movement/ItemsSelectionController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,6 +56,12 @@ protected:
     bool ShowsRecharge() { return Shows(RechargePanel().GetGameObject()); }
 
     int Bullets() { return Progress().GetProgress<Data::ProgressResources>().Bullets; }
+    const Services::IStaticDataProvider& Tables() {
+        return session->Context().Services().Require<Services::IStaticDataProvider>();
+    }
+    const LocalizeService::ILocalizationService& Texts() {
+        return session->Context().Services().Require<LocalizeService::ILocalizationService>();
+    }
     int Crystals() { return Progress().GetProgress<Data::ProgressResources>().Crystals; }
     Data::ProgressResources SavedBalances() { return Engine::FromJson<Data::ProgressResources>(SavedResources()); }
 
@@ -93,8 +103,8 @@ TEST_F(InfoPanel, SellingAPlainItemPaysItsPriceOnce) {
     StartWith(Level1({{{1, 1}, "weapon_3"}, {{2, 1}, "weapon_1"}}));
     TapCell(1, 1);
     ASSERT_TRUE(ShowsItem());
-    EXPECT_EQ(ItemPanel().Name().String(), "Weapon 3");
-    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts::Description(Id("weapon_3")));
+    EXPECT_EQ(ItemPanel().Name().String(), "Kitchen Knife") << "the item table's name";
+    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts(Tables(), Texts()).Description(Id("weapon_3")));
     ASSERT_TRUE(ItemPanel().SellButtonContainer().ActiveSelf());
     Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
     EXPECT_EQ(Label(sell), "Sell +4");
@@ -111,6 +121,53 @@ TEST_F(InfoPanel, SellingAPlainItemPaysItsPriceOnce) {
     session->RunFrames(2);
     EXPECT_EQ(Bullets(), 54);
     EXPECT_EQ(IdAt(2, 1), "weapon_1");
+}
+
+// Two food_1 merged and the food_2 sold at once, before the merge has played out: neither
+// food_1 stays behind, drawn or selectable, and the board agrees with the save at every step.
+TEST_F(InfoPanel, SellingAMergeResultAtOnceLeavesNothingBehind) {
+    StartWith(Level1({{{1, 1}, "food_1"}, {{2, 1}, "food_1"}}));
+    DragCell(1, 1, 2, 1, 0);
+    ASSERT_EQ(IdAt(2, 1), "food_2");
+    ASSERT_TRUE(ShowsItem()) << "the merge selects its result";
+    TapTarget("sell");
+    EXPECT_EQ(IdAt(2, 1), "");
+    EXPECT_TRUE(CellSavedEmpty(2, 1));
+    RunSeconds(1);
+
+    std::size_t itemObjects = 0;
+    const Engine::GameObject& board = GetBoard().GetGameObject();
+    for (std::size_t i = 0; i < board.ChildCount(); ++i)
+        if (board.Child(i)->GetComponent<Core::Item>()) ++itemObjects;
+    EXPECT_EQ(itemObjects, GetBoard().Grid().OccupiedCells().size()) << "every item object stands in the grid";
+    TapCell(2, 1);
+    TapCell(1, 1);
+    EXPECT_TRUE(ShowsEmpty()) << "nothing is left to select where the food stood";
+}
+
+// A press shows the pressed item at once, before the finger lifts, a locked one too; what
+// is selected stays selected.
+TEST_F(InfoPanel, APressShowsTheItemAtOnceLockedOnesToo) {
+    StartWith(Level1({{{1, 1}, "weapon_3"}, {{2, 1}, "cloth_1*"}, {{3, 0}, "food_2"}}));
+    TapCell(1, 1);
+    ASSERT_TRUE(ShowsItem());
+    ASSERT_EQ(Controller().ShownItem(), ItemAt(1, 1));
+    Core::ItemSelection* selected = GetBoard().SelectionController().CurrentSelected();
+    ASSERT_NE(selected, nullptr);
+
+    for (Core::Vector2Int pressed : {Core::Vector2Int{2, 1}, Core::Vector2Int{3, 0}}) {
+        SCOPED_TRACE(Core::BoardGrid::CoordText(pressed));
+        Engine::Vector2 point = UI::GameScreenBuilder::CellCenter(pressed);
+        Pointer(Engine::InputEvent::Type::PointerMove, point);
+        Pointer(Engine::InputEvent::Type::PointerDown, point);
+        session->RunFrames(1);
+        EXPECT_TRUE(ShowsItem());
+        EXPECT_EQ(Controller().ShownItem(), GetBoard().ItemAt(pressed)) << "shown while still pressed";
+        EXPECT_EQ(GetBoard().SelectionController().CurrentSelected(), selected) << "the press selects nothing";
+        Pointer(Engine::InputEvent::Type::PointerUp, point);
+        session->RunFrames(1);
+        selected = GetBoard().SelectionController().CurrentSelected();
+    }
 }
 
 // Locked items, generators, their parts and resources are never offered for sale, and a
@@ -130,7 +187,7 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());
-        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts::Name(item.ItemData()));
+        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts(Tables(), Texts()).Name(item.ItemData()));
         EXPECT_EQ(ItemPanel().SellButtonContainer().ActiveSelf(), c.sellable);
 
         Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
@@ -155,7 +212,7 @@ TEST_F(InfoPanel, TheSellButtonFollowsTheBoard) {
     DragCell(2, 1, 1, 1);
     ASSERT_EQ(IdAt(1, 1), "weapon_2");
     ASSERT_TRUE(ShowsItem());
-    EXPECT_EQ(ItemPanel().Name().String(), "Weapon 2");
+    EXPECT_EQ(ItemPanel().Name().String(), "Slingshot");
     EXPECT_EQ(Label(sell), "Sell +2");
 
     GetBoard().Destroy(*ItemAt(1, 1));
@@ -223,15 +280,32 @@ TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
     EXPECT_EQ(Crystals(), 10);
 }
 
-TEST(ItemTexts, NamesComeFromTheItemKeys) {
+// Names are the keys "<ID>_name" (English from the tables' names); an item at the end of its
+// chain never asks to be merged; another language names and describes in its own words.
+TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
+    Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
+    auto tables = Services::StaticDataProvider::FromResources();
+    Engine::MemoryKeyValueStore store;
+    auto language = LocalizeService::LocalizationService::FromResources(store, {"English"});
+    Core::ItemTexts texts(tables, *language);
+    EXPECT_EQ(texts.NameKey(Id("weapon_2*")), "weapon_2_name");
     const std::pair<const char*, const char*> names[] = {
-        {"weapon_3", "Weapon 3"}, {"food_1", "Food 1"}, {"weapon_g_1", "Weapon Cache 1"}, {"cloth_gd_2", "Cloth Cache Part 2"},
-        {"ammunition_2", "Ammunition 2"}};
-    for (const auto& [id, name] : names) EXPECT_EQ(Core::ItemTexts::Name(Id(id)), name) << id;
-    EXPECT_EQ(Core::ItemTexts::Name(Id("weapon_3*")), "Weapon 3") << "locked items share the texts";
-    EXPECT_EQ(Core::ItemTexts::ByKey("weapon_3_name"), "Weapon 3");
-    EXPECT_NE(Core::ItemTexts::Description(Id("weapon_g_1")), Core::ItemTexts::Description(Id("weapon_1")));
-    for (const char* key : {"nonsense", "_name", "zebra_1_name", "weapon_x_desc"}) EXPECT_EQ(Core::ItemTexts::ByKey(key), key);
+        {"weapon_1", "Sharpened Stick"}, {"weapon_2", "Slingshot"},    {"weapon_g_1", "Scrap Pile"},   {"weapon_gd_1", "Bolt"},
+        {"experience_1", "Torn Note"},   {"weapon_9", "Flamethrower"}, {"experience_g_1", "Bookshelf"}};
+    for (const auto& [id, name] : names) EXPECT_EQ(texts.Name(Id(id)), name) << id;
+    EXPECT_EQ(texts.Name(Id("weapon_2*")), "Slingshot") << "locked items share the texts";
+
+    const std::string mergeAgain = texts.Description(Id("weapon_1"));
+    EXPECT_EQ(texts.Description(Id("weapon_8")), mergeAgain);
+    EXPECT_NE(texts.Description(Id("weapon_9")), mergeAgain) << "the last weapon merges no further";
+    EXPECT_NE(texts.Description(Id("weapon_9")).find("no further"), std::string::npos);
+    EXPECT_NE(texts.Description(Id("weapon_g_1")), mergeAgain);
+    EXPECT_NE(texts.Description(Id("experience_1")), mergeAgain);
+
+    language->SetLocalization("German");
+    EXPECT_EQ(texts.Name(Id("weapon_g_1")), "Schrotthaufen");
+    EXPECT_EQ(texts.Name(Id("food_1")), "Waldbeeren");
+    EXPECT_NE(texts.Description(Id("weapon_1")), mergeAgain);
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {

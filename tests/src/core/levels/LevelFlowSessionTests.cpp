@@ -3,6 +3,7 @@
 #include "core/levels/LevelMediator.h"
 #include "core/tasks/TasksController.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/itemsstorage/IItemsStorageService.h"
@@ -114,6 +115,50 @@ TEST_F(LevelFlowSession, CompletingALevelRaisesItOncePaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(Mediator().CurrentGameLevel(), 2);
     EXPECT_EQ(Enter().GameScreen().Tasks->StartedLevel(), 2);
     EXPECT_FALSE(GetBoard().LevelCompleted());
+}
+
+// A claimable player level: the heads-up star alerts on the level map and on the game
+// screen, and a tap on it opens the level-up window, which claims one level.
+TEST_F(LevelFlowSession, TheStarAlertsOnBothScreensAndATapOpensTheLevelUpWindow) {
+    store.SetString("ProgressLevelUp", R"({"Level":1,"Exp":30})");
+    StartOnMap();
+    ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    auto& levelUp = session->Context().Services().Require<Services::ILevelUpService>();
+    auto alertShown = [this] {
+        auto star = Engine::ScriptTargets::Find(session->App().GetWorld(), "star");
+        if (!star) return false;
+        bool shown = false;
+        session->App().GetWorld().ForEachObject([&](Engine::GameObject& object) {
+            if (object.Name() == "star" && object.ActiveInHierarchy())
+                if (auto* alert = object.Find("Alert")) shown = alert->ActiveInHierarchy();
+        });
+        return shown;
+    };
+    EXPECT_TRUE(alertShown()) << "the map's star alerts";
+
+    TapTarget("star");
+    RunSeconds(1);
+    auto* window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr) << "the tap opens the level-up window";
+    EXPECT_TRUE(window->CanClaim());
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 2);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(1);
+    EXPECT_TRUE(alertShown()) << "level 3 is claimable too";
+
+    TapTarget("level-map-start");
+    RunSeconds(3);
+    ASSERT_NE(Current<UI::UIScreenGame>(), nullptr);
+    EXPECT_EQ(GetBoard().LevelIncludedCells().size(), SavedGameStateRecord().BoardState.CellsData().size());
+    EXPECT_TRUE(alertShown()) << "the game screen's star alerts";
+    TapTarget("star");
+    RunSeconds(1);
+    window = dynamic_cast<UI::WindowLevelUp*>(Windows().TopmostWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(levelUp.CurrentSavedLevel(), 3);
+    Windows().CloseTopmostWindow(nullptr);
+    RunSeconds(2);
+    EXPECT_FALSE(alertShown()) << "nothing left to claim";
 }
 
 // The first level's extra bullets are a claim saved with the level advance: a game that

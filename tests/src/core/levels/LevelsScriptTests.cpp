@@ -50,6 +50,7 @@ TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
                                                             Infrastructure::Platform{store, clock, random, device});
     {
         Engine::ScriptPlayer player(session->App(), std::move(commands), true);
+        player.SetStepCheck([this] { return session->BoardDisagreement(); });
         session->App().Run(60 * 60 * 30);
         ASSERT_TRUE(player.Finished()) << "stopped after " << player.CommandsDone() << " commands";
     }

@@ -25,6 +25,7 @@
 #include "ui/hud/LevelUpView.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Tests;
 
@@ -51,19 +52,6 @@ protected:
         std::vector<std::string> ids;
         for (auto& [index, id] : shown) ids.push_back(id);
         return ids;
-    }
-
-    void TapAt(Engine::Vector2 point) {
-        Pointer(Engine::InputEvent::Type::PointerMove, point);
-        Pointer(Engine::InputEvent::Type::PointerDown, point);
-        session->RunFrames(1);
-        Pointer(Engine::InputEvent::Type::PointerUp, point);
-        session->RunFrames(1);
-    }
-    void TapButton(Engine::Button& button) {
-        auto& rect = Engine::RectTransform::Of(button.GetGameObject());
-        Engine::Rect area = rect.WorldRect();
-        TapAt({area.x + area.width / 2, area.y + area.height / 2});
     }
 
     // Two weapon_1 from the generator merged into weapon_2 at (2, 1).
@@ -262,6 +250,37 @@ TEST_F(OrdersSession, ClaimTakesExactlyTheAskedAmount) {
     EXPECT_EQ(weapons, 1);
     EXPECT_FALSE(pair->ItemsTaskProgress()->AllCollected()) << "the other order falls back to 1 of 2";
     EXPECT_EQ(pair->SingleViews()[0]->CurrentTaskValue(), 1);
+}
+
+// Experience at the top: the claim pays what it can (experience stops at the largest
+// number) and completes the order, its items and its reward item with it, never half.
+TEST_F(OrdersSession, AClaimWithExperienceAtTheTopIsPaidWhole) {
+    Start();
+    const int nearTop = std::numeric_limits<int>::max() - 1;
+    store.SetString("ProgressLevelUp", R"({"Level":1,"Exp":)" + std::to_string(nearTop) + "}");
+    const Core::ItemData weapon2(1, 2);
+    StartWith(NewPlayerRecordWith(Tables(), 1, {{{2, 1}, weapon2}}));
+    Core::TaskViewContainer* view = ViewOf("task_1_1");
+    ASSERT_TRUE(view && view->ItemsTaskProgress()->AllCollected());
+    RunSeconds(1);
+    int freeCellsBefore = static_cast<int>(GetBoard().EmptyLevelIncludedCells().size());
+    auto savedRewards = [&] {
+        int count = 0;
+        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+            if (!cell.IsEmpty() && Core::ItemDataExtension::ID(cell.ItemData()) == "experience_1") ++count;
+        return count;
+    };
+    int rewardsBefore = savedRewards();
+
+    TapTarget("claim-1");
+    EXPECT_EQ(Exp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(IdAt(2, 1), "");
+    EXPECT_EQ(static_cast<int>(GetBoard().EmptyLevelIncludedCells().size()), freeCellsBefore) << "the reward item took a cell";
+    RunSeconds(2);
+
+    EXPECT_EQ(Engine::FromJson<Data::ProgressLevelUp>(store.GetString("ProgressLevelUp")).Exp, std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedGameStateRecord().Tasks.CompletedCount(), 1);
+    EXPECT_EQ(savedRewards(), rewardsBefore + 1) << "the reward item is saved with the completed order";
 }
 
 // A collected resource item: the first tap selects, the second pays its Value and removes

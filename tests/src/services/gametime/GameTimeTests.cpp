@@ -78,3 +78,10 @@ TEST_F(GameTimeFixture, LosingFocusSavesMidMinute) {
     world.BroadcastFocus(false);
     EXPECT_EQ(StoredSeconds(), 15);
 }
+
+TEST_F(GameTimeFixture, QuittingSavesMidMinute) {
+    Start(10);
+    Play(7);
+    world.BroadcastQuit();
+    EXPECT_EQ(StoredSeconds(), 17);
+}

@@ -4,6 +4,8 @@
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui_management/screens/IScreensService.h"
 
 #include <limits>
 
@@ -101,6 +103,33 @@ TEST_F(EnergyTimerTest, ReachingTheCeilingByAPurchaseStopsTheCountdown) {
     EXPECT_FALSE(TimerShown());
     EXPECT_FALSE(Timer().IsTicking());
     EXPECT_EQ(Record().Energy, 104);
+}
+
+// The level map, where every start after the first opens, catches up and counts down too.
+TEST_F(EnergyTimerTest, TheLevelMapCatchesUpAndCountsDown) {
+    const long long now = static_cast<long long>(StartTime);
+    Data::ProgressResources saved;
+    saved.Energy = 90;
+    saved.LastTimeEnergyOut = now - 250;
+    store.SetString("ProgressResources", Engine::ToJson(saved));
+    StartOnMap();
+    auto* screens = &session->Context().Services().Require<TovaneUIManagement::IScreensService>();
+    auto* map = dynamic_cast<UI::UIScreenLevelMap*>(screens->CurrentScreen());
+    ASSERT_NE(map, nullptr);
+    UI::EnergyTimer* timer = map->GetGameObject().GetComponentInChildren<UI::EnergyTimer>();
+    ASSERT_NE(timer, nullptr) << "the map's energy counter has a timer";
+    EXPECT_EQ(Record().Energy, 92);
+    Engine::GameObject* countdown = timer->GetGameObject().Find("Timer");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->ActiveInHierarchy());
+    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "01:50");
+    EXPECT_EQ(timer->GetGameObject().Find("Value")->GetComponent<Engine::Text>()->String(), "92");
+
+    clock.Advance(110);
+    RunSeconds(110.1);
+    EXPECT_EQ(Record().Energy, 93);
+    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "02:00");
+    EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(SavedResources()).Energy, 93);
 }
 
 TEST(EnergyTimerFormat, MinutesAndSeconds) {

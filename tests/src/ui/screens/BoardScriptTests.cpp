@@ -17,6 +17,7 @@ TEST_F(BoardSession, TheBoardScriptTapsMergesAndProducesAgain) {
     session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                             Infrastructure::Platform{store, clock, random, device});
     Engine::ScriptPlayer player(session->App(), std::move(commands), true);
+    player.SetStepCheck([this] { return session->BoardDisagreement(); });
     session->App().Run(60 * 60);
     ASSERT_TRUE(player.Finished());
 
