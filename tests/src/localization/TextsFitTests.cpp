@@ -16,6 +16,7 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/UIWindowWarning.h"
 #include "ui/windows/WindowLevelUp.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,9 +90,16 @@ protected:
         for (Engine::Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
             for (const auto& root : scene->Roots()) CollectTexts(*root, texts);
         EXPECT_FALSE(texts.empty()) << where;
-        for (Engine::Text* text : texts)
+        for (Engine::Text* text : texts) {
             EXPECT_TRUE(renderer->GetRenderer().TextFits(*text))
                 << where << ": \"" << text->String() << "\" does not fit " << PathOf(text->GetGameObject());
+            // Words come from keys; numbers and signs are the game's own.
+            bool words = std::any_of(text->String().begin(), text->String().end(),
+                                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80); });
+            if (words && text->GetColor().a > 0)
+                EXPECT_NE(text->GetGameObject().GetComponent<LocalizeService::UILocalization>(), nullptr)
+                    << where << ": \"" << text->String() << "\" is not a text by key, at " << PathOf(text->GetGameObject());
+        }
     }
 
     TovaneUIManagement::IWindowsService& Windows() {
