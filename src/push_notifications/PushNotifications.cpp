@@ -21,7 +21,7 @@ void PushNotifications::Update() {
     if (IsInitialized()) _notificationsScheduler->Update();
 }
 
-void PushNotifications::OnDestroy() {
+void PushNotifications::OnApplicationQuit() {
     if (IsInitialized()) _notificationsScheduler->ScheduleAll();
 }
 

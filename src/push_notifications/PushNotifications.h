@@ -21,11 +21,10 @@ public:
     NotificationsScheduler* Scheduler() const { return _notificationsScheduler.get(); }
 
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
 protected:
     void Update() override;
-    // The end of the application: the player has quit.
-    void OnDestroy() override;
 
 private:
     NotificationsList _allNotifications;

@@ -62,7 +62,7 @@ TEST_F(PushNotificationsSession, StartUpClearsWhatAnEarlierRunLeftThenLeavingSch
 
 TEST_F(PushNotificationsSession, QuittingSchedulesOnceMore) {
     notifications.Clear();
-    session.reset();
+    session->App().NotifyQuit();
     ASSERT_EQ(notifications.Scheduled().size(), 1u);
     EXPECT_EQ(notifications.Scheduled()[0].ID, Exit24HoursNotification::NotificationID);
 }
