@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {

@@ -117,7 +117,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                 return fail("--analytics needs \"on\" or \"off\"" + (text.empty() ? std::string() : ", found \"" + text + "\""));
             options.Analytics = text == "on";
         } else if (arg == "--language") {
-            if (!value(options.Language) || options.Language.empty()) return fail("--language needs a language name such as German");
+            if (!value(options.Language) || options.Language.empty())
+                return fail("--language needs a language name such as German");
         } else if (arg == "--window-size") {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");

@@ -15,8 +15,8 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     bool Offline = false; // the network counts as unreachable whatever the system says
-    bool Analytics = true; // --analytics off: no analytics events recorded
-    std::string Language;  // stands in for the system's language; empty: the system's
+    bool Analytics = true;             // --analytics off: no analytics events recorded
+    std::string Language;              // stands in for the system's language; empty: the system's
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
     // Where a headless run's wall clock starts, in seconds since 1970 of local time;
     // empty: the machine's time at start.

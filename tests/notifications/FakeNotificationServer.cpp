@@ -53,8 +53,8 @@ void OnCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gc
 void OnBus(GDBusConnection* connection, const gchar*, gpointer data) {
     auto* node = static_cast<GDBusNodeInfo*>(data);
     static const GDBusInterfaceVTable table = {OnCall, nullptr, nullptr, {nullptr}};
-    g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications", node->interfaces[0], &table, nullptr,
-                                      nullptr, nullptr);
+    g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications", node->interfaces[0], &table, nullptr, nullptr,
+                                      nullptr);
 }
 
 void OnLost(GDBusConnection*, const gchar*, gpointer loop) { g_main_loop_quit(static_cast<GMainLoop*>(loop)); }
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     if (!Log) return 1;
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(Introspection, nullptr);
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-    g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_NONE, OnBus, nullptr, OnLost,
-                   node, nullptr);
+    g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_NONE, OnBus, nullptr, OnLost, node,
+                   nullptr);
     g_main_loop_run(loop);
     return 0;
 }

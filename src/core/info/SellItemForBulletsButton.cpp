@@ -28,7 +28,8 @@ void SellItemForBulletsButton::Setup(Board& board, Item& item, Services::IResour
     _processingItem = &item;
     _resourcesStorage = &resourcesStorage;
     _itemCost = itemCost;
-    if (_costText) LocalizeService::UILocalization::Set(*_costText, LocalizeService::TextKeys::InfoSell, {std::to_string(itemCost)});
+    if (_costText)
+        LocalizeService::UILocalization::Set(*_costText, LocalizeService::TextKeys::InfoSell, {std::to_string(itemCost)});
 }
 
 bool SellItemForBulletsButton::Execute() {

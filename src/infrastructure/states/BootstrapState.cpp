@@ -1,6 +1,7 @@
 #include "infrastructure/states/BootstrapState.h"
 
 #include "ads/AdMediationSdk.h"
+#include "core/tasks/AllTasksProgressFactory.h"
 #include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
@@ -19,7 +20,6 @@
 #include "push_notifications/GameNotifications.h"
 #include "push_notifications/PushNotificationsInitializer.h"
 #include "push_notifications/RecordingNotifications.h"
-#include "core/tasks/AllTasksProgressFactory.h"
 #include "services/analytics/AnalyticsEventsListener.h"
 #include "services/analytics/AttributionService.h"
 #include "services/analytics/FirebaseAnalyticsSender.h"
@@ -61,8 +61,7 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
       _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
       _noAnalytics(std::make_unique<Services::NullAnalyticsSink>()),
       _analyticsSink(_platform.Analytics && _settings->AnalyticsEnabled ? _platform.Analytics : _noAnalytics.get()),
-      _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()),
-      _attribution(std::make_unique<Services::AttributionService>()),
+      _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()), _attribution(std::make_unique<Services::AttributionService>()),
       _gameAnalytics(std::make_unique<Services::GameAnalyticsService>(*_analyticsSink, _platform.Clock)) {
     RegisterServices();
 }

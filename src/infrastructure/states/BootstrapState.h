@@ -21,7 +21,7 @@ namespace TovanePushNotifications {
 class PushNotificationsInitializer;
 class RecordingNotifications;
 class IDeviceNotifications;
-}
+} // namespace TovanePushNotifications
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;

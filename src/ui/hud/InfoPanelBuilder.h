@@ -12,7 +12,6 @@ class UIScreenGame;
 // Fills the game screen's info band with the item info panel for the board's selection.
 class InfoPanelBuilder {
 public:
-
     InfoPanelBuilder() = delete;
     static Core::InfoPanelController& Build(UIScreenGame& screen, Core::Board& board);
 };

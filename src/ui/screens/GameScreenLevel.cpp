@@ -202,7 +202,6 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
     return object;
 }
 
-
 } // namespace
 
 void GameScreenLevel::RegisterTemplates() {

@@ -32,7 +32,8 @@ void BuildOrdersStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("OrdersStrip", root, 470, 650);
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0.05f, 0.07f, 0.06f, 0.55f));
     Widgets::Box("Orders", band.GetGameObject(), {16, 10}, {900, 160});
-    Engine::Button& orders = Widgets::OrangeButton("orders", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "");
+    Engine::Button& orders =
+        Widgets::OrangeButton("orders", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "");
     if (Engine::GameObject* label = orders.GetGameObject().Find("Label"))
         LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), LocalizeService::TextKeys::OrdersAll);
 }

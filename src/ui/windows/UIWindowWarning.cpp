@@ -64,7 +64,8 @@ void UIWindowWarning::OnConstruct() {
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
     std::string detail = payload == WarningType::SaveFailed ? _saveLoad.SaveError() : _saveLoad.RepairNotice();
-    if (payload == WarningType::SaveFailed && detail.empty()) detail = _texts.GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown);
+    if (payload == WarningType::SaveFailed && detail.empty())
+        detail = _texts.GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown);
     Texts texts = TextsFor(payload, detail);
     if (_titleText) LocalizeService::UILocalization::Set(*_titleText, texts.TitleKey);
     if (_messageText) LocalizeService::UILocalization::Set(*_messageText, texts.MessageKey, texts.Arguments);

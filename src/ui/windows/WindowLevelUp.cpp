@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -17,8 +19,6 @@
 #include "ui/windows/RewardItemTemplate.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
-#include "localization/TextKeys.h"
-#include "localization/UILocalization.h"
 
 #include <stdexcept>
 
@@ -71,8 +71,9 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& rewardsBlock = Widgets::Box("RewardsBlock", content, {0, 390}, {width, 240});
     parts.RewardsRow = &rewardsBlock.GetGameObject();
-    auto& rewardLabel = Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(),
-                                         "", "Body", 40, Palette::TextDark);
+    auto& rewardLabel =
+        Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(), "",
+                         "Body", 40, Palette::TextDark);
     LocalizeService::UILocalization::Add(rewardLabel, TextKeys::LevelUpNextRewards);
     Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
@@ -90,9 +91,10 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.ClaimContent = &claim.GetGameObject();
 
     Engine::RectTransform& keepOn = Widgets::Box("ContinueContent", content, {0, 650}, {width, 260});
-    LocalizeService::UILocalization::Add(Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(),
-                                                          "", "Body", 40, Palette::TextDark),
-                                         TextKeys::LevelUpEarnMore);
+    LocalizeService::UILocalization::Add(
+        Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "", "Body", 40,
+                         Palette::TextDark),
+        TextKeys::LevelUpEarnMore);
     PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, TextKeys::ButtonContinue);
     parts.ContinueContent = &keepOn.GetGameObject();
 

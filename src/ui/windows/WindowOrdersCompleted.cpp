@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
@@ -28,8 +30,6 @@
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
-#include "localization/TextKeys.h"
-#include "localization/UILocalization.h"
 
 #include <cmath>
 
@@ -177,7 +177,8 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
             image->SetSprite(Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, _startedLevel)));
 
     if (_parts.LevelNumber) {
-        LocalizeService::UILocalization::Set(*_parts.LevelNumber, TextKeys::OrdersCompletedTitle, {std::to_string(_startedLevel)});
+        LocalizeService::UILocalization::Set(*_parts.LevelNumber, TextKeys::OrdersCompletedTitle,
+                                             {std::to_string(_startedLevel)});
         if (_parts.LevelNumberAdditional) _parts.LevelNumberAdditional->SetText(_parts.LevelNumber->String());
     }
 

@@ -40,7 +40,8 @@ TEST(DesktopNotificationsOverDBus, ANoticeDueInTheBackgroundReachesTheDesktopSer
     desktop.Update(999);
     EXPECT_TRUE(Calls(log).empty()) << "not yet due";
     desktop.Update(1000.5);
-    ASSERT_EQ(Calls(log), (std::vector<std::string>{"notify Dustlantern|Energie ist voll!|Deine Energie ist zurück. Zeit zum Kombinieren!"}));
+    ASSERT_EQ(Calls(log),
+              (std::vector<std::string>{"notify Dustlantern|Energie ist voll!|Deine Energie ist zurück. Zeit zum Kombinieren!"}));
     desktop.CancelAll();
     auto calls = Calls(log);
     ASSERT_EQ(calls.size(), 2u);

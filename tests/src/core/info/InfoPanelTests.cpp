@@ -4,15 +4,15 @@
 #include "core/info/InfoPanelItem.h"
 #include "core/info/InfoPanelRechargeGenerator.h"
 #include "core/info/ItemTexts.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "localization/LocalizationService.h"
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/info/SellItemForBulletsButton.h"
 #include "core/movement/ItemSelection.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizationService.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -309,7 +309,7 @@ TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "0:00"}, {0.2f, "0:01"}, {59.5f, "1:00"}, {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
+    const std::pair<float, const char*> cases[] = {{0, "0:00"},   {0.2f, "0:01"},    {59.5f, "1:00"},
+                                                   {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Core::InfoPanelRechargeGenerator::TimeLeftText(seconds), text) << seconds;
 }
