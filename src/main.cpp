@@ -27,6 +27,9 @@
 
 namespace {
 
+// Where the desktop window stood, in the store but outside the saved records.
+constexpr const char* WindowPlacementKey = "DesktopWindow";
+
 // Installed and build-tree layouts keep the resources next to the binary's folder.
 std::string FindResources() {
     if (char* base = SDL_GetBasePath()) {
@@ -82,8 +85,10 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::ManualClock simulatedClock(options.ClockStart ? *options.ClockStart : systemClock.Now());
     Engine::IClock& clock = options.Headless ? static_cast<Engine::IClock&>(simulatedClock) : systemClock;
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
-    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game");
+    Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game", "Dustlantern");
     device.ForceOffline(options.Offline);
+    // A scripted run never leaves the game: scripts check the address instead.
+    device.RecordUrlsInsteadOfOpening(options.Headless);
     device.SetLanguage(options.Language);
     // Analytics events are kept beside the save, as JSON lines a person can read.
     std::unique_ptr<Services::JsonLinesAnalyticsSink> analytics;
@@ -107,9 +112,15 @@ int Run(const Infrastructure::LaunchOptions& options) {
         headless->DriveClock(simulatedClock);
         backend = std::move(headless);
     } else {
-        backend = options.WindowSize
-                      ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first, options.WindowSize->second)
-                      : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        auto window = options.WindowSize ? std::make_unique<Engine::SdlBackend>("Dustlantern", options.WindowSize->first,
+                                                                                options.WindowSize->second)
+                                         : std::make_unique<Engine::SdlBackend>("Dustlantern");
+        // Its own key, beside the saved records; a size given on the command line wins.
+        if (!options.WindowSize)
+            window->RememberPlacementIn(store, WindowPlacementKey);
+        else
+            window->RememberPlacementIn(store, WindowPlacementKey, false);
+        backend = std::move(window);
     }
 
     bool screenshotFailed = false;

@@ -36,6 +36,9 @@ void Application::HandleEvent(const InputEvent& event) {
     _context->GetInput().Feed(event, _context->GetScreen());
     switch (event.type) {
     case InputEvent::Type::Quit: _quitRequested = true; break;
+    case InputEvent::Type::CloseRequested:
+        if (!_closeRequestHandler || !_closeRequestHandler()) _quitRequested = true;
+        break;
     case InputEvent::Type::FocusGained:
     case InputEvent::Type::FocusLost: {
         bool focus = event.type == InputEvent::Type::FocusGained;

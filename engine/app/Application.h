@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/scene/World.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // Runs until a quit is asked for or after maxFrames frames (negative: no limit).
     void Run(long long maxFrames = -1);
     void Quit() { _quitRequested = true; }
+    // The player asked the window to close (its close button). The handler returns true
+    // when the game answers it itself (asks first); without one, or when it returns false,
+    // the application quits.
+    void SetCloseRequestHandler(std::function<bool()> handler) { _closeRequestHandler = std::move(handler); }
     // Tells the scene that the game ends (OnApplicationQuit), once, and commits what it
     // saves. Run does it when a quit ends the loop; whoever ends a run otherwise calls it.
     void NotifyQuit();
@@ -56,6 +61,7 @@ private:
     IKeyValueStore* _store;
     World _world;
     std::vector<InputEvent> _events;
+    std::function<bool()> _closeRequestHandler;
     bool _quitRequested = false;
     bool _hasFocus = true;
     bool _quitNotified = false;

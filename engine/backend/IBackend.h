@@ -33,6 +33,8 @@ public:
     virtual bool SaveScreenshot(const World& world, const std::string& path) = 0;
     // Music and sound effects; the null device when there is no sound card or no window.
     virtual AudioPlayer& Audio() = 0;
+    // Shakes a connected game pad for that long; false when there is none to shake.
+    virtual bool Rumble(int milliseconds) { return false; }
 };
 
 } // namespace Engine

@@ -6,11 +6,26 @@ namespace Engine {
 
 // What a backend reports between frames. Pointer positions are window pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, Back, Quit, FocusGained, FocusLost, Resized, Letter };
+    enum class Type {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Back,
+        Quit,
+        FocusGained,
+        FocusLost,
+        Resized,
+        Letter,
+        Scroll,
+        CloseRequested
+    };
     Type type;
     Vector2 position;
     // Letter: the key's lower-case letter.
     char letter = 0;
+    // Scroll: wheel or touchpad notches at `position`, x to the right, y away from the
+    // player (a wheel turned up scrolls towards the start).
+    Vector2 scroll{};
 
     // "pointer down" and so on, for messages.
     static const char* TypeName(Type type) {
@@ -24,6 +39,8 @@ struct InputEvent {
         case Type::FocusLost: return "focus lost";
         case Type::Resized: return "resize";
         case Type::Letter: return "letter key";
+        case Type::Scroll: return "scroll";
+        case Type::CloseRequested: return "close request";
         }
         return "event";
     }

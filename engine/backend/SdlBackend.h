@@ -6,16 +6,24 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
+union SDL_Event;
 
 namespace Engine {
 
+class IKeyValueStore;
 class Renderer;
 
 // A resizable desktop window with a GPU renderer (software when no GPU is there),
-// mouse and touch as the pointer, Escape as the back key, SDL2_mixer sound (or none).
+// mouse and touch as the pointer, the wheel and touchpad scrolling, Escape as the back key,
+// F11 and Alt+Enter for full screen, SDL2_mixer sound (or none), game pads for rumble.
+// A minimised window draws nothing and waits for events instead of spinning. The window's
+// close button asks the game first (CloseRequested); a quit signal quits.
 class SdlBackend : public IBackend {
 public:
     SdlBackend(const std::string& title, int width = 540, int height = 960);
@@ -36,6 +44,15 @@ public:
     // A window-sized PNG drawn by the software renderer.
     bool SaveScreenshot(const World& world, const std::string& path) override;
     AudioPlayer& Audio() override { return *_audio; }
+    bool Rumble(int milliseconds) override;
+
+    // Where the window stood, how large, whether full screen: read from the store under
+    // `key` now (a bad or missing value keeps the defaults) and written there on changes.
+    // With `restore` off the window keeps the size and place it was made with.
+    void RememberPlacementIn(IKeyValueStore& store, std::string key, bool restore = true);
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+    bool Minimised() const { return _minimised; }
 
     SDL_Renderer* SdlRenderer() const { return _renderer; }
     SDL_Window* Window() const { return _window; }
@@ -51,6 +68,20 @@ private:
     std::unique_ptr<Engine::Renderer> _ui;
     std::unique_ptr<AudioPlayer> _audio;
     std::deque<InputEvent> _queued;
+    bool _minimised = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } _windowed;
+    IKeyValueStore* _placementStore = nullptr;
+    std::string _placementKey;
+    std::vector<SDL_GameController*> _pads;
+
+    void HandleEvent(const SDL_Event& event, std::vector<InputEvent>& out, float toPixelsX, float toPixelsY);
+    void HandleWindowEvent(const SDL_Event& event, std::vector<InputEvent>& out);
+    void SavePlacement();
+    void NoteWindowedPlacement();
+    void OpenPad(int joystickIndex);
+    void ClosePad(int instanceId);
 };
 
 } // namespace Engine

@@ -15,9 +15,12 @@ public:
     virtual std::vector<std::string> PreferredLanguages() const { return {SystemLanguage()}; }
     virtual std::string DeviceUniqueIdentifier() const = 0;
     virtual bool IsInternetReachable() const = 0;
+    // The product's name as the player sees it ("Dustlantern").
+    virtual std::string ApplicationName() const = 0;
     virtual std::string ApplicationVersion() const = 0;
     virtual std::string ApplicationIdentifier() const = 0;
-    // Opening a page or a mail client; returns false when nothing could open it.
+    // Opening a page or a mail client (the address as one argument, never through a shell);
+    // returns false when nothing could open it.
     virtual bool OpenURL(const std::string& url) = 0;
 };
 

@@ -14,14 +14,14 @@
 
 namespace Engine {
 
-SystemDeviceInfo::SystemDeviceInfo(std::string version, std::string identifier)
-    : _version(std::move(version)), _identifier(std::move(identifier)) {}
+SystemDeviceInfo::SystemDeviceInfo(std::string version, std::string identifier, std::string name)
+    : _version(std::move(version)), _identifier(std::move(identifier)), _name(std::move(name)) {}
 
 std::string SystemDeviceInfo::LanguageFromLocale(const std::string& locale) {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"}, {"de", "German"},  {"fr", "French"},   {"es", "Spanish"},  {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
-        {"nl", "Dutch"}, {"sv", "Swedish"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "Chinese"},
+        {"en", "English"},    {"de", "German"},  {"fr", "French"},    {"es", "Spanish"}, {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"pl", "Polish"},  {"tr", "Turkish"},
+        {"nl", "Dutch"},      {"sv", "Swedish"}, {"ja", "Japanese"},  {"ko", "Korean"},  {"zh", "Chinese"},
     };
     std::string code = locale.substr(0, locale.find_first_of("_.-@"));
     for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -85,6 +85,11 @@ bool SystemDeviceInfo::IsInternetReachable() const {
 }
 
 bool SystemDeviceInfo::OpenURL(const std::string& url) {
+    if (_recordUrls) {
+        _recordedUrls.push_back(url);
+        Log::Info("open URL (recorded, not opened): " + url);
+        return true;
+    }
     // Handed to the desktop as one argument, never through a shell.
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("could not open " + url + ": " + SDL_GetError());

@@ -44,4 +44,12 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// The mouse wheel or a touchpad's two-finger scroll over the object; `data.scrollDelta`
+// holds the notches.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 } // namespace Engine

@@ -87,9 +87,21 @@ void EventSystem::ProcessEvent(const InputEvent& event) {
     case InputEvent::Type::PointerDown: PointerDown(point); break;
     case InputEvent::Type::PointerMove: PointerMove(point); break;
     case InputEvent::Type::PointerUp: PointerUp(point); break;
+    case InputEvent::Type::Scroll: Scroll(point, event.scroll); break;
     case InputEvent::Type::FocusLost: CancelPress(); break;
     default: break;
     }
+}
+
+void EventSystem::Scroll(Vector2 point, Vector2 notches) {
+    if (!IsActiveAndEnabled()) return;
+    auto hits = RaycastAll(point);
+    PointerEventData data;
+    data.position = point;
+    data.scrollDelta = notches;
+    data.pointerEnter = hits.empty() ? nullptr : hits.front().gameObject;
+    ExecuteHierarchy<IScrollHandler>(hits.empty() ? nullptr : hits.front().gameObject,
+                                     [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::PointerDown(Vector2 point) {

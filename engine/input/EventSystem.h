@@ -31,6 +31,8 @@ public:
     void PointerDown(Vector2 canvasPoint);
     void PointerMove(Vector2 canvasPoint);
     void PointerUp(Vector2 canvasPoint);
+    // Wheel notches over the point go to the nearest scroll handler there.
+    void Scroll(Vector2 canvasPoint, Vector2 notches);
 
     std::vector<RaycastResult> RaycastAll(Vector2 canvasPoint) const;
     bool IsPointerOverInterface(Vector2 canvasPoint) const { return !RaycastAll(canvasPoint).empty(); }

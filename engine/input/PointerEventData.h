@@ -12,6 +12,8 @@ struct PointerEventData {
     Vector2 pressPosition;
     // Movement since the previous event.
     Vector2 delta;
+    // Wheel notches of a scroll event (see IScrollHandler).
+    Vector2 scrollDelta;
     // The object the press went to, the one that receives the drag, the one under the pointer.
     Ref<GameObject> pointerPress;
     Ref<GameObject> pointerDrag;

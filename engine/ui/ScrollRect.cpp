@@ -31,8 +31,10 @@ void ScrollRect::SetScrollbar(Scrollbar* scrollbar) {
         [this](float value) {
             if (_syncingScrollbar) return;
             Vector2 position = NormalizedPosition();
-            if (Vertical) position.y = value;
-            else position.x = value;
+            if (Vertical)
+                position.y = value;
+            else
+                position.x = value;
             SetNormalizedPosition(position);
         },
         Life());
@@ -102,6 +104,17 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    Vector2 notches = data.scrollDelta;
+    if (Horizontal && !Vertical && notches.x == 0) notches = {-notches.y, 0};
+    // Content moves down (y grows) when the wheel turns up, as a drag downwards would.
+    Vector2 delta{Horizontal ? -notches.x * ScrollSensitivity : 0, Vertical ? notches.y * ScrollSensitivity : 0};
+    if (delta.x == 0 && delta.y == 0) return;
+    _velocity = {};
+    MoveContent(delta);
+    data.used = true;
+}
 
 void ScrollRect::Update() {
     float dt = Time::DeltaTime();

@@ -14,13 +14,19 @@ class Scrollbar;
 // A scroll list: dragging moves the content inside the viewport, which clips it; the
 // content never leaves the viewport's edges, and keeps gliding for a moment when let go.
 // Normalised positions: 0 shows the start (top or left), 1 the end.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     bool Horizontal = false;
     bool Vertical = true;
     bool Inertia = true;
     // Fraction of the speed kept after one second of gliding.
     float DecelerationRate = 0.135f;
+    // Canvas units one wheel notch moves the content.
+    float ScrollSensitivity = 120;
 
     // The viewport gets a RectMask; by default it is this object.
     void SetViewport(RectTransform* viewport);
@@ -40,6 +46,9 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // A wheel turned up shows more of the start; a list that only scrolls sideways takes
+    // the wheel's turns sideways too.
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void Awake() override;

@@ -12,8 +12,7 @@ const char* const kResource = "BuildSettings.json";
 
 std::string Required(const Engine::Json& json, const char* key, const std::string& resourceName) {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_string())
-        throw std::runtime_error(resourceName + ": missing text setting \"" + key + "\"");
+    if (it == json.end() || !it->is_string()) throw std::runtime_error(resourceName + ": missing text setting \"" + key + "\"");
     return it->get<std::string>();
 }
 
@@ -35,7 +34,7 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& r
     settings.InterstitialAdUnitId = Required(json, "InterstitialAdUnitId", resourceName);
     settings.SupportEmail = Required(json, "SupportEmail", resourceName);
     settings.PrivacyPolicyUrl = Required(json, "PrivacyPolicyUrl", resourceName);
-    settings.StorePageUrl = Required(json, "StorePageUrl", resourceName);
+    settings.StoreLinkForm = Required(json, "StoreLinkForm", resourceName);
     settings.AnalyticsEnabled = RequiredSwitch(json, "Analytics", resourceName);
     return settings;
 }

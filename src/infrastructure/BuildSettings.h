@@ -13,7 +13,8 @@ struct BuildSettings {
     std::string InterstitialAdUnitId;
     std::string SupportEmail;
     std::string PrivacyPolicyUrl;
-    std::string StorePageUrl;
+    // The store page: "{0}" stands for the application's identifier.
+    std::string StoreLinkForm;
     // Analytics events are recorded at all (the command line may still switch them off).
     bool AnalyticsEnabled = true;
 

@@ -21,7 +21,10 @@ class SceneLoader;
 
 // The entry object of the first scene. It survives scene changes, owns the start-up
 // state machine and runs routines and per-frame listeners for services.
-class GameBootstrapper final : public Engine::Component, public ICoroutineRunner, public IApplicationFocus, public IUpdateEmitter {
+class GameBootstrapper final : public Engine::Component,
+                               public ICoroutineRunner,
+                               public IApplicationFocus,
+                               public IUpdateEmitter {
 public:
     explicit GameBootstrapper(Platform platform);
     ~GameBootstrapper() override;

@@ -58,8 +58,33 @@ namespace LocalizeService {
     X(WarningSaveRepaired, "modal_saveRepaired")                                                                                 \
     X(PurchaseRestored, "modal_purchaseRestored")                                                                                \
     /* Characters window. */                                                                                                     \
+    X(CharactersTitle, "characters_title")                                                                                       \
     X(CharactersSpeed, "characters_speed")                                                                                       \
+    /* Item window. */                                                                                                           \
+    X(ItemWindowSourceStandard, "item_window_source_standard")                                                                   \
+    X(ItemWindowSourceDetail, "item_window_source_detail")                                                                       \
+    X(ItemWindowMayContain, "item_window_may_contain")                                                                           \
+    X(ItemWindowMadeBy, "item_window_made_by")                                                                                   \
+    /* Orders window. */                                                                                                         \
+    X(OrdersTitle, "orders_title")                                                                                               \
+    X(OrdersReward, "orders_reward")                                                                                             \
+    X(OrdersNone, "orders_none")                                                                                                 \
+    /* Exit window. */                                                                                                           \
+    X(ExitTitle, "exit_title")                                                                                                   \
+    X(ExitMessage, "exit_message")                                                                                               \
+    X(ExitLeave, "exit_leave")                                                                                                   \
     /* Settings window. */                                                                                                       \
+    X(SettingsTitle, "settings_title")                                                                                           \
+    X(SettingsSound, "settings_sound")                                                                                           \
+    X(SettingsMusic, "settings_music")                                                                                           \
+    X(SettingsVibration, "settings_vibration")                                                                                   \
+    X(SettingsNotifications, "settings_notifications")                                                                           \
+    X(SettingsOn, "settings_on")                                                                                                 \
+    X(SettingsOff, "settings_off")                                                                                               \
+    X(SettingsFeedback, "settings_feedback")                                                                                     \
+    X(SettingsPrivacy, "settings_privacy")                                                                                       \
+    X(SettingsRate, "settings_rate")                                                                                             \
+    X(SettingsVersion, "settings_version")                                                                                       \
     X(SettingsLanguage, "settings_language")                                                                                     \
     /* Notifications. */                                                                                                         \
     X(PushTitleDaily, "Push_title_1")                                                                                            \

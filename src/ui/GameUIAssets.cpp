@@ -4,8 +4,13 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowCharactersInfo.h"
+#include "ui/windows/WindowExit.h"
+#include "ui/windows/WindowItemInfo.h"
 #include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrders.h"
 #include "ui/windows/WindowOrdersCompleted.h"
+#include "ui/windows/WindowSettings.h"
 #include "ui_management/WindowsFactory.h"
 #include "ui_management/WindowsStaticData.h"
 #include "ui_management/screens/ScreensService.h"
@@ -23,10 +28,20 @@ void GameUIAssets::RegisterAll() {
     Engine::Templates::Register(WindowOrdersCompleted::TemplatePath, &WindowOrdersCompleted::Build);
     Engine::Templates::Register(WindowLevelUp::TemplatePath, &WindowLevelUp::Build);
     Engine::Templates::Register(UIWindowWarning::TemplatePath, &UIWindowWarning::Build);
+    Engine::Templates::Register(WindowOrders::TemplatePath, &WindowOrders::Build);
+    Engine::Templates::Register(WindowItemInfo::TemplatePath, &WindowItemInfo::Build);
+    Engine::Templates::Register(WindowCharactersInfo::TemplatePath, &WindowCharactersInfo::Build);
+    Engine::Templates::Register(WindowSettings::TemplatePath, &WindowSettings::Build);
+    Engine::Templates::Register(WindowExit::TemplatePath, &WindowExit::Build);
     TovaneUIManagement::WindowsStaticData windows;
     windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
         .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
-        .Add<UIWindowWarning>(UIWindowWarning::TemplatePath);
+        .Add<UIWindowWarning>(UIWindowWarning::TemplatePath)
+        .Add<WindowOrders>(WindowOrders::TemplatePath)
+        .Add<WindowItemInfo>(WindowItemInfo::TemplatePath)
+        .Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath)
+        .Add<WindowSettings>(WindowSettings::TemplatePath)
+        .Add<WindowExit>(WindowExit::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

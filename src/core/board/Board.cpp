@@ -87,7 +87,8 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     Engine::Log::Debug("Testing CreateBoardFromState " + Engine::ToJson(state));
 
     std::vector<BoardGrid::Rejected> rejected;
-    _grid = BoardGrid::FromBoardState(state, Size, [this](const FacadeItemData& item) { return SavedItemProblem(item); }, rejected);
+    _grid = BoardGrid::FromBoardState(
+        state, Size, [this](const FacadeItemData& item) { return SavedItemProblem(item); }, rejected);
     // A damaged save must not stop the game: what cannot stand waits in the gift box or is dropped.
     std::vector<ItemData> toGift;
     for (const BoardGrid::Rejected& entry : rejected) {
@@ -155,7 +156,8 @@ void Board::CheckLevelIncludedCells(int level) {
         if (found == levels.end()) continue;
         for (const CellData& cellData : found->second.UnlockedCellsWithContent()) {
             if (!_grid.Include(cellData.Coord())) continue;
-            Engine::Log::Debug("Testing CheckLevelIncludedCells " + std::to_string(l) + " cell: " + BoardGrid::CoordText(cellData.Coord()));
+            Engine::Log::Debug("Testing CheckLevelIncludedCells " + std::to_string(l) +
+                               " cell: " + BoardGrid::CoordText(cellData.Coord()));
             appended = true;
         }
     }

@@ -33,7 +33,8 @@ Generator::Generator()
       _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()),
       _events(Registry().Require<Services::IGameEventsRaiser>()) {}
 
-void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress, std::unique_ptr<IGeneratorEnergyPolicy> policy) {
+void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress,
+                          std::unique_ptr<IGeneratorEnergyPolicy> policy) {
     _board = &board;
     _generatorProgress = generatorProgress;
     _generatorEnergyPolicy = std::move(policy);

@@ -1,5 +1,8 @@
 #include "core/info/ItemInfo.h"
 
+#include "core/info/IItemInfoButton.h"
+#include "core/info/ItemTexts.h"
+
 #include "core/info/ItemInfoImage.h"
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +30,10 @@ void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfo is not constructed");
     _image->Show(itemData, withInfoButton);
     if (_name) LocalizeService::UILocalization::Set(*_name, _texts.NameKey(itemData));
-    if (_infoButton) _infoButton->SetActive(withInfoButton);
+    if (_infoButton) {
+        _infoButton->SetActive(withInfoButton);
+        if (auto* button = _infoButton->GetComponent<IItemInfoButton>()) button->Construct(itemData);
+    }
 }
 
 } // namespace Core

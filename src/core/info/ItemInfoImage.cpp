@@ -1,5 +1,7 @@
 #include "core/info/ItemInfoImage.h"
 
+#include "core/info/IItemInfoButton.h"
+
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,8 @@ void ItemInfoImage::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfoImage is not constructed");
     _itemData = itemData;
     _image->SetSprite(_assets.ItemSprite(itemData));
+    // An info button on the picture opens this item's window.
+    for (auto* button : GetGameObject().GetComponentsInChildren<IItemInfoButton>(true)) button->Construct(itemData);
 
     if (!ItemDataExtension::IsResource(itemData)) return;
     auto& rect = Engine::RectTransform::Of(_image->GetGameObject());

@@ -43,8 +43,7 @@ void ItemResource::GiveReward() {
 
     auto collector = _collectors.Create(*name);
     collector->GiveReward(_staticData.ItemConfigsDB().GetConfig(item.ItemData()).Value());
-    if (Engine::GameObject* parent = GetGameObject().Parent())
-        collector->CreateEffectAndFly(GetTransform().Position(), *parent);
+    if (Engine::GameObject* parent = GetGameObject().Parent()) collector->CreateEffectAndFly(GetTransform().Position(), *parent);
     item.DestroyAndDeleteFromBoard();
 }
 

@@ -103,8 +103,10 @@ void TasksController::OnChange() {
     for (TaskViewContainer* view : _taskViews)
         if (!view->ItemsTaskProgress()->Completed()) view->UpdateState();
     if (_allTasksProgress->AllCompleted()) return;
-    if (_deletingCompletedTask.empty()) SortViews();
-    else StartRoutine(SortWhenNothingIsDeleted());
+    if (_deletingCompletedTask.empty())
+        SortViews();
+    else
+        StartRoutine(SortWhenNothingIsDeleted());
 }
 
 Engine::Routine TasksController::SortWhenNothingIsDeleted() {
@@ -129,7 +131,8 @@ bool TasksController::BoardHoldsItemsOf(const Data::MultipleItemsTaskProgress& p
     return true;
 }
 
-bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config) {
+bool TasksController::OnTaskComplete(Data::MultipleItemsTaskProgress& progress,
+                                     const std::optional<Services::TaskConfig>& config) {
     // A second press, or a claim from the window after the first, pays nothing.
     if (!_allTasksProgress || progress.Completed()) return false;
     if (!BoardHoldsItemsOf(progress)) {
@@ -290,8 +293,9 @@ void TasksController::ForceScrollToStart(std::function<void()> onComplete) {
     }
     Engine::ScrollRect* scroll = _scroll;
     float y = scroll->NormalizedPosition().y;
-    auto tween = Engine::Tweens::Value(scroll->NormalizedPosition().x, 0, ScrollToStartDuration,
-                                       [scroll, y](float x) { scroll->SetNormalizedPosition({x, y}); });
+    auto tween = Engine::Tweens::Value(scroll->NormalizedPosition().x, 0, ScrollToStartDuration, [scroll, y](float x) {
+        scroll->SetNormalizedPosition({x, y});
+    });
     tween->SetTarget(*scroll);
     if (onComplete) tween->OnComplete(std::move(onComplete));
 }

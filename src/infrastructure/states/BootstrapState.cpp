@@ -33,6 +33,7 @@
 #include "services/gametime/GameTimeService.h"
 #include "services/itemsstorage/ItemsStorageService.h"
 #include "services/levelup/LevelUpService.h"
+#include "services/links/ExternalLinks.h"
 #include "services/merge/MergePolicy.h"
 #include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
@@ -131,6 +132,13 @@ void BootstrapState::RegisterServices() {
 
     // 16. Vibration.
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
+
+    // The device (links, reachability) and the build's addresses, for the settings window's buttons.
+    // The platform outlives the registry; it is not owned here.
+    _services.RegisterSingle<Engine::IDeviceInfo>(
+        std::shared_ptr<Engine::IDeviceInfo>(&_platform.Device, [](Engine::IDeviceInfo*) {}));
+    _services.RegisterSingle<ExternalLinks>(
+        std::make_shared<ExternalLinks>(_settings->SupportEmail, _settings->PrivacyPolicyUrl, _settings->StoreLinkForm));
 
     RegisterUIServices();
     InitializeNotifications();

@@ -1,5 +1,6 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 
+#include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/registry/GameContext.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/SaveWarnings.h"
+#include "ui/windows/WindowExit.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/IUIRootFactory.h"
@@ -57,6 +59,14 @@ void EnterGameSceneState::Enter() {
         if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);
     Engine::GameObject::Create(UI::SaveWarnings::ObjectName).AddComponent<UI::SaveWarnings>().Construct(_saveLoad, _windows);
     _context.SetEnteredGameScene();
+    // The window's close button asks first, as the back key on the map does; asked again
+    // while the question is up, it closes.
+    if (auto* app = Engine::Application::Current())
+        app->SetCloseRequestHandler([windows = &_windows] {
+            if (dynamic_cast<UI::WindowExit*>(windows->TopmostWindow())) return false;
+            windows->OpenInCurrentLayer<UI::WindowExit>();
+            return true;
+        });
 }
 
 void EnterGameSceneState::OpenFirstScreen() {

@@ -8,8 +8,8 @@ namespace Services {
 
 class IPersistantProgressService;
 
-// Desktops have no vibrator: by default the buzz is a diagnostic line. A device (or a
-// test) gives the call that really vibrates.
+// By default the buzz rumbles a connected game pad, and is a diagnostic line without one.
+// A device (or a test) may give the call that really vibrates.
 class VibrationService final : public IVibrationService {
 public:
     static constexpr int DurationMilliseconds = 100;

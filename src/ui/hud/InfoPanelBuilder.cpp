@@ -11,11 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
+#include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +34,7 @@ constexpr float TextLeft = 168;
 constexpr float TextWidth = 520;
 constexpr Engine::Vector2 ButtonPosition{710, 7};
 constexpr Engine::Vector2 ButtonSize{310, 120};
+constexpr float InfoButtonSize = 72;
 
 Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -44,10 +48,17 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
     image.PreserveAspect = true;
     auto& picture = box.GetGameObject().AddComponent<Core::ItemInfoImage>();
     picture.Construct(image);
+    // The picture's "i": the item's chain and where it comes from. The picture gives it the item.
+    if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>()) {
+        Engine::Button& info = Widgets::IconButton(InfoPanelBuilder::InfoButtonName, box.GetGameObject(), {-16, -12},
+                                                   {InfoButtonSize, InfoButtonSize}, "UI/Icons/info");
+        info.GetGameObject().AddComponent<ActionButtons::ButtonOpenItemInfoWindow>();
+    }
     return picture;
 }
 
-Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font, float size) {
+Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font,
+                   float size) {
     Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;

@@ -4,12 +4,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/AllServices.h"
+#include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/hud/LevelUpProgressbar.h"
 
 #include <stdexcept>
 
 namespace UI {
+
+LevelUpView::LevelUpView()
+    : _vibration(Infrastructure::GameContext::Current().Services().Single<Services::IVibrationService>()) {}
 
 void LevelUpView::Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow) {
     if (!parts.Progressbar || !parts.AlertToNextLevel) throw std::invalid_argument("parts");
@@ -35,8 +41,11 @@ void LevelUpView::OnClick() {
 void LevelUpView::OnChanged() {
     ShowLevel();
     _parts.Progressbar->Animate(*_levelUp);
-    // The vibration on a newly claimable level comes with the vibration service.
+    // A level newly reached buzzes once, as its alert appears.
+    bool alertShown = _parts.AlertToNextLevel && _parts.AlertToNextLevel->ActiveSelf();
     UpdateAlert();
+    if (!alertShown && _parts.AlertToNextLevel && _parts.AlertToNextLevel->ActiveSelf())
+        if (_vibration) _vibration->TryVibrate();
 }
 
 void LevelUpView::ShowLevel() {
@@ -50,8 +59,10 @@ void LevelUpView::UpdateAlert() {
     Engine::GameObject& alert = *_parts.AlertToNextLevel;
     Engine::GameObject* animated = _parts.AlertAnim ? &_parts.AlertAnim->GetGameObject() : nullptr;
     if (canClaim && !alert.ActiveSelf() && animated) {
-        if (animated->ActiveSelf()) _parts.AlertAnim->SetTrigger(RestartTrigger);
-        else animated->SetActive(true);
+        if (animated->ActiveSelf())
+            _parts.AlertAnim->SetTrigger(RestartTrigger);
+        else
+            animated->SetActive(true);
     }
     if (!canClaim && alert.ActiveSelf() && animated && animated->ActiveSelf()) _parts.AlertAnim->SetTrigger(DisappearTrigger);
     alert.SetActive(canClaim);

@@ -13,8 +13,9 @@ class Text;
 } // namespace Engine
 
 namespace Services {
+class IVibrationService;
 class ILevelUpService;
-}
+} // namespace Services
 
 namespace UI {
 
@@ -38,6 +39,7 @@ public:
     };
 
     // A tap below the highest level calls `openWindow` (the level-up window).
+    LevelUpView();
     void Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow = {});
 
     Engine::GameObject* Icon() const { return _parts.Icon; }
@@ -55,6 +57,8 @@ private:
     void UpdateAlert();
 
     Services::ILevelUpService* _levelUp = nullptr;
+    // None in tests that build the view alone.
+    Services::IVibrationService* _vibration = nullptr;
     Parts _parts;
     std::function<void()> _openWindow;
     Engine::Connection _expIncreased;

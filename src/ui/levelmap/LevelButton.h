@@ -33,7 +33,8 @@ public:
     // The progress, the tables, the screens, the order progress and the sounds of the current run.
     LevelButton();
 
-    void Construct(Engine::Button& button, LevelButtonAnimator& animator, Engine::Text& textTasksProgress, Engine::Text* numberText);
+    void Construct(Engine::Button& button, LevelButtonAnimator& animator, Engine::Text& textTasksProgress,
+                   Engine::Text* numberText);
     void Execute();
     void SetTasksProgress();
     void ShowNumber();

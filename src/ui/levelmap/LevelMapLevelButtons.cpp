@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/levelmap/LevelButton.h"
 #include "ui/levelmap/LevelButtonAnimator.h"
 
@@ -14,7 +15,8 @@
 namespace UI {
 
 LevelMapLevelButtons::LevelMapLevelButtons()
-    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()) {}
+    : _progress(Infrastructure::GameContext::Current().Services().Require<Services::IPersistantProgressService>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()) {}
 
 int LevelMapLevelButtons::CurrentProgressLevel() const { return _progress.GetProgress<Data::GameStateProgress>().Level; }
 
@@ -38,7 +40,8 @@ void LevelMapLevelButtons::ShowState(bool fromCompletedLevel) {
     int current = CurrentProgressLevel();
     if (!fromCompletedLevel) {
         for (LevelButton* button : _levelButtons) {
-            if (button->LevelNumber < current) button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
+            if (button->LevelNumber < current)
+                button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
             else if (button->LevelNumber == current) {
                 button->Animator().Play(LevelButtonAnimator::CurrentStaticTrigger);
                 button->SetTasksProgress();
@@ -48,7 +51,8 @@ void LevelMapLevelButtons::ShowState(bool fromCompletedLevel) {
     }
     _fromCompletedLevel = true;
     for (LevelButton* button : _levelButtons) {
-        if (button->LevelNumber < current - 1) button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
+        if (button->LevelNumber < current - 1)
+            button->Animator().Play(LevelButtonAnimator::PassedStaticTrigger);
         else if (button->LevelNumber == current - 1) {
             button->Animator().Play(LevelButtonAnimator::CurrentStaticTrigger);
             StartRoutine(CompleteNextFrame(button));
@@ -76,7 +80,7 @@ Engine::Routine LevelMapLevelButtons::UnlockLater(Engine::Ref<LevelButton> butto
     if (!button) co_return;
     button->Animator().Play(LevelButtonAnimator::UnlockTrigger);
     _sfx.Play("new_mission");
-    // The vibration comes with the vibration service.
+    _vibration.TryVibrate();
 }
 
 } // namespace UI

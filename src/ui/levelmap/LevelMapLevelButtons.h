@@ -9,7 +9,8 @@
 
 namespace Services {
 class IPersistantProgressService;
-}
+class IVibrationService;
+} // namespace Services
 
 namespace UI {
 
@@ -37,6 +38,7 @@ private:
     Engine::Routine UnlockLater(Engine::Ref<LevelButton> button);
 
     const Services::IPersistantProgressService& _progress;
+    Services::IVibrationService& _vibration;
     Core::Sfx _sfx;
     std::vector<LevelButton*> _levelButtons;
     bool _fromCompletedLevel = false;

@@ -51,7 +51,7 @@ Engine::Vector2 GameScreenBuilder::CellCenter(Core::Vector2Int coord) {
 }
 
 GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, Engine::IRandom& random,
-                                                  Services::IPersistantProgressService& progress) {
+                                                   Services::IPersistantProgressService& progress) {
     if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     Screen screen;
@@ -77,7 +77,8 @@ void GameScreenBuilder::ResolveScriptCellsOn(Core::Board& board) {
         if (!found) return std::nullopt;
         Engine::Vector2 canvas = found->GetTransform().Position();
         Engine::Vector2 size = Engine::Screen::CanvasSize();
-        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x, canvas.y * Engine::Screen::ReferenceHeight / size.y};
+        return Engine::Vector2{canvas.x * Engine::Screen::ReferenceWidth / size.x,
+                               canvas.y * Engine::Screen::ReferenceHeight / size.y};
     });
 }
 

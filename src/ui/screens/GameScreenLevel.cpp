@@ -5,6 +5,7 @@
 
 #include "core/characters/BulletsEarnEffectPrefab.h"
 #include "core/characters/CharacterAnim.h"
+#include "core/characters/CharacterClickHandler.h"
 #include "core/characters/CharacterController.h"
 #include "core/characters/CharactersLevel.h"
 #include "core/characters/Zombie.h"
@@ -17,6 +18,7 @@
 #include "engine/device/StdRandom.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -33,6 +35,7 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/Darken.h"
 #include "ui_management/ITouchLocker.h"
@@ -188,11 +191,14 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
     root.Place({0.5f, 0}, {0, 0}, {170, 70});
     Engine::GameObject& object = root.GetGameObject();
     auto& group = object.AddComponent<Engine::CanvasGroup>();
-    Widgets::AddImage(Widgets::Box("Icon", object, {0, 5}, {60, 60}).GetGameObject(), "UI/Icons/ammunition").PreserveAspect = true;
-    auto& plus = Widgets::AddText(Widgets::Box("Plus", object, {58, 0}, {30, 70}).GetGameObject(), "+", "Title", 54, Palette::Bullets);
+    Widgets::AddImage(Widgets::Box("Icon", object, {0, 5}, {60, 60}).GetGameObject(), "UI/Icons/ammunition").PreserveAspect =
+        true;
+    auto& plus =
+        Widgets::AddText(Widgets::Box("Plus", object, {58, 0}, {30, 70}).GetGameObject(), "+", "Title", 54, Palette::Bullets);
     plus.TextOutline.enabled = true;
     plus.TextOutline.color = Palette::PanelBorder;
-    auto& text = Widgets::AddText(Widgets::Box("Amount", object, {86, 0}, {84, 70}).GetGameObject(), "", "Title", 58, Palette::Bullets);
+    auto& text =
+        Widgets::AddText(Widgets::Box("Amount", object, {86, 0}, {84, 70}).GetGameObject(), "", "Title", 58, Palette::Bullets);
     text.TextOutline.enabled = true;
     text.TextOutline.color = Palette::PanelBorder;
     object.AddComponent<Core::BulletsEarnEffectPrefab>().Construct(text);
@@ -212,7 +218,8 @@ void GameScreenLevel::RegisterTemplates() {
         std::string path = Core::ZombieSpawner::TemplatePrefix + std::to_string(level);
         if (Engine::Templates::Has(path)) continue;
         std::string picture = Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, level));
-        Engine::Templates::Register(path, [picture](Engine::GameObject* parent) -> Engine::GameObject& { return BuildZombie(parent, picture); });
+        Engine::Templates::Register(
+            path, [picture](Engine::GameObject* parent) -> Engine::GameObject& { return BuildZombie(parent, picture); });
     }
 }
 
@@ -266,6 +273,7 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
     auto& progress = Registry().Require<Services::IPersistantProgressService>();
     Engine::GameObject* holder = screen.BattleScene().Find("Survivors");
     if (!holder) holder = &Widgets::Box("Survivors", screen.BattleScene(), {20, 20}, {520, 320}).GetGameObject();
+    auto* windows = Registry().Single<TovaneUIManagement::IWindowsService>();
     auto& row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 0;
     row.ChildAlignment = Engine::TextAnchor::LowerCenter;
@@ -291,6 +299,13 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
         name.TextOutline.enabled = true;
         name.TextOutline.color = Engine::Color(0, 0, 0, 0.8f);
         Engine::GameObject& spawn = Widgets::Box("BulletsSpawnPoint", object, {SurvivorWidth / 2, 30}, {0, 0}).GetGameObject();
+        // A tap on a survivor tells who they are; scripts name them survivor-1, ... from the left.
+        if (windows) {
+            Widgets::AddImage(object, "", Engine::Color::Clear(), true);
+            object.AddComponent<Core::CharacterClickHandler>([windows] { windows->OpenInCurrentLayer<WindowCharactersInfo>(); });
+            auto& target = object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control, "survivor");
+            target.Numbered = true;
+        }
 
         auto& animator = object.AddComponent<Engine::Animator>();
         animator.SetController(SurvivorController());

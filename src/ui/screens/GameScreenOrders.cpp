@@ -23,6 +23,7 @@
 #include "services/rewards/ResourceEffectTemplates.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
+#include "ui/buttons/ButtonOpenOrdersWindow.h"
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
@@ -102,6 +103,10 @@ Core::TasksController& GameScreenOrders::BuildStrip(UIScreenGame& screen, Core::
 
     auto& controller = strip.AddComponent<Core::TasksController>();
     controller.Construct(board, content.GetGameObject(), &alert, &scroll, Core::TaskViewTemplates::TaskViewContainer);
+    // The orders button at the strip's end opens every order of the level in a window.
+    if (Engine::GameObject* orders = strip.Find("orders");
+        orders && Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
+        orders->AddComponent<ActionButtons::ButtonOpenOrdersWindow>().Construct(controller);
     // The level flow starts the orders (see GameScreenLevel).
     Engine::RectTransform::ApplyLayoutRecursive(screen.GetGameObject());
     return controller;

@@ -11,9 +11,11 @@
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
+#include "ui/buttons/ButtonOpenSettingsWindow.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui_management/IWindowsService.h"
 
 #include <string>
 
@@ -40,6 +42,8 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     Widgets::Counter("BulletsCounter", root, {next, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
     Widgets::Counter("CrystalsCounter", root, {next + 214, 15}, 200, "UI/Icons/crystals", "crystals-plus");
     parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
+        parts.SettingsButton->GetGameObject().AddComponent<ActionButtons::ButtonOpenSettingsWindow>();
     BindBalances(root);
     return parts;
 }

@@ -26,6 +26,8 @@
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowExit.h"
+#include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 
 #include <algorithm>
@@ -117,9 +119,10 @@ Engine::GameObject& Layer(const char* name, Engine::GameObject& parent) {
 
 void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     Engine::Vector2 centre = NodeCentre(level, count);
-    Engine::RectTransform& node = Widgets::Box("level-" + std::to_string(level), content,
-                                               {centre.x - UIScreenLevelMap::NodeSize / 2, centre.y - UIScreenLevelMap::NodeSize / 2},
-                                               {UIScreenLevelMap::NodeSize, UIScreenLevelMap::NodeSize});
+    Engine::RectTransform& node =
+        Widgets::Box("level-" + std::to_string(level), content,
+                     {centre.x - UIScreenLevelMap::NodeSize / 2, centre.y - UIScreenLevelMap::NodeSize / 2},
+                     {UIScreenLevelMap::NodeSize, UIScreenLevelMap::NodeSize});
     node.SetPivot({0.5f, 0.5f});
     node.SetAnchoredPosition({centre.x, centre.y});
     Engine::GameObject& object = node.GetGameObject();
@@ -170,17 +173,20 @@ void BuildZombies(Engine::GameObject& content, int count) {
         Engine::Vector2 node = NodeCentre(killLevel, count);
         float side = node.x >= 540 ? -1.0f : 1.0f;
         Engine::Vector2 centre{node.x + side * 235, node.y - 20};
-        Engine::RectTransform& marker = Widgets::Box("Zombie " + std::to_string(zombie), holder.GetGameObject(),
-                                                     {centre.x - ZombieSize / 2, centre.y - ZombieSize / 2}, {ZombieSize, ZombieSize});
+        Engine::RectTransform& marker =
+            Widgets::Box("Zombie " + std::to_string(zombie), holder.GetGameObject(),
+                         {centre.x - ZombieSize / 2, centre.y - ZombieSize / 2}, {ZombieSize, ZombieSize});
         marker.SetPivot({0.5f, 0.5f});
         marker.SetAnchoredPosition(centre);
         Engine::GameObject& object = marker.GetGameObject();
         object.AddComponent<Engine::CanvasGroup>();
         Engine::RectTransform& body = Widgets::Box("Body", object, {0, 0}, {ZombieSize, ZombieSize});
         Widgets::AddImage(body.GetGameObject(), Core::ZombiePictures::Picture(zombie)).PreserveAspect = true;
-        Engine::RectTransform& fire = Widgets::Box("Fire", object, {ZombieSize * 0.1f, ZombieSize * 0.1f}, {ZombieSize * 0.8f, ZombieSize * 0.8f});
+        Engine::RectTransform& fire =
+            Widgets::Box("Fire", object, {ZombieSize * 0.1f, ZombieSize * 0.1f}, {ZombieSize * 0.8f, ZombieSize * 0.8f});
         fire.SetPivot({0.5f, 0.5f});
-        Widgets::AddImage(fire.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.45f, 0.1f, 0.85f)).PreserveAspect = true;
+        Widgets::AddImage(fire.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.45f, 0.1f, 0.85f)).PreserveAspect =
+            true;
         fire.GetGameObject().SetActive(false);
         auto& animator = object.AddComponent<Engine::Animator>();
         animator.SetController(MarkerController());
@@ -225,7 +231,8 @@ void UIScreenLevelMap::OnConstruct() {
         if (auto* button = start->GetComponent<Engine::Button>()) {
             _startButton = button;
             if (Engine::GameObject* label = start->Find("Label"))
-                if (auto* text = label->GetComponent<Engine::Text>()) start->AddComponent<ButtonStartGame>().Construct(*button, *text);
+                if (auto* text = label->GetComponent<Engine::Text>())
+                    start->AddComponent<ButtonStartGame>().Construct(*button, *text);
         }
     if (Engine::GameObject* road = GetGameObject().Find("LevelList/Content/Road")) _road = road->GetComponent<LevelMapRoad>();
     if (Engine::GameObject* buttons = GetGameObject().Find("LevelList/Content/Levels"))
@@ -264,8 +271,10 @@ void UIScreenLevelMap::ScrollToLevel(int level) {
     scroll->SetNormalizedPosition({0, std::clamp((fromTop - viewport / 2) / (height - viewport), 0.0f, 1.0f)});
 }
 
-// The back key on the map asks to leave the game; the exit window comes with the
-// settings windows, until then the key does nothing here.
-void UIScreenLevelMap::OnBackClick() {}
+// The back key on the map asks whether to leave the game.
+void UIScreenLevelMap::OnBackClick() {
+    if (auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
+        windows->OpenInCurrentLayer<WindowExit>();
+}
 
 } // namespace UI

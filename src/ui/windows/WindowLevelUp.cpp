@@ -49,8 +49,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& star = Widgets::Box("Star", content, {width / 2 - 140, 0}, {280, 280});
     Widgets::AddImage(star.GetGameObject(), "UI/Icons/level_star").PreserveAspect = true;
-    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title", 120,
-                                   Palette::TextLight);
+    auto& level = Widgets::AddText(Widgets::Box("Level", star.GetGameObject(), {0, 20}, {280, 250}).GetGameObject(), "", "Title",
+                                   120, Palette::TextLight);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Palette::PanelBorder;
     parts.LevelText = &level;
@@ -62,8 +62,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, 64);
-    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "", "Title",
-                                      48, Palette::TextLight);
+    auto& progress = Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 0}, {600, 64}).GetGameObject(), "",
+                                      "Title", 48, Palette::TextLight);
     progress.TextOutline.enabled = true;
     progress.TextOutline.color = Palette::PanelBorder;
     parts.LevelUpProgressbar = &barBack.GetGameObject().AddComponent<LevelUpProgressbar>();

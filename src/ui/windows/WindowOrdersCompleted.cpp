@@ -22,6 +22,7 @@
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
+#include "services/vibration/IVibrationService.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -84,6 +85,7 @@ WindowOrdersCompleted::WindowOrdersCompleted()
       _collectors(Infrastructure::GameContext::Current().Services().Require<Services::IResourceCollectorFactory>()),
       _screens(Infrastructure::GameContext::Current().Services().Require<TovaneUIManagement::IScreensService>()),
       _claims(Infrastructure::GameContext::Current().Services().Require<Services::IPendingLevelClaim>()),
+      _vibration(Infrastructure::GameContext::Current().Services().Require<Services::IVibrationService>()),
       _hooks(Infrastructure::GameContext::Current().State<Hooks>()) {}
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
@@ -193,7 +195,7 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
     }
     if (tutorial) SetDisabledSystemBack(true);
-    // The vibration comes with the vibration service.
+    _vibration.TryVibrate();
 }
 
 void WindowOrdersCompleted::OnAdditionalRewardClick() {

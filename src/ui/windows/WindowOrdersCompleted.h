@@ -24,6 +24,7 @@ namespace Services {
 class IPendingLevelClaim;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
+class IVibrationService;
 } // namespace Services
 
 namespace TovaneUIManagement {
@@ -90,6 +91,7 @@ private:
     Services::IResourceCollectorFactory& _collectors;
     TovaneUIManagement::IScreensService& _screens;
     Services::IPendingLevelClaim& _claims;
+    Services::IVibrationService& _vibration;
     Hooks& _hooks;
     Core::Sfx _sfx;
     Parts _parts;

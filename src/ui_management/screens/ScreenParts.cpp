@@ -21,8 +21,9 @@ void ScreenParts::Add(std::type_index type, const std::string& name, std::functi
 
 void ScreenParts::Remove(std::type_index type, const std::string& name) {
     auto& parts = Parts();
-    parts.erase(std::remove_if(parts.begin(), parts.end(), [&](const Part& part) { return part.Type == type && part.Name == name; }),
-                parts.end());
+    parts.erase(
+        std::remove_if(parts.begin(), parts.end(), [&](const Part& part) { return part.Type == type && part.Name == name; }),
+        parts.end());
 }
 
 void ScreenParts::Fill(UIScreen& screen) {

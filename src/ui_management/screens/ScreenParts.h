@@ -22,9 +22,7 @@ class ScreenParts {
 public:
     template <typename TScreen>
     static void Register(const std::string& name, std::function<void(TScreen&)> builder) {
-        Add(typeid(TScreen), name, [builder = std::move(builder)](UIScreen& screen) {
-            builder(static_cast<TScreen&>(screen));
-        });
+        Add(typeid(TScreen), name, [builder = std::move(builder)](UIScreen& screen) { builder(static_cast<TScreen&>(screen)); });
     }
     template <typename TScreen>
     static void Unregister(const std::string& name) {

@@ -61,7 +61,8 @@ public:
                 float d = 20 - std::hypot(x + 0.5f - cx, y + 0.5f - cy);
                 Uint8 alpha = static_cast<Uint8>(std::clamp(d + 0.5f, 0.0f, 1.0f) * 255);
                 bool frame = d < 8;
-                Uint32 pixel = frame ? SDL_MapRGBA(s->format, 0x5B, 0x46, 0x32, alpha) : SDL_MapRGBA(s->format, 0xF2, 0xE6, 0xC9, alpha);
+                Uint32 pixel =
+                    frame ? SDL_MapRGBA(s->format, 0x5B, 0x46, 0x32, alpha) : SDL_MapRGBA(s->format, 0xF2, 0xE6, 0xC9, alpha);
                 static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = pixel;
             }
         IMG_SavePNG(s, (_root / "panel.png").string().c_str());
@@ -118,7 +119,8 @@ void ExpectNoSeam(const Shot& shot) {
                 int d = Difference(At(surface, x, y), At(surface, x + 1, y));
                 worst = std::max(worst, d);
                 if (d > 8) {
-                    ADD_FAILURE() << where << ": vertical seam at column " << x + 1 << ", row " << y << " (difference " << d << ")";
+                    ADD_FAILURE() << where << ": vertical seam at column " << x + 1 << ", row " << y << " (difference " << d
+                                  << ")";
                     return;
                 }
             }
@@ -128,7 +130,8 @@ void ExpectNoSeam(const Shot& shot) {
                 int d = Difference(At(surface, x, y), At(surface, x, y + 1));
                 worst = std::max(worst, d);
                 if (d > 8) {
-                    ADD_FAILURE() << where << ": horizontal seam at row " << y + 1 << ", column " << x << " (difference " << d << ")";
+                    ADD_FAILURE() << where << ": horizontal seam at row " << y + 1 << ", column " << x << " (difference " << d
+                                  << ")";
                     return;
                 }
             }

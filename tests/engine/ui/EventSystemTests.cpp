@@ -23,7 +23,12 @@ using namespace Engine;
 namespace {
 
 // Records every pointer event it receives, tagged with its object's name.
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler, IDragHandler,
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
                   IEndDragHandler {
     std::vector<std::string>* log = nullptr;
     void Note(const char* what) { log->push_back(GetGameObject().Name() + ":" + what); }
@@ -94,8 +99,7 @@ TEST(EventSystem, HitsFrontToBackAcrossSiblingsCanvasesAndSortingLayers) {
         {{400, 50}, {"back", "low"}},
         {{900, 1800}, {"low"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Names(s.events->RaycastAll(c.point)), c.expected) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases) EXPECT_EQ(Names(s.events->RaycastAll(c.point)), c.expected) << c.point.x << "," << c.point.y;
 }
 
 TEST(EventSystem, GroupsThatDoNotBlockLetPointsThroughAndInactiveObjectsAreNotHit) {
@@ -110,7 +114,8 @@ TEST(EventSystem, GroupsThatDoNotBlockLetPointsThroughAndInactiveObjectsAreNotHi
 
     EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"hint", "overlay", "board"}));
     group.BlocksRaycasts = false;
-    EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"board"})) << "the whole subtree passes input through";
+    EXPECT_EQ(Names(s.events->RaycastAll({50, 50})), (std::vector<std::string>{"board"}))
+        << "the whole subtree passes input through";
     group.Alpha = 0;
     group.BlocksRaycasts = true;
     EXPECT_EQ(Names(s.events->RaycastAll({50, 50})).front(), "hint") << "an invisible group still blocks";
@@ -213,4 +218,70 @@ TEST(EventSystem, ButtonsRespectInteractableAndGroupsAndScrollListsTakeDragsFrom
     s.Send(InputEvent::Type::PointerMove, {100, 1500});
     s.Send(InputEvent::Type::PointerUp, {100, 1500});
     EXPECT_NEAR(content.WorldRect().y, 0, 0.01);
+}
+
+namespace {
+
+// A 400 x 400 list over 1200 of content, and a sideways one over 1200 wide.
+struct WheelStage : Stage {
+    ScrollRect* vertical = nullptr;
+    ScrollRect* sideways = nullptr;
+    RectTransform* tall = nullptr;
+    RectTransform* wide = nullptr;
+
+    WheelStage() {
+        vertical = &List("list", {0, 0}, {400, 1200}, tall);
+        sideways = &List("strip", {500, 0}, {1200, 400}, wide);
+        sideways->Horizontal = true;
+        sideways->Vertical = false;
+    }
+    ScrollRect& List(const std::string& name, Vector2 at, Vector2 contentSize, RectTransform*& content) {
+        RectTransform& list = RectTransform::Create(name, &canvas->GetGameObject());
+        list.Place({0, 0}, at, {400, 400}, {0, 0});
+        list.GetGameObject().AddComponent<Image>();
+        ScrollRect& scroll = list.GetGameObject().AddComponent<ScrollRect>();
+        scroll.Inertia = false;
+        content = &RectTransform::Create(name + "-content", &list.GetGameObject());
+        content->Place({0, 0}, {0, 0}, contentSize, {0, 0});
+        // The wheel reaches the list through what it shows.
+        content->GetGameObject().AddComponent<Image>();
+        scroll.SetContent(content);
+        return scroll;
+    }
+    void Wheel(Vector2 point, Vector2 notches) {
+        InputEvent event{InputEvent::Type::Scroll, point};
+        event.scroll = notches;
+        backend->Inject(event);
+        app->Step();
+    }
+};
+
+} // namespace
+
+TEST(MouseWheel, TurnsTheListUnderThePointerWithinItsEnds) {
+    WheelStage s;
+    s.Wheel({100, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, -s.vertical->ScrollSensitivity) << "down shows more of the end";
+    s.Wheel({100, 100}, {0, 2});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0) << "up stops at the start";
+    s.Wheel({100, 100}, {0, -20});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, -800) << "down stops where the end shows";
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500) << "the other list did not move";
+}
+
+TEST(MouseWheel, ASidewaysListTakesTheWheelSidewaysAndTheTouchpadsSwipe) {
+    WheelStage s;
+    s.Wheel({600, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500 - s.sideways->ScrollSensitivity);
+    s.Wheel({600, 100}, {-0.5f, 0});
+    EXPECT_FLOAT_EQ(s.wide->WorldRect().x, 500 - s.sideways->ScrollSensitivity * 0.5f) << "a swipe to the left goes back";
+    s.Wheel({100, 700}, {0, -3});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0) << "nothing under the pointer: nothing moves";
+}
+
+TEST(MouseWheel, TheTouchLockHoldsTheWheelToo) {
+    WheelStage s;
+    s.events->SetEnabled(false);
+    s.Wheel({100, 100}, {0, -1});
+    EXPECT_FLOAT_EQ(s.tall->WorldRect().y, 0);
 }

@@ -9,7 +9,7 @@ namespace {
 
 std::string Settings(const std::string& analytics) {
     std::string text = R"({"AdMediationSdkKey":"k","AttributionAppToken":"t","RewardedAdUnitId":"r","InterstitialAdUnitId":"i",)"
-                       R"("SupportEmail":"e","PrivacyPolicyUrl":"p","StorePageUrl":"s")";
+                       R"("SupportEmail":"e","PrivacyPolicyUrl":"p","StoreLinkForm":"s")";
     if (!analytics.empty()) text += R"(,"Analytics":)" + analytics;
     return text + "}";
 }

@@ -18,7 +18,13 @@
 #include "localization/ILocalizationService.h"
 #include "localization/UILocalization.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "data/items/ItemDataExtension.h"
 #include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowCharactersInfo.h"
+#include "ui/windows/WindowExit.h"
+#include "ui/windows/WindowItemInfo.h"
+#include "ui/windows/WindowOrders.h"
+#include "ui/windows/WindowSettings.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/IWindowsService.h"
@@ -126,6 +132,24 @@ TEST_P(TextsFit, OnTheGameScreenTheMapAndEveryWindow) {
     Windows().OpenInCurrentLayer<UI::WindowOrdersCompleted>(tasks);
     ExpectTextsFit("orders-completed window");
     Windows().ForceCloseAllOpenWindowsImmediately();
+
+    Windows().OpenInCurrentLayer<UI::WindowOrders>(tasks);
+    ExpectTextsFit("orders window");
+    CloseWindow();
+    Windows().OpenInCurrentLayer<UI::WindowSettings>();
+    ExpectTextsFit("settings window");
+    CloseWindow();
+    Windows().OpenInCurrentLayer<UI::WindowCharactersInfo>();
+    ExpectTextsFit("survivors window");
+    CloseWindow();
+    for (const char* item : {"weapon_3", "food_g_1", "cloth_gd_2"}) {
+        Windows().OpenInCurrentLayer<UI::WindowItemInfo>(Core::ItemDataExtension::ToItemData(item));
+        ExpectTextsFit(std::string("item window ") + item);
+        CloseWindow();
+    }
+    Windows().OpenInCurrentLayer<UI::WindowExit>();
+    ExpectTextsFit("exit window");
+    CloseWindow();
 
     for (UI::WarningType type : {UI::WarningType::NoInternet, UI::WarningType::NoVideo, UI::WarningType::PurchaseFailed,
                                  UI::WarningType::SaveFailed, UI::WarningType::SaveRepaired}) {

@@ -124,17 +124,18 @@ protected:
                         TovaneUIManagement::AnimationId animation, bool closable) {
         std::string path = "Tests/" + name;
         std::vector<std::string>* journalOfHooks = &journal;
-        Engine::Templates::Register(path, [journalOfHooks, name, animation, closable](Engine::GameObject* parent) -> Engine::GameObject& {
-            (void)journalOfHooks;
-            auto parts = UI::WindowFrame::Build(name, parent, name, {860, 900}, closable);
-            auto& window = parts.Root->AddComponent<TWindow>();
-            if constexpr (std::is_base_of_v<RecordingWindow, TWindow>) {
-                window.Journal = journalOfHooks;
-                window.ThrowOnOpening = name == "BrokenOpeningWindow";
-            }
-            window.Configure(animation, closable, parts.CloseButton);
-            return *parts.Root;
-        });
+        Engine::Templates::Register(
+            path, [journalOfHooks, name, animation, closable](Engine::GameObject* parent) -> Engine::GameObject& {
+                (void)journalOfHooks;
+                auto parts = UI::WindowFrame::Build(name, parent, name, {860, 900}, closable);
+                auto& window = parts.Root->AddComponent<TWindow>();
+                if constexpr (std::is_base_of_v<RecordingWindow, TWindow>) {
+                    window.Journal = journalOfHooks;
+                    window.ThrowOnOpening = name == "BrokenOpeningWindow";
+                }
+                window.Configure(animation, closable, parts.CloseButton);
+                return *parts.Root;
+            });
         catalogue.Add<TWindow>(path);
     }
 

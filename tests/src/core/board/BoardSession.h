@@ -42,7 +42,8 @@ namespace Tests {
 // "weapon_2" or, locked, "weapon_2*".
 inline Core::ItemData Id(const std::string& text) {
     bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
+    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text),
+                                         locked);
 }
 
 // The real start-up over a store in memory and a clock set by hand, with the board on
@@ -110,7 +111,8 @@ protected:
     }
 
     Core::Board& GetBoard() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return *state->GameScreen().Board;
     }
     Core::Cell& CellAt(int x, int y) { return *GetBoard().CellAt({x, y}); }

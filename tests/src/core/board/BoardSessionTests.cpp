@@ -94,7 +94,8 @@ TEST_F(BoardSession, TapTheGeneratorTwiceMergeAndRestart) {
     Start();
     EXPECT_EQ(IdAt(1, 1), "");
     EXPECT_EQ(IdAt(2, 1), "weapon_2");
-    EXPECT_EQ(GetBoard().ItemAt(Core::Vector2Int{0, 1})->GetGameObject().GetComponent<Core::Generator>()->ItemToGenerateIndex(), 2);
+    EXPECT_EQ(GetBoard().ItemAt(Core::Vector2Int{0, 1})->GetGameObject().GetComponent<Core::Generator>()->ItemToGenerateIndex(),
+              2);
     EXPECT_EQ(SavedGameState(), gameState);
     EXPECT_EQ(SavedResources(), resources);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 98);

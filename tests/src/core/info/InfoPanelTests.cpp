@@ -177,13 +177,13 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         std::string id;
         bool sellable;
     };
-    const Case cases[] = {{"weapon_2", true}, {"weapon_2*", false}, {"weapon_gd_1", false}, {"energy_1", false},
-                          {"ammunition_1", false}, {"weapon_g_1", false}};
+    const Case cases[] = {{"weapon_2", true},  {"weapon_2*", false},    {"weapon_gd_1", false},
+                          {"energy_1", false}, {"ammunition_1", false}, {"weapon_g_1", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         SetBalances(50, 10);
         StartWith(Level1({{{1, 1}, c.id}}, c.id == "weapon_g_1" ? std::vector{Core::CellGeneratorData({1, 1}, {})}
-                                                                 : std::vector<Core::CellGeneratorData>{}));
+                                                                : std::vector<Core::CellGeneratorData>{}));
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());

@@ -34,7 +34,8 @@ namespace {
 class OrdersSession : public BoardSession {
 protected:
     const UI::GameScreenComposer::Screen& Orders() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+        auto* state =
+            Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
         return state->GameScreen();
     }
     Core::TasksController& Tasks() { return *Orders().Tasks; }
@@ -76,7 +77,8 @@ TEST_F(OrdersSession, Level1FirstOrderIsClaimedAndResumed) {
     Start();
     std::vector<const Services::TaskConfig*> completedEvents;
     auto* events = &session->Context().Services().Require<Services::IGameEventsRaiser>();
-    auto listening = events->TaskCompleted.Subscribe([&](const Services::TaskConfig* config) { completedEvents.push_back(config); });
+    auto listening =
+        events->TaskCompleted.Subscribe([&](const Services::TaskConfig* config) { completedEvents.push_back(config); });
 
     ASSERT_EQ(Tasks().TaskViews().size(), 4u);
     EXPECT_EQ(Tasks().StartedLevel(), 1);
