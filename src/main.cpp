@@ -87,8 +87,12 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Engine::StdRandom random = options.Seed ? Engine::StdRandom(*options.Seed) : Engine::StdRandom();
     Engine::SystemDeviceInfo device(DUSTLANTERN_VERSION, "com.dustlantern.game", "Dustlantern");
     device.ForceOffline(options.Offline);
+    device.ForceOnline(options.Online);
     // A scripted run never leaves the game: scripts check the address instead.
     device.RecordUrlsInsteadOfOpening(options.Headless);
+    Infrastructure::StandIns outside = options.Outside;
+    // Simulated time: the ad network keeps step with the frames, so scripted runs repeat.
+    outside.Ads.Lockstep = options.Headless;
     device.SetLanguage(options.Language);
     // Analytics events are kept beside the save, as JSON lines a person can read.
     std::unique_ptr<Services::JsonLinesAnalyticsSink> analytics;
@@ -102,7 +106,7 @@ int Run(const Infrastructure::LaunchOptions& options) {
             TovanePushNotifications::DesktopNotifications::SystemPresenter(),
             Engine::Resources::FindPath("UI/Icons/level_star").value_or(""));
     }
-    Infrastructure::Platform platform{store, clock, random, device, analytics.get(), notifications.get()};
+    Infrastructure::Platform platform{store, clock, random, device, outside, analytics.get(), notifications.get()};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

@@ -69,6 +69,7 @@ void Application::Step() {
     double delta = _backend->NextFrameDelta();
     TimeState& time = _context->GetTime();
     time.Advance(delta, _backend->RealtimeSinceStartup());
+    _context->Actions().Run([] { return std::string("work handed over at the frame's start"); }, [&] { FrameStarted.Invoke(); });
     _context->Actions().Run([] { return std::string("a tween's callback"); },
                             [&] { _context->GetTweens().Update(time.DeltaTime(), delta); });
     _world.Step();

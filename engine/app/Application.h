@@ -35,6 +35,9 @@ public:
     // Raised before the frame's updates, for each event other than quit and focus.
     Event<const InputEvent&> InputReceived;
     Event<bool> FocusChanged;
+    // Raised once time has advanced and before tweens and the world's step: work handed
+    // over from other threads runs here, ahead of everything else of the frame.
+    Event<> FrameStarted;
     // Raised after the world has been drawn.
     Event<> FrameEnded;
 

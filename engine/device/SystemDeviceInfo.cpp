@@ -76,6 +76,7 @@ std::string ReadWhole(const char* path) {
 
 bool SystemDeviceInfo::IsInternetReachable() const {
     if (_forcedOffline) return false;
+    if (_forcedOnline) return true;
     std::string ipv4 = ReadWhole("/proc/net/route");
     std::string ipv6 = ReadWhole("/proc/net/ipv6_route");
     // A system without these tables (not Linux) cannot tell: assume a network, as phones do

@@ -25,6 +25,8 @@ public:
     // A usable default route in the system's routing table; always false once forced offline.
     bool IsInternetReachable() const override;
     void ForceOffline(bool offline) { _forcedOffline = offline; }
+    // Reachable whatever the routing table says (scripted runs that must repeat on any machine).
+    void ForceOnline(bool online) { _forcedOnline = online; }
     std::string ApplicationName() const override { return _name.empty() ? _identifier : _name; }
     std::string ApplicationVersion() const override { return _version; }
     std::string ApplicationIdentifier() const override { return _identifier; }
@@ -45,6 +47,7 @@ private:
     std::vector<std::string> _recordedUrls;
     bool _forcedOffline = false;
     std::string _language;
+    bool _forcedOnline = false;
 };
 
 } // namespace Engine

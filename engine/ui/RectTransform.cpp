@@ -83,6 +83,17 @@ Vector2 RectTransform::AnchoredPosition() {
     return _anchoredPosition;
 }
 
+void RectTransform::Reparent(GameObject& object, GameObject* parent, bool worldPositionStays) {
+    Vector2 world = object.GetTransform().Position();
+    object.SetParent(parent, false);
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        // The last layout was in the old parent's space: start over in the new one.
+        rect->_applied = false;
+        rect->ApplyLayout();
+    }
+    if (worldPositionStays) object.GetTransform().SetPosition(world);
+}
+
 void RectTransform::ApplyLayout() {
     SyncFromTransform();
     Vector2 local = AnchorReference() + _anchoredPosition;

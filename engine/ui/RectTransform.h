@@ -55,6 +55,10 @@ public:
     void ApplyLayout();
     // ApplyLayout for this object and everything below it.
     static void ApplyLayoutRecursive(GameObject& object);
+    // GameObject::SetParent for an object with a rectangle: its anchored position then
+    // means the same in the new parent, so the next layout does not shift it. With
+    // `worldPositionStays` it keeps its place on the canvas.
+    static void Reparent(GameObject& object, GameObject* parent, bool worldPositionStays);
 
 private:
     Vector2 ParentSize() const;

@@ -41,6 +41,13 @@ std::string CommandLine::Usage() {
            "  --window-size WxH   window size in pixels (default 540x960); headless screenshots\n"
            "                      are drawn at this size too (default 1080x1920)\n"
            "  --offline           behave as if the network were unreachable (no advertisements, no links)\n"
+           "  --online            behave as if the network were reachable, whatever the system says\n"
+           "  --ads MODE          the local ad network: ok (ads load in a second), slow (only after the\n"
+           "                      waiting screen has come up) or fail (no ad ever loads); default ok\n"
+           "  --store MODE        the local test store: ok (purchases go through after the confirm step),\n"
+           "                      fail (the payment is declined) or cancel (the player backs out); default ok\n"
+           "  --single-thread     run everything on the main thread: the local ad network calls back\n"
+           "                      from the frame instead of from a worker thread of its own\n"
            "  --analytics on|off  record analytics events in analytics.jsonl beside the save (default on)\n"
            "  --language NAME     run as on a system set to NAME (English, German, Spanish, ...); a\n"
            "                      language chosen in the settings still wins\n"
@@ -71,6 +78,32 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             options.Verbose = true;
         } else if (arg == "--offline") {
             options.Offline = true;
+        } else if (arg == "--online") {
+            options.Online = true;
+        } else if (arg == "--single-thread") {
+            options.Outside.Ads.WorkerThread = false;
+        } else if (arg == "--ads") {
+            std::string text;
+            if (!value(text)) return fail("--ads needs ok, slow or fail");
+            if (text == "ok")
+                options.Outside.Ads.Fill = TovaneAds::LocalAdFill::Ok;
+            else if (text == "slow")
+                options.Outside.Ads.Fill = TovaneAds::LocalAdFill::Slow;
+            else if (text == "fail")
+                options.Outside.Ads.Fill = TovaneAds::LocalAdFill::Fail;
+            else
+                return fail("--ads needs ok, slow or fail, found \"" + text + "\"");
+        } else if (arg == "--store") {
+            std::string text;
+            if (!value(text)) return fail("--store needs ok, fail or cancel");
+            if (text == "ok")
+                options.Outside.Store = Services::LocalTestStoreMode::Ok;
+            else if (text == "fail")
+                options.Outside.Store = Services::LocalTestStoreMode::Fail;
+            else if (text == "cancel")
+                options.Outside.Store = Services::LocalTestStoreMode::Cancel;
+            else
+                return fail("--store needs ok, fail or cancel, found \"" + text + "\"");
         } else if (arg == "--list-targets") {
             options.ListTargets = true;
         } else if (arg == "--check-board") {
@@ -123,12 +156,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");
             auto size = ParseSize(text);
-            if (!size) return fail("--window-size needs a size such as 540x960 (16 to 8192 pixels a side), found \"" + text + "\"");
+            if (!size)
+                return fail("--window-size needs a size such as 540x960 (16 to 8192 pixels a side), found \"" + text + "\"");
             options.WindowSize = size;
         } else {
             return fail("unknown option \"" + arg + "\"");
         }
     }
+    if (options.Offline && options.Online) return fail("--offline and --online contradict each other");
     // A window run reads the machine's clock: a start for it would be silently ignored.
     if (options.ClockStart && !options.Headless) return fail("--clock sets the clock of a --headless run only");
     return Result{options, 0, {}};

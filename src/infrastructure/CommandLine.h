@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infrastructure/Platform.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,9 @@ struct LaunchOptions {
     std::string ScriptFile;
     bool Verbose = false;
     bool Offline = false; // the network counts as unreachable whatever the system says
+    bool Online = false;  // the network counts as reachable whatever the system says
+    // The local ad network and test store: --ads, --store, --single-thread.
+    StandIns Outside;
     bool Analytics = true;             // --analytics off: no analytics events recorded
     std::string Language;              // stands in for the system's language; empty: the system's
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run

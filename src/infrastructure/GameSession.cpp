@@ -1,5 +1,7 @@
 #include "infrastructure/GameSession.h"
 
+#include "core/backpack/BackpackSceneCheck.h"
+#include "core/backpack/BackpackView.h"
 #include "core/board/Board.h"
 #include "core/board/BoardSceneCheck.h"
 #include "data/progress/GameStateProgress.h"
@@ -62,7 +64,10 @@ std::string GameSession::BoardDisagreement() const {
     } catch (const std::exception& error) {
         return std::string("the saved game state cannot be read: ") + error.what();
     }
-    return Core::BoardSceneCheck::Disagreement(*board, saved.BoardState);
+    std::string problem = Core::BoardSceneCheck::Disagreement(*board, saved.BoardState);
+    if (problem.empty() && screen->Backpack)
+        problem = Core::BackpackSceneCheck::Disagreement(*screen->Backpack, saved.BackpackProgress);
+    return problem;
 }
 
 } // namespace Infrastructure

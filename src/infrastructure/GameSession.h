@@ -32,8 +32,9 @@ public:
     void RunFrames(long long frames);
     // Runs until the game has entered its game scene or `maxFrames` passed; true when entered.
     bool RunUntilEnteredGameScene(long long maxFrames = 600);
-    // Where the board on screen and the saved board disagree (Core::BoardSceneCheck); empty
-    // when they agree or no board is shown. Scripted runs check it after every step.
+    // Where the board on screen and the saved board disagree (Core::BoardSceneCheck), or the
+    // backpack strip and the saved backpack (Core::BackpackSceneCheck); empty when they agree
+    // or no board is shown. Scripted runs check it after every step.
     std::string BoardDisagreement() const;
 
 private:

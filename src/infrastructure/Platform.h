@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ads/LocalAdNetworkOptions.h"
+#include "services/purchases/LocalTestStoreMode.h"
+
 namespace Engine {
 class IKeyValueStore;
 class IClock;
@@ -16,6 +19,12 @@ class IDeviceNotifications;
 
 namespace Infrastructure {
 
+// How the local stand-ins for the platform's ad network and purchase store behave.
+struct StandIns {
+    TovaneAds::LocalAdNetworkOptions Ads;
+    Services::LocalTestStoreMode Store = Services::LocalTestStoreMode::Ok;
+};
+
 // The device the game runs on, handed down from the composition root so that
 // tests can swap any part (a memory store, a clock set by hand, a seeded random).
 struct Platform {
@@ -23,6 +32,7 @@ struct Platform {
     Engine::IClock& Clock;
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
+    StandIns Outside = {};
     // Where the analytics stand-ins record their events; none: nothing is recorded.
     // The session flushes it at the end of every frame.
     Services::IAnalyticsSink* Analytics = nullptr;

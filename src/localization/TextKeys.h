@@ -22,7 +22,6 @@ namespace LocalizeService {
     X(OrderClaim, "order_claim")                                                                                                 \
     X(InfoPanelHint, "info_panel_hint")                                                                                          \
     X(InfoSell, "info_sell")                                                                                                     \
-    X(InfoRecharge, "info_recharge")                                                                                             \
     X(InfoReadyIn, "info_ready_in")                                                                                              \
     X(ItemHintMerge, "item_hint_merge")                                                                                          \
     X(ItemHintLast, "item_hint_last")                                                                                            \
@@ -50,6 +49,10 @@ namespace LocalizeService {
     X(WarningPurchaseFailedTitle, "modal_purchaseFailed_title")                                                                  \
     X(WarningPurchaseFailed, "modal_purchaseFailed")                                                                             \
     X(PurchaseCompleted, "modal_purchaseCompleted")                                                                              \
+    X(WarningNoCrystalsTitle, "modal_noCrystals_title")                                                                          \
+    X(WarningNoCrystals, "modal_noCrystals")                                                                                     \
+    X(WarningNoBulletsTitle, "modal_noBullets_title")                                                                            \
+    X(WarningNoBullets, "modal_noBullets")                                                                                       \
     X(WarningTitle, "modal_warning_title")                                                                                       \
     X(WarningSaveFailedTitle, "modal_saveFailed_title")                                                                          \
     X(WarningSaveFailed, "modal_saveFailed")                                                                                     \
@@ -57,6 +60,33 @@ namespace LocalizeService {
     X(WarningSaveRepairedTitle, "modal_saveRepaired_title")                                                                      \
     X(WarningSaveRepaired, "modal_saveRepaired")                                                                                 \
     X(PurchaseRestored, "modal_purchaseRestored")                                                                                \
+    /* Shop, energy and purchases. */                                                                                            \
+    X(ShopTitle, "shop_title")                                                                                                   \
+    X(ShopOffers, "shop_offers")                                                                                                 \
+    X(ShopNewOffersIn, "shop_new_offers_in")                                                                                     \
+    X(ShopRefresh, "shop_refresh")                                                                                               \
+    X(ShopBullets, "shop_bullets")                                                                                               \
+    X(ShopCrystals, "shop_crystals")                                                                                             \
+    X(ShopFree, "shop_free")                                                                                                     \
+    X(ShopLeft, "shop_left")                                                                                                     \
+    X(ShopSoldOut, "shop_sold_out")                                                                                              \
+    X(ShopBought, "shop_bought")                                                                                                 \
+    X(ShopToGift, "shop_to_gift")                                                                                                \
+    X(ShopBuy, "shop_buy")                                                                                                       \
+    X(ShopNoOffers, "shop_no_offers")                                                                                            \
+    X(NoSpace, "no_space")                                                                                                       \
+    X(TimeHoursMinutes, "time_hours_minutes")                                                                                    \
+    X(TimeMinutesSeconds, "time_minutes_seconds")                                                                                \
+    X(EnergyTitle, "energy_title")                                                                                               \
+    X(EnergyMessage, "energy_message")                                                                                           \
+    X(EnergyBalance, "energy_balance")                                                                                           \
+    X(EnergyWatch, "energy_watch")                                                                                               \
+    X(PurchaseTitle, "modal_purchase_title")                                                                                     \
+    /* Backpack. */                                                                                                              \
+    X(BackpackTitle, "backpack_title")                                                                                           \
+    X(BackpackHint, "backpack_hint")                                                                                             \
+    X(BackpackSlotsOpen, "backpack_slots_open")                                                                                  \
+    X(BackpackEmpty, "backpack_empty")                                                                                           \
     /* Characters window. */                                                                                                     \
     X(CharactersTitle, "characters_title")                                                                                       \
     X(CharactersSpeed, "characters_speed")                                                                                       \
@@ -103,6 +133,7 @@ struct TextKeys {
     static constexpr const char* ItemWindowTitlePrefix = "item_window_title_";
     static constexpr const char* CharacterDescriptionPrefix = "characters_";
     static constexpr const char* CharacterNameSuffix = "_name";
+    static constexpr const char* ProductTitleSuffix = "_title";
 
     // Every key above, for the checker.
     static constexpr auto All() {

@@ -3,14 +3,18 @@
 #include "engine/resources/Templates.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/UIWindowPurchaseResult.h"
 #include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowBackpack.h"
 #include "ui/windows/WindowCharactersInfo.h"
+#include "ui/windows/WindowEnergyOut.h"
 #include "ui/windows/WindowExit.h"
 #include "ui/windows/WindowItemInfo.h"
 #include "ui/windows/WindowLevelUp.h"
 #include "ui/windows/WindowOrders.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui/windows/WindowSettings.h"
+#include "ui/windows/WindowShop.h"
 #include "ui_management/WindowsFactory.h"
 #include "ui_management/WindowsStaticData.h"
 #include "ui_management/screens/ScreensService.h"
@@ -33,6 +37,10 @@ void GameUIAssets::RegisterAll() {
     Engine::Templates::Register(WindowCharactersInfo::TemplatePath, &WindowCharactersInfo::Build);
     Engine::Templates::Register(WindowSettings::TemplatePath, &WindowSettings::Build);
     Engine::Templates::Register(WindowExit::TemplatePath, &WindowExit::Build);
+    Engine::Templates::Register(WindowShop::TemplatePath, &WindowShop::Build);
+    Engine::Templates::Register(WindowEnergyOut::TemplatePath, &WindowEnergyOut::Build);
+    Engine::Templates::Register(UIWindowPurchaseResult::TemplatePath, &UIWindowPurchaseResult::Build);
+    Engine::Templates::Register(WindowBackpack::TemplatePath, &WindowBackpack::Build);
     TovaneUIManagement::WindowsStaticData windows;
     windows.Add<WindowOrdersCompleted>(WindowOrdersCompleted::TemplatePath)
         .Add<WindowLevelUp>(WindowLevelUp::TemplatePath)
@@ -41,7 +49,11 @@ void GameUIAssets::RegisterAll() {
         .Add<WindowItemInfo>(WindowItemInfo::TemplatePath)
         .Add<WindowCharactersInfo>(WindowCharactersInfo::TemplatePath)
         .Add<WindowSettings>(WindowSettings::TemplatePath)
-        .Add<WindowExit>(WindowExit::TemplatePath);
+        .Add<WindowExit>(WindowExit::TemplatePath)
+        .Add<WindowShop>(WindowShop::TemplatePath)
+        .Add<WindowEnergyOut>(WindowEnergyOut::TemplatePath)
+        .Add<UIWindowPurchaseResult>(UIWindowPurchaseResult::TemplatePath)
+        .Add<WindowBackpack>(WindowBackpack::TemplatePath);
     TovaneUIManagement::WindowsStaticData::RegisterAsset(TovaneUIManagement::WindowsFactory::WindowsDataPath, windows);
 }
 

@@ -18,6 +18,10 @@ void EscapeButtonListener::Construct(IWindowsService& windowsService, IWaitingSc
     _touchLocker = &touchLocker;
 }
 
+void EscapeButtonListener::AddOverlay(std::function<bool()> ownsBackKey) {
+    if (ownsBackKey) _overlays.push_back(std::move(ownsBackKey));
+}
+
 void EscapeButtonListener::Update() {
     if (!_listening || !Engine::Input::BackKeyDown()) return;
     HandleBackKey();
@@ -26,6 +30,8 @@ void EscapeButtonListener::Update() {
 void EscapeButtonListener::HandleBackKey() {
     if (!_windowsService || _touchLocker->IsLocked()) return;
     if (_waitingScreenService->IsOpen()) return;
+    for (const auto& ownsBackKey : _overlays)
+        if (ownsBackKey()) return;
     if (BaseWindow* window = _windowsService->TopmostWindow()) {
         // Never past a window: one the player may not close keeps the screen below it too.
         if (window->ClosableFromUser() && !window->DisabledSystemBack()) window->OnBackClick();

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(run ${BIN} --headless --seed 1 --clock 2026-03-01T09:00:00 --data-dir ${WORK}/save --verbose)
-execute_process(COMMAND ${run} --script ${SCRIPTS}/windows_settings.txt
+execute_process(COMMAND ${run} --online --script ${SCRIPTS}/windows_settings.txt
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")
@@ -23,23 +23,16 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the exit window did not end the game\n${err}")
 endif()
 
-# The links: recorded with their exact addresses while the machine has a network.
-file(READ /proc/net/route routes)
-string(REGEX MATCH "\n[^\t\n]+\t00000000\t[0-9A-F]+\t[0-9A-F]*[13579BDF]\t" defaultRoute "${routes}")
-string(REGEX MATCH "\nlo\t" loopbackOnly "${defaultRoute}")
-if(defaultRoute AND NOT loopbackOnly)
-  foreach(address
-      "mailto:support@dustlantern.example?subject=Dustlantern%20Feedback%20v.%20${VERSION}&body="
-      "https://dustlantern.example/privacy"
-      "https://dustlantern.example/store/apps/com.dustlantern.game")
-    string(FIND "${err}" "open URL (recorded, not opened): ${address}\n" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "no recorded ${address}\n${err}")
-    endif()
-  endforeach()
-else()
-  message(STATUS "no default route here: the links were refused, as offline")
-endif()
+# The links: recorded with their exact addresses (the run counts the network as reachable).
+foreach(address
+    "mailto:support@dustlantern.example?subject=Dustlantern%20Feedback%20v.%20${VERSION}&body="
+    "https://dustlantern.example/privacy"
+    "https://dustlantern.example/store/apps/com.dustlantern.game")
+  string(FIND "${err}" "open URL (recorded, not opened): ${address}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no recorded ${address}\n${err}")
+  endif()
+endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/SavedBytes.cmake)
 read_saved_bytes(${WORK}/save db)
@@ -50,7 +43,7 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the saved LocalDeviceSettings are not all off in their saved form")
 endif()
 
-execute_process(COMMAND ${run} --script ${SCRIPTS}/windows_settings_restart.txt
+execute_process(COMMAND ${run} --online --script ${SCRIPTS}/windows_settings_restart.txt
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the restart exited ${rc}\n${out}\n${err}")

@@ -1,6 +1,7 @@
 #include "core/board/Board.h"
 
 #include "core/board/Cell.h"
+#include "core/board/SavedItemRules.h"
 #include "core/generators/Generator.h"
 #include "core/items/Item.h"
 #include "core/merge/Merger.h"
@@ -113,24 +114,7 @@ void Board::StartLevelWithProgress(const Data::BoardState& state) {
     if (!rejected.empty() && before == _grid.IncludedCells().size()) Save();
 }
 
-std::string Board::SavedItemProblem(const FacadeItemData& facade) const {
-    const ItemData& item = facade.ItemData();
-    std::string id = ItemDataExtension::ID(item);
-    if (item.ItemType() == ItemType::Generator) {
-        const auto* config = _staticData.GeneratorsDB().FindGeneratorConfig(item);
-        if (!config) return "holds " + id + " without a table row";
-        const GeneratorProgress& progress = facade.GeneratorProgress();
-        if (progress.CurrentIndex() < 0 || progress.CurrentIndex() > config->Count())
-            return "holds " + id + " with an impossible charge " + std::to_string(progress.CurrentIndex()) + " of " +
-                   std::to_string(config->Count());
-        if (!(progress.TimeOfDischarged() >= 0))
-            return "holds " + id + " discharged at an impossible moment " + Engine::Json(progress.TimeOfDischarged()).dump();
-        return {};
-    }
-    if (!_staticData.ItemConfigsDB().FindConfig(ItemDataExtension::With(item, false)))
-        return "holds " + id + " without a table row";
-    return {};
-}
+std::string Board::SavedItemProblem(const FacadeItemData& facade) const { return SavedItemRules(_staticData).Problem(facade); }
 
 // The same path as an entry the record reader could not read: one warning naming it, and
 // the player is told that the save was repaired.
@@ -138,12 +122,7 @@ void Board::ReportSavedEntry(const std::string& problem) const {
     _saveLoad.ReportRepair(Data::GameStateProgress::TypeName, "BoardState", problem);
 }
 
-bool Board::CanWaitInGift(const ItemData& item) const {
-    if (item.Number() <= 0 || !ItemDataExtension::CategoryName(item)) return false;
-    ItemData unlocked = ItemDataExtension::With(item, false);
-    if (item.ItemType() == ItemType::Generator) return _staticData.GeneratorsDB().FindGeneratorConfig(unlocked) != nullptr;
-    return _staticData.ItemConfigsDB().FindConfig(unlocked) != nullptr;
-}
+bool Board::CanWaitInGift(const ItemData& item) const { return SavedItemRules(_staticData).CanWaitInGift(item); }
 
 int Board::PlayerLevel() const { return _progress.GetProgress<Data::ProgressLevelUp>().Level; }
 

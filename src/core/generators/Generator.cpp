@@ -2,6 +2,7 @@
 
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/items/Item.h"
 #include "core/movement/ItemSelection.h"
@@ -87,6 +88,7 @@ void Generator::OnClick() {
     Cell* freeCell = nullptr;
     if (!item.Cell() || !_board->NearestCellFor(*item.Cell(), freeCell)) {
         Engine::Log::Debug("no space left for " + ItemDataExtension::ID(item.ItemData()));
+        _noSpace.Play(GetGameObject());
         NoSpaceLeft.Invoke();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/NoSpaceAnimPlayer.h"
 #include "core/generators/IGeneratorEnergyPolicy.h"
 #include "data/items/GeneratorProgress.h"
 #include "engine/events/Event.h"
@@ -34,8 +35,8 @@ public:
     static constexpr const char* TimerStateName = "Timer";
     static constexpr float TimerStateLength = 60;
 
-    // Raised when the tap found no free cell and when energy was short; the windows
-    // and effects that answer them come with their own screens.
+    // Raised when the tap found no free cell (after the no-space effect) and when energy
+    // was short; the energy window that answers the second comes with its own screen.
     Engine::Event<> NoSpaceLeft;
     Engine::Event<> EnergyOut;
 
@@ -78,6 +79,7 @@ private:
     const Services::IStaticDataProvider& _staticData;
     Services::IPersistantProgressService& _progress;
     Services::IAudioService& _audio;
+    NoSpaceAnimPlayer _noSpace;
     Services::IVibrationService& _vibration;
     Services::IGameEventsRaiser& _events;
     Board* _board = nullptr;

@@ -6,11 +6,13 @@
 #include "core/info/RechargeGeneratorButton.h"
 #include "core/items/Item.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
 #include "localization/ILocalizationService.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
+#include "services/gameevents/ClaimStatus.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
@@ -31,6 +33,25 @@ void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine:
     _name = &name;
     _timeLeft = &timeLeft;
     _rechargeGeneratorForCrystalsButton = &rechargeGeneratorForCrystalsButton;
+}
+
+void InfoPanelRechargeGenerator::ConstructAdButton(Engine::Button& buttonAd, Engine::GameObject* adIcon,
+                                                   ShowRewardedAd showRewardedAd) {
+    _buttonAd = &buttonAd;
+    _adIcon = adIcon;
+    _showRewardedAd = std::move(showRewardedAd);
+    buttonAd.GetGameObject().SetActive(static_cast<bool>(_showRewardedAd));
+    buttonAd.Clicked.Add([this] { OnAdClick(); }, Life());
+}
+
+void InfoPanelRechargeGenerator::OnAdClick() {
+    Generator* generator = _generator.Get();
+    if (!_showRewardedAd || !generator || !generator->NeedRecharge()) return;
+    Engine::Ref<Generator> watched(generator);
+    _showRewardedAd([watched] {
+        // Recharged by its timer meanwhile, or gone: nothing is left to give.
+        if (watched && watched->NeedRecharge()) watched->RechargeAndSetAsSelected(Services::ClaimStatus::Reward);
+    });
 }
 
 void InfoPanelRechargeGenerator::Show(Generator& generator) {

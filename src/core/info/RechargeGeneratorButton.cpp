@@ -16,18 +16,17 @@
 
 namespace Core {
 
-void RechargeGeneratorButton::Construct(Engine::Button& button, Engine::Text& costText) {
+void RechargeGeneratorButton::Construct(Engine::Button& button, Engine::Text& costText, std::function<void()> onShortOfCrystals) {
     _button = &button;
     _costText = &costText;
+    _onShortOfCrystals = std::move(onShortOfCrystals);
     _clicked = button.Clicked.Subscribe([this] { Execute(); });
 }
 
 void RechargeGeneratorButton::Setup(Generator& generator, Services::IResourcesStorageService& resourcesStorage) {
     _generator = &generator;
     _resourcesStorage = &resourcesStorage;
-    if (_costText)
-        LocalizeService::UILocalization::Set(*_costText, LocalizeService::TextKeys::InfoRecharge,
-                                             {std::to_string(ConfigResetCostCrystals())});
+    if (_costText) _costText->SetText(std::to_string(ConfigResetCostCrystals()));
     Refresh();
 }
 
@@ -43,7 +42,7 @@ bool RechargeGeneratorButton::CanAfford() const {
 }
 
 void RechargeGeneratorButton::Refresh() {
-    if (_button) _button->SetInteractable(CanAfford());
+    if (_button) _button->SetInteractable(IsSetUp() && (CanAfford() || _onShortOfCrystals));
 }
 
 bool RechargeGeneratorButton::Execute() {
@@ -53,8 +52,12 @@ bool RechargeGeneratorButton::Execute() {
     }
     Generator& generator = *_generator.Get();
     // Only a generator that still waits for its timer is worth paying for.
-    if (!generator.NeedRecharge() || !CanAfford()) {
+    if (!generator.NeedRecharge()) {
         Refresh();
+        return false;
+    }
+    if (!CanAfford()) {
+        if (_onShortOfCrystals) _onShortOfCrystals();
         return false;
     }
     int cost = ConfigResetCostCrystals();

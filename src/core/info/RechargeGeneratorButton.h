@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
+
 namespace Engine {
 class Button;
 class Text;
@@ -17,12 +19,13 @@ namespace Core {
 
 class Generator;
 
-// Recharges a discharged generator at once for its crystal price. The button is usable
-// only while the balance covers the price; it forgets the generator once used and
+// Recharges a discharged generator at once for its crystal price; with too few crystals
+// it leads to where crystals are sold instead. It forgets the generator once used and
 // whenever it is disabled.
 class RechargeGeneratorButton final : public Engine::Component {
 public:
-    void Construct(Engine::Button& button, Engine::Text& costText);
+    // `onShortOfCrystals` runs for a tap the balance does not cover (the shop's crystals).
+    void Construct(Engine::Button& button, Engine::Text& costText, std::function<void()> onShortOfCrystals = nullptr);
     void Setup(Generator& generator, Services::IResourcesStorageService& resourcesStorage);
 
     // Returns whether the generator was recharged.
@@ -30,7 +33,7 @@ public:
     bool IsSetUp() const { return _generator.Get() != nullptr && _resourcesStorage != nullptr; }
     bool CanAfford() const;
     int ConfigResetCostCrystals() const;
-    // Matches the button's state to the balance.
+    // Usable while set up; short of crystals, a tap leads to the shop.
     void Refresh();
 
 protected:
@@ -43,6 +46,7 @@ private:
     Engine::Ref<Generator> _generator;
     Services::IResourcesStorageService* _resourcesStorage = nullptr;
     Engine::Connection _clicked;
+    std::function<void()> _onShortOfCrystals;
 };
 
 } // namespace Core

@@ -1,15 +1,19 @@
 #include "core/items/Item.h"
 
+#include "core/backpack/BackpackView.h"
+#include "core/backpack/ItemInBackpack.h"
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/generators/Generator.h"
 #include "core/movement/ItemDrag.h"
 #include "core/movement/ItemForceMovement.h"
+#include "core/movement/ItemSelection.h"
 #include "data/items/ItemDataExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/merge/IMergePolicy.h"
 
@@ -79,7 +83,40 @@ void Item::BlockRaycasts(bool isBlock) {
     if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->BlocksRaycasts = isBlock;
 }
 
-void Item::Delete() { DeleteFromBoard(); }
+bool Item::InBackpack() const {
+    auto* stored = _itemInBackpack ? _itemInBackpack : GetGameObject().GetComponent<Core::ItemInBackpack>();
+    return stored && stored->InBackPack();
+}
+
+void Item::Delete() {
+    if (InBackpack())
+        DeleteFromBackpack();
+    else
+        _board->Delete(*this);
+}
+
+void Item::DeleteFromBackpack() {
+    if (InBackpack()) ItemInBackpack().RemoveFromBackpack();
+}
+
+void Item::FromBackpackOnBoardInRandomCell() {
+    if (!InBackpack()) return;
+    BackpackView* view = ItemInBackpack().View();
+    if (view && view->Frozen()) return;
+    Core::Cell* cell = nullptr;
+    if (!_board->RandomEmptyCell(cell)) {
+        _noSpace.Play(GetGameObject());
+        return;
+    }
+    Engine::RectTransform::Reparent(GetGameObject(), &_board->GetGameObject(), true);
+    GetTransform().SetLocalScale({1, 1});
+    // Out of the list in memory first: the board's save below writes both in one record.
+    ItemInBackpack().RemoveFromBackpack();
+    _board->PlaceItemAt(*this, *cell);
+    ItemDrag().SetEnabled(true);
+    if (auto* selection = GetGameObject().GetComponent<ItemSelection>()) selection->SetAsSelected();
+    ItemForceMovement().AnimateMove(*cell, [this] { _sfx.Play("new_item"); });
+}
 
 void Item::DeleteFromBoard() {
     if (!InBackpack()) _board->Delete(*this);
@@ -93,6 +130,12 @@ Core::ItemDrag& Item::ItemDrag() {
     if (!_itemDrag) _itemDrag = GetGameObject().GetComponent<Core::ItemDrag>();
     if (!_itemDrag) throw std::logic_error("ItemDrag");
     return *_itemDrag;
+}
+
+Core::ItemInBackpack& Item::ItemInBackpack() {
+    if (!_itemInBackpack) _itemInBackpack = GetGameObject().GetComponent<Core::ItemInBackpack>();
+    if (!_itemInBackpack) throw std::logic_error("ItemInBackpack");
+    return *_itemInBackpack;
 }
 
 Core::ItemForceMovement& Item::ItemForceMovement() {

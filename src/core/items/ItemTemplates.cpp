@@ -1,5 +1,6 @@
 #include "core/items/ItemTemplates.h"
 
+#include "core/backpack/ItemInBackpack.h"
 #include "core/generators/Generator.h"
 #include "core/generators/GiveAwayAnimation.h"
 #include "core/hints/ItemHintAnim.h"
@@ -50,6 +51,8 @@ Engine::GameObject& BuildItem(Engine::GameObject* parent) {
     object.AddComponent<Engine::CanvasGroup>();
     auto& button = object.AddComponent<Engine::Button>();
     button.PressedTint = Engine::Color::White();
+    // Its button is off while it is dragged; the picture stays as it is, not greyed.
+    button.DisabledTint = Engine::Color::White();
 
     AddImage(object, ItemSelection::SelectionMarkerName, "UI/selection_frame", {0, 0}, ItemTemplates::CellSize, false);
     auto& picture = AddImage(object, Item::PictureName, Services::AssetsProvider::PlaceholderSprite, {0, 0},
@@ -67,6 +70,7 @@ Engine::GameObject& BuildItem(Engine::GameObject* parent) {
     object.AddComponent<ItemSelection>();
     object.AddComponent<ItemTaskFoundMarker>();
     object.AddComponent<ItemHintAnim>();
+    object.AddComponent<ItemInBackpack>();
     return object;
 }
 

@@ -34,7 +34,8 @@ bool Merger::TryMerge(Item& selectedItem, Cell& cell) {
     if (!_mergePolicy.ItemsCanBeMerge(target->ItemData(), selectedItem.ItemData(), result)) return false;
 
     selectedItem.LeaveBoard();
-    selectedItem.DeleteFromBoard();
+    // From the backpack when it came from there: the save of the result below writes both.
+    selectedItem.Delete();
     target->LeaveBoard();
     Item& created = board.CreateItemAndSave(cell, result, Board::ItemCreationReason::Merge);
     created.ItemDrag().SetEnabled(false);

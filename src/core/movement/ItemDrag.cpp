@@ -1,5 +1,7 @@
 #include "core/movement/ItemDrag.h"
 
+#include "core/backpack/BackpackView.h"
+#include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/items/Item.h"
 #include "core/movement/ItemDragAnimation.h"
@@ -9,20 +11,52 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Core {
 
-void ItemDrag::OnBeginDrag(Engine::PointerEventData&) {
+void ItemDrag::OnBeginDrag(Engine::PointerEventData&) { StartDrag(); }
+
+bool ItemDrag::StartDrag() {
     auto* item = GetGameObject().GetComponent<Item>();
-    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return;
+    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return false;
     // Locked items never move; nor does an item in a forced move or already dragged.
-    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return;
+    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return false;
     SetInteractive(false);
     item->ItemForceMovement().Kill();
+    // Out of a backpack slot: it follows the finger over the board, unclipped by the strip.
+    Engine::GameObject& board = item->GetBoard().GetGameObject();
+    if (GetGameObject().Parent() != &board) Engine::RectTransform::Reparent(GetGameObject(), &board, true);
     if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleUp();
     _itemsMovement->OnStartDragItem(*item);
+    DrawOnTop(true);
     _isDragging = true;
+    return true;
+}
+
+// A canvas of its own, sorted just after the one the screen draws with.
+void ItemDrag::DrawOnTop(bool onTop) {
+    auto* own = GetGameObject().GetComponent<Engine::Canvas>();
+    if (!onTop) {
+        if (own) own->OverrideSorting = false;
+        return;
+    }
+    Engine::Canvas* screen = nullptr;
+    for (Engine::GameObject* object = GetGameObject().Parent(); object && !screen; object = object->Parent())
+        for (Engine::Canvas* canvas : object->GetComponents<Engine::Canvas>())
+            if (canvas->IsSortingRoot()) screen = canvas;
+    if (!screen) return;
+    if (!own) own = &GetGameObject().AddComponent<Engine::Canvas>();
+    own->SetSortingLayer(screen->SortingLayerName());
+    own->SortingOrder = screen->SortingOrder + 1;
+    own->OverrideSorting = true;
+}
+
+bool ItemDrag::DrawnOnTop() const {
+    auto* own = GetGameObject().GetComponent<Engine::Canvas>();
+    return own && own->OverrideSorting;
 }
 
 void ItemDrag::SetInteractive(bool interactive) {
@@ -38,6 +72,7 @@ void ItemDrag::LateUpdate() {
     }
     if (auto* growth = GetGameObject().GetComponent<ItemDragAnimation>()) growth->ScaleDown();
     _isDragging = false;
+    DrawOnTop(false);
     Engine::Vector2 pointer = Engine::Input::PointerPosition();
     SetInteractive(true);
     ProcessEndDrag(pointer);
@@ -60,7 +95,11 @@ void ItemDrag::ProcessEndDrag(Engine::Vector2 pointer) {
             return;
         }
         if (_singleTargetCell) break;
-        // The backpack's drop target comes with the backpack.
+        // A full backpack shows its no-space effect and the search goes on.
+        if (auto* backpack = hit.gameObject->GetComponent<BackpackView>(); backpack && backpack->TryAdd(*item)) {
+            if (!life.expired()) EndDragNoCell.Invoke();
+            return;
+        }
     }
     _itemsMovement->OnEndDragOutOfCell(*item);
     if (!life.expired()) EndDragNoCell.Invoke();

@@ -24,6 +24,11 @@ public:
     void Construct(ItemsMovement& itemsMovement) { _itemsMovement = &itemsMovement; }
     void SetSingleTargetCellCoord(Vector2Int cellCoord) { _singleTargetCell = cellCoord; }
     bool IsDragging() const { return _isDragging; }
+    // The start of a drag, also for the backpack strip, which starts it itself when the
+    // finger leaves the strip; true when the item is now dragged.
+    bool StartDrag();
+    // Above every band of the screen (info panel, backpack strip) while it follows the finger.
+    bool DrawnOnTop() const;
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     // The item follows the pointer in LateUpdate, held or not.
@@ -35,6 +40,7 @@ protected:
 private:
     void ProcessEndDrag(Engine::Vector2 pointer);
     void SetInteractive(bool interactive);
+    void DrawOnTop(bool onTop);
 
     ItemsMovement* _itemsMovement = nullptr;
     std::optional<Vector2Int> _singleTargetCell;

@@ -15,9 +15,8 @@ void ItemSelection::Construct(ItemsSelectionController& controller, Board& board
     _board = &board;
     // Listens once, whatever happened before.
     _beganDrug = itemsMovement.BeganDrug.Subscribe([this] { SetIsSelected(false); });
-}
-
-void ItemSelection::Start() {
+    // Here rather than at Start: an item built into the backpack is switched off before its
+    // first frame and may be dropped on the board in the frame it is switched on again.
     if (auto* drag = GetGameObject().GetComponent<ItemDrag>()) {
         _endDrag = drag->EndDrag.Subscribe([this](Cell& cell) { OnEndDrag(cell); });
         _endDragNoCell = drag->EndDragNoCell.Subscribe([this] { SetAsSelected(); });

@@ -27,9 +27,6 @@ public:
 
     void OnPointerDown(Engine::PointerEventData& data) override;
 
-protected:
-    void Start() override;
-
 private:
     void OnEndDrag(Cell& cell);
 

@@ -1,5 +1,6 @@
 #include "core/movement/ItemsMovement.h"
 
+#include "core/backpack/ItemInBackpack.h"
 #include "core/board/Board.h"
 #include "core/board/Cell.h"
 #include "core/items/Item.h"
@@ -32,10 +33,13 @@ void ItemsMovement::OnEndDragOnCell(Item& item, Cell& cell) {
 }
 
 void ItemsMovement::PlaceOnEmptyCell(Item& item, Cell& cell) {
-    if (item.InBackpack())
+    if (item.InBackpack()) {
+        // Out of the list in memory first: the board's save writes both in one record.
+        item.ItemInBackpack().RemoveFromBackpack();
         GetBoard().PlaceItemAt(item, cell);
-    else
+    } else {
         GetBoard().ChangeCellForItem(item, cell);
+    }
     item.ItemForceMovement().AnimateMove(cell);
 }
 
@@ -64,7 +68,10 @@ void ItemsMovement::SwitchItems(Item& selectedItem, Cell& cell) {
 }
 
 void ItemsMovement::ReturnSelectedItemToInitialPosition(Item& item) {
-    // The backpack's return to its slot comes with the backpack.
+    if (item.InBackpack()) {
+        item.ItemInBackpack().ReturnToCell();
+        return;
+    }
     if (Cell* cell = item.Cell()) item.ItemForceMovement().AnimateMove(*cell);
 }
 

@@ -17,6 +17,8 @@ public:
     // Puts the item in front. The limit is checked by the backpack, not here.
     void Add(const Core::FacadeItemData& item);
     void IncrementLimit() { ++_limit; }
+    // Mending a damaged save only; the game opens slots one by one.
+    void SetLimit(int limit) { _limit = limit; }
     // Throws std::out_of_range("index") outside 0 .. Count - 1; callers check Count first.
     Core::FacadeItemData GetAndRemoveAt(int index);
 

@@ -1,6 +1,13 @@
 #include "infrastructure/states/BootstrapState.h"
 
 #include "ads/AdMediationSdk.h"
+#include "ads/AdmobAdsConfig.h"
+#include "ads/AdmobAdsInitializer.h"
+#include "ads/AdmobInterstitialCoreService.h"
+#include "ads/AdmobRewardedAdCoreService.h"
+#include "ads/LocalAdNetwork.h"
+#include "ads/MainThreadQueue.h"
+#include "ads/RewardedAdServiceUIDecorator.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
@@ -38,12 +45,23 @@
 #include "services/progress/PendingLevelClaim.h"
 #include "services/progress/PersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
+#include "services/purchases/LocalTestStore.h"
+#include "services/purchases/PurchaseService.h"
 #include "services/resources/ResourcesStorageService.h"
 #include "services/rewards/ResourceCollectorFactory.h"
+#include "services/rewards/RewardReceiver.h"
 #include "services/staticdata/StaticDataProvider.h"
+#include "services/staticdata/tables/PurchaseDatabase.h"
 #include "services/unlocked/UnlockedItemsService.h"
 #include "services/vibration/VibrationService.h"
+#include "shop/ShopDevice.h"
 #include "ui/GameUIAssets.h"
+#include "ui/ads/AdsLoadingUI.h"
+#include "ui/ads/LocalAdScreenPresenter.h"
+#include "ui/purchases/LocalTestStoreSheet.h"
+#include "ui/purchases/PurchaseNotices.h"
+#include "ui/windows/WindowEnergyOut.h"
+#include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/EscapeButtonListener.h"
 #include "ui_management/EventSystemToggle.h"
 #include "ui_management/UIRootFactory.h"
@@ -52,6 +70,9 @@
 #include "ui_management/animations/OpenCloseAnimationsFactory.h"
 #include "ui_management/screens/ScreensService.h"
 #include "ui_management/waiting/WaitingScreenService.h"
+
+#include <map>
+#include <string>
 
 namespace Infrastructure {
 
@@ -97,7 +118,7 @@ void BootstrapState::RegisterServices() {
         std::make_shared<ResourcesStorageService>(progress, saveLoad, _platform.Clock));
     auto& unlockedItems =
         _services.RegisterSingle<IUnlockedItemsService>(std::make_shared<UnlockedItemsService>(progress, saveLoad));
-    _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
+    _gameFactory = &_services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(assets, resources));
     auto& itemsStorage = _services.RegisterSingle<IItemsStorageService>(
         std::make_shared<ItemsStorageService>(progress, saveLoad, unlockedItems, _platform.Random));
 
@@ -141,7 +162,9 @@ void BootstrapState::RegisterServices() {
         std::make_shared<ExternalLinks>(_settings->SupportEmail, _settings->PrivacyPolicyUrl, _settings->StoreLinkForm));
 
     RegisterUIServices();
+    RegisterAdServices();
     InitializeNotifications();
+    RegisterPurchaseService();
 }
 
 // After the advertisements: the local notifications, the daily reminder first.
@@ -182,6 +205,88 @@ void BootstrapState::RegisterUIServices() {
     auto& backKey = listener.AddComponent<EscapeButtonListener>();
     backKey.Construct(windows, waitingScreen, screens, touchLocker);
     _backKeyListener = &backKey;
+    // A generator tapped without energy opens the energy window.
+    if (_gameFactory) _gameFactory->OnGeneratorEnergyOut = [&windows] { windows.OpenInCurrentLayer<UI::WindowEnergyOut>(); };
+}
+
+// 23-26. Rewarded and interstitial ads over the local ad network. The network calls back
+// on its worker thread; each callback waits in the queue for the start of the next frame.
+void BootstrapState::RegisterAdServices() {
+    using namespace TovaneAds;
+    auto& uiRoot = *_services.Single<TovaneUIManagement::IUIRootFactory>();
+    auto& windows = *_services.Single<TovaneUIManagement::IWindowsService>();
+    auto& waitingScreen = *_services.Single<TovaneUIManagement::IWaitingScreenService>();
+
+    _mainThread = std::make_unique<MainThreadQueue>();
+    _adScreens = std::make_unique<UI::LocalAdScreenPresenter>(uiRoot);
+    _adNetwork = std::make_unique<LocalAdNetwork>(_platform.Outside.Ads);
+    _adNetwork->SetPresenter(_adScreens.get());
+    if (auto* backKey = _backKeyListener.Get())
+        backKey->AddOverlay([screens = _adScreens.get()] { return screens->IsPresenting(); });
+    if (auto* app = Engine::Application::Current())
+        _frameStarted = app->FrameStarted.Subscribe([this] {
+            _adNetwork->Tick(Engine::Time::RealtimeSinceStartup());
+            _mainThread->RunPending();
+        });
+
+    _adsConfig = std::make_unique<AdmobAdsConfig>(_settings->RewardedAdUnitId, _settings->InterstitialAdUnitId);
+    auto rewardedCore =
+        std::make_shared<AdmobRewardedAdCoreService>(_adsConfig->RewardedVideoID(), _runner, *_adNetwork, *_mainThread);
+    _adsLoadingUI = std::make_unique<Ads::AdsLoadingUI>(waitingScreen, windows);
+    auto decorator = std::make_shared<RewardedAdServiceUIDecorator>(*rewardedCore, _runner, *_adsLoadingUI, _platform.Device);
+    auto interstitial =
+        std::make_shared<AdmobInterstitialCoreService>(_adsConfig->InterstitialID(), _runner, *_adNetwork, *_mainThread);
+    _services.RegisterSingle<IRewardedAdService>(decorator);
+    _services.RegisterSingle<IInterstitialAdService>(interstitial);
+    _services.RegisterSingle<IInterstitialAdEventsProvider>(interstitial);
+    _services.RegisterSingle<IRewardedAdEventsProvider>(rewardedCore);
+    // The level window's extra bullets cost an advertisement.
+    UI::WindowOrdersCompleted::RewardedAd() = [ads = decorator.get()](std::function<void()> onRewarded) {
+        ads->Show(std::move(onRewarded));
+    };
+    _adsInitializer = std::make_unique<AdmobAdsInitializer>(*_adNetwork, *_adsConfig, *_mainThread);
+    _adsInitializer->Initialize({decorator.get(), interstitial.get()});
+}
+
+// 27. In-app purchases through the local test store, paid into the balances.
+void BootstrapState::RegisterPurchaseService() {
+    using namespace Services;
+    auto& staticData = *_services.Single<IStaticDataProvider>();
+    auto& uiRoot = *_services.Single<TovaneUIManagement::IUIRootFactory>();
+    const PurchaseDatabase& products = staticData.PurchaseDatabase();
+
+    std::map<std::string, LocalTestStore::Listing> listings;
+    for (const GameProduct& product : products.AllProductsList()) {
+        const auto* listing = products.FindListing(product.Id());
+        double price = 0;
+        try {
+            price = listing ? std::stod(listing->Price) : 0;
+        } catch (const std::exception&) {
+            Engine::Log::Warning("test store: no price for " + product.Id() + " in " + PurchaseDatabase::ResourceName +
+                                 "; it sells for 0");
+        }
+        listings[product.Id()] = {listing ? listing->Title : product.Id(), price};
+    }
+    _storeSheets = std::make_unique<UI::LocalTestStoreSheetPresenter>(uiRoot);
+    _purchaseStore = std::make_unique<LocalTestStore>(_platform.Outside.Store, std::move(listings), _platform.Store, _runner);
+    _purchaseStore->SetSheet(_storeSheets.get());
+    if (auto* backKey = _backKeyListener.Get())
+        backKey->AddOverlay([sheets = _storeSheets.get()] { return sheets->IsPresenting(); });
+
+    _purchaseNotices = std::make_unique<UI::PurchaseNotices>(*_services.Single<TovaneUIManagement::IWindowsService>(),
+                                                             *_services.Single<TovaneUIManagement::ITouchLocker>(), _runner);
+    GameContext* context = &GameContext::Current();
+    PurchaseService::Dependencies dependencies{products,          _runner,
+                                               *_purchaseStore,   _platform.Store,
+                                               *_purchaseNotices, [context] { return context->EnteredGameScene(); }};
+    auto receiver = std::make_unique<RewardReceiver>(*_services.Single<IResourceCollectorFactory>());
+    auto& purchases = _services.RegisterSingle<IPurchaseService>(
+        std::make_shared<PurchaseService>(std::move(dependencies), std::move(receiver)));
+    purchases.Initialize();
+
+    // What the shop reads of the device.
+    _services.RegisterSingle<Shop::ShopDevice>(
+        std::make_shared<Shop::ShopDevice>(_platform.Clock, _platform.Random, _platform.Device));
 }
 
 void BootstrapState::Enter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
@@ -13,10 +14,24 @@ class AttributionService;
 class GameAnalyticsService;
 class IAnalyticsSink;
 class NullAnalyticsSink;
-}
+} // namespace Services
+namespace Services {
+class GameFactory;
+class IPurchaseNotices;
+class LocalTestStore;
+} // namespace Services
+namespace UI {
+class LocalAdScreenPresenter;
+class LocalTestStoreSheetPresenter;
+} // namespace UI
 namespace TovaneAds {
 class AdMediationSdk;
-}
+class AdmobAdsConfig;
+class AdmobAdsInitializer;
+class LocalAdNetwork;
+class MainThreadQueue;
+class IAdsLoadingUI;
+} // namespace TovaneAds
 namespace TovanePushNotifications {
 class PushNotificationsInitializer;
 class RecordingNotifications;
@@ -25,7 +40,7 @@ class IDeviceNotifications;
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
-}
+} // namespace TovaneUIManagement
 
 namespace Infrastructure {
 
@@ -52,6 +67,10 @@ public:
     const TovaneAds::AdMediationSdk& AdMediation() const { return *_adMediation; }
     const Services::AttributionService& Attribution() const { return *_attribution; }
     const Services::GameAnalyticsService& GameAnalytics() const { return *_gameAnalytics; }
+    TovaneAds::LocalAdNetwork& AdNetwork() const { return *_adNetwork; }
+    UI::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
+    Services::LocalTestStore& PurchaseStore() const { return *_purchaseStore; }
+    UI::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
     // The platform's sink, or one that records nothing when analytics are switched off.
     Services::IAnalyticsSink& AnalyticsSink() const { return *_analyticsSink; }
     const TovanePushNotifications::PushNotificationsInitializer& PushNotifications() const { return *_pushNotifications; }
@@ -61,6 +80,8 @@ public:
 private:
     void RegisterServices();
     void RegisterUIServices();
+    void RegisterAdServices();
+    void RegisterPurchaseService();
     void InitializeNotifications();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
@@ -82,6 +103,18 @@ private:
     std::unique_ptr<TovanePushNotifications::PushNotificationsInitializer> _pushNotifications;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
+    // The ad network's callbacks come through the queue: it outlives the network.
+    std::unique_ptr<TovaneAds::MainThreadQueue> _mainThread;
+    std::unique_ptr<UI::LocalAdScreenPresenter> _adScreens;
+    std::unique_ptr<TovaneAds::LocalAdNetwork> _adNetwork;
+    std::unique_ptr<TovaneAds::IAdsLoadingUI> _adsLoadingUI;
+    std::unique_ptr<TovaneAds::AdmobAdsConfig> _adsConfig;
+    std::unique_ptr<TovaneAds::AdmobAdsInitializer> _adsInitializer;
+    Engine::Connection _frameStarted;
+    std::unique_ptr<UI::LocalTestStoreSheetPresenter> _storeSheets;
+    std::unique_ptr<Services::LocalTestStore> _purchaseStore;
+    std::unique_ptr<Services::IPurchaseNotices> _purchaseNotices;
+    Services::GameFactory* _gameFactory = nullptr;
     Engine::Ref<TovaneUIManagement::EscapeButtonListener> _backKeyListener;
 };
 

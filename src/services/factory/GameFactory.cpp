@@ -47,6 +47,12 @@ Core::Item& GameFactory::Build(const Core::FacadeItemData& facade, Core::Cell& c
     if (auto* generator = object.GetComponent<Core::Generator>()) {
         Core::GeneratorProgress progress = facade.IsGenerator() ? facade.GeneratorProgress() : Core::GeneratorProgress();
         generator->Construct(board, progress, std::make_unique<Core::GeneratorEnergyPolicy>(_resources));
+        // Tapped without energy: the start-up lets the energy window answer.
+        generator->EnergyOut.Add(
+            [this] {
+                if (OnGeneratorEnergyOut) OnGeneratorEnergyOut();
+            },
+            generator->Life());
     }
     return *item;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "services/factory/IGameFactory.h"
 
 namespace Services {
@@ -13,6 +15,9 @@ public:
 
     Core::Item& CreateItem(const Core::ItemData& data, Core::Cell& cell, Core::Board& board) override;
     Core::Item& CreateItem(const Core::FacadeItemData& facade, Core::Cell& cell, Core::Board& board) override;
+
+    // A generator tapped without energy; set by the start-up (it opens the energy window).
+    std::function<void()> OnGeneratorEnergyOut;
 
 private:
     Core::Item& Build(const Core::FacadeItemData& facade, Core::Cell& cell, Core::Board& board);

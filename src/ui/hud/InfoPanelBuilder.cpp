@@ -1,5 +1,6 @@
 #include "ui/hud/InfoPanelBuilder.h"
 
+#include "ads/IRewardedAdService.h"
 #include "core/info/InfoPanelController.h"
 #include "core/info/InfoPanelItem.h"
 #include "core/info/InfoPanelRechargeGenerator.h"
@@ -16,8 +17,11 @@
 #include "localization/UILocalization.h"
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
+#include "ui/shop/ShopButtons.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/ShopOpenReason.h"
+#include "ui/windows/WindowShop.h"
 #include "ui_management/IWindowsService.h"
 
 #include <stdexcept>
@@ -35,6 +39,11 @@ constexpr float TextWidth = 520;
 constexpr Engine::Vector2 ButtonPosition{710, 7};
 constexpr Engine::Vector2 ButtonSize{310, 120};
 constexpr float InfoButtonSize = 72;
+// The recharge panel has two buttons: for an advertisement, then for crystals.
+constexpr float RechargeTextWidth = 370;
+constexpr Engine::Vector2 AdButtonPosition{552, 7};
+constexpr Engine::Vector2 CrystalsButtonPosition{796, 7};
+constexpr Engine::Vector2 RechargeButtonSize{224, 120};
 
 Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -58,8 +67,8 @@ Core::ItemInfoImage& Picture(Engine::GameObject& panel) {
 }
 
 Engine::Text& Line(const std::string& name, Engine::GameObject& panel, float top, float height, const std::string& font,
-                   float size) {
-    Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {TextWidth, height});
+                   float size, float width = TextWidth) {
+    Engine::RectTransform& box = Widgets::Box(name, panel, {TextLeft, top}, {width, height});
     Engine::Text& text = Widgets::AddText(box.GetGameObject(), "", font, size, Palette::TextDark);
     text.Alignment = Engine::TextAnchor::MiddleLeft;
     return text;
@@ -89,13 +98,26 @@ Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
 Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) {
     Engine::GameObject& panel = Stretched("RechargePanel", plate);
     Core::ItemInfoImage& picture = Picture(panel);
-    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
-    Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32);
-    Engine::Button& button = Widgets::OrangeButton("recharge-crystals", panel, ButtonPosition, ButtonSize, "");
+    Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54, RechargeTextWidth);
+    name.Wrap = false;
+    name.MinFontSize = 36;
+    Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32, RechargeTextWidth);
+    Engine::Button& ad = Widgets::LocalizeLabel(
+        Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", ""),
+        LocalizeService::TextKeys::ShopFree);
+    Engine::Button& button = Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize,
+                                                         "UI/Icons/crystals", "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
-    recharge.Construct(button, ButtonLabel(button));
+    auto* windows = Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>();
+    recharge.Construct(button, ButtonLabel(button), [windows] {
+        if (windows) windows->OpenInHigherLayer<WindowShop>(ShopOpenReason::Crystals);
+    });
     auto& rechargePanel = panel.AddComponent<Core::InfoPanelRechargeGenerator>();
     rechargePanel.Construct(picture, name, timeLeft, recharge);
+    Core::InfoPanelRechargeGenerator::ShowRewardedAd showAd;
+    if (auto* ads = Infrastructure::GameContext::Current().Services().Single<TovaneAds::IRewardedAdService>())
+        showAd = [ads](std::function<void()> onRewarded) { ads->Show(std::move(onRewarded)); };
+    rechargePanel.ConstructAdButton(ad, ad.GetGameObject().Find("Icon"), std::move(showAd));
     return rechargePanel;
 }
 

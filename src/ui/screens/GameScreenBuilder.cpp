@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/script/ScriptTarget.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +20,10 @@
 #include "services/progress/IPersistantProgressService.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
+#include "ui/buttons/ButtonOpenEnergyWindow.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <optional>
 #include <stdexcept>
@@ -116,7 +119,11 @@ EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const
     barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
     auto& plate = barObject.AddComponent<Engine::Image>();
     plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
-    plate.RaycastTarget = false;
+    // Tapped, it opens the energy window.
+    plate.RaycastTarget = true;
+    auto& button = barObject.AddComponent<Engine::Button>();
+    PlayTapSoundOnClick::AddTo(button);
+    ButtonOpenEnergyWindow::AddTo(button);
 
     auto& icon = TopLeftRect("Icon", barObject, {6, 6}, {72, 72}).GetGameObject().AddComponent<Engine::Image>();
     icon.SetSprite("UI/Icons/energy");

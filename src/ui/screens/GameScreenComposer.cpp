@@ -1,9 +1,10 @@
 #include "ui/screens/GameScreenComposer.h"
 
+#include "core/backpack/BackpackView.h"
 #include "core/board/Board.h"
-#include "core/clouds/CloudsController.h"
 #include "core/characters/CharactersLevel.h"
 #include "core/characters/ZombieSpawner.h"
+#include "core/clouds/CloudsController.h"
 #include "core/info/InfoPanelController.h"
 #include "core/levels/LevelMediator.h"
 #include "core/tasks/TasksController.h"
@@ -11,7 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/BottomPanelBuilder.h"
+#include "ui/hud/BottomPanelController.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/hud/GiftButton.h"
 #include "ui/hud/InfoPanelBuilder.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/GameScreenBuilder.h"
@@ -61,6 +65,12 @@ const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& scre
     PlaceBoard(screen, board);
     _screen.Board = board.Board;
     _screen.Energy = board.Energy;
+
+    // Stored items come back right after the board, before anything counts the board.
+    BottomPanelBuilder::Parts bottom = BottomPanelBuilder::Build(screen, *board.Board);
+    _screen.Backpack = bottom.Backpack;
+    _screen.BottomPanel = bottom.Controller;
+    _screen.Gift = bottom.Gift;
 
     GameScreenOrders::Parts orders = GameScreenOrders::Build(screen, *board.Board);
     _screen.Tasks = orders.Tasks;

@@ -8,6 +8,7 @@ class IRandom;
 } // namespace Engine
 
 namespace Core {
+class BackpackView;
 class Board;
 class CharactersLevel;
 class CloudsController;
@@ -23,15 +24,17 @@ class IPersistantProgressService;
 
 namespace UI {
 
+class BottomPanelController;
 class EnergyTimer;
+class GiftButton;
 class LevelUpView;
 class UIScreenGame;
 
 // Fills every new game screen, in a fixed order: the board (started from the saved
-// progress), then the orders, player level and clouds around it, then the battle band and
-// the level flow (which starts the level), then the item info panel. Each part gets the
-// ones before it; the order also fixes the random draws of a seeded run and which part is
-// drawn over which. While the composer lives it fills each game screen as it opens.
+// progress) and the backpack strip with the bottom band, then the orders, player level and clouds around it, then the battle band
+// and the level flow (which starts the level), then the item info panel. Each part gets the ones before it; the order also fixes
+// the random draws of a seeded run and which part is drawn over which. While the composer lives it fills each game screen as it
+// opens.
 class GameScreenComposer {
 public:
     // What the game screen last filled holds; each turns empty when that screen goes.
@@ -45,6 +48,9 @@ public:
         Engine::Ref<Core::ZombieSpawner> ZombieSpawner;
         Engine::Ref<Core::LevelMediator> Mediator;
         Engine::Ref<Core::InfoPanelController> Info;
+        Engine::Ref<Core::BackpackView> Backpack;
+        Engine::Ref<BottomPanelController> BottomPanel;
+        Engine::Ref<GiftButton> Gift;
     };
 
     // Needs the services of start-up registered and the progress loaded by the time a game

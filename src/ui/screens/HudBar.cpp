@@ -11,7 +11,9 @@
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
+#include "ui/buttons/ButtonOpenEnergyWindow.h"
 #include "ui/buttons/ButtonOpenSettingsWindow.h"
+#include "ui/buttons/ButtonOpenShopWindow.h"
 #include "ui/hud/BalanceView.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
@@ -45,6 +47,7 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
         parts.SettingsButton->GetGameObject().AddComponent<ActionButtons::ButtonOpenSettingsWindow>();
     BindBalances(root);
+    BindPlusButtons(root);
     return parts;
 }
 
@@ -73,6 +76,17 @@ void BindCounter(Engine::GameObject& bar, const char* counterName, const char* r
         counter->AddComponent<BalanceView>().Construct<TBalance>(resources, *text);
 }
 } // namespace
+
+// Each counter's plus leads to where more of it is had.
+void HudBar::BindPlusButtons(Engine::GameObject& bar) {
+    auto button = [&bar](const char* path) {
+        Engine::GameObject* object = bar.Find(path);
+        return object ? object->GetComponent<Engine::Button>() : nullptr;
+    };
+    if (auto* plus = button("EnergyCounter/energy-plus")) ButtonOpenEnergyWindow::AddTo(*plus);
+    if (auto* plus = button("BulletsCounter/bullets-plus")) ButtonOpenShopWindow::AddTo(*plus, ShopOpenReason::Bullets);
+    if (auto* plus = button("CrystalsCounter/crystals-plus")) ButtonOpenShopWindow::AddTo(*plus, ShopOpenReason::Crystals);
+}
 
 // The counters follow the balances and are where flying reward icons land.
 void HudBar::BindBalances(Engine::GameObject& bar) {

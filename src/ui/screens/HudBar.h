@@ -32,6 +32,7 @@ public:
 private:
     static void AddEnergyCountdown(Engine::GameObject& counter, float width);
     static void BindBalances(Engine::GameObject& bar);
+    static void BindPlusButtons(Engine::GameObject& bar);
 };
 
 } // namespace UI

@@ -53,12 +53,8 @@ void BuildInfoPanel(Engine::GameObject& root) {
 
 void BuildBottomStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("BottomStrip", root, 1780, 1920);
+    // Its backpack strip, gift and shop buttons come from BottomPanelBuilder.
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0, 0, 0, 0.45f));
-    Widgets::IconButton("backpack", band.GetGameObject(), {16, 12}, {116, 116}, "UI/Icons/backpack");
-    Widgets::Box("BackpackStrip", band.GetGameObject(), {144, 10}, {660, 120});
-    Engine::Button& gift = Widgets::IconButton("gift", band.GetGameObject(), {816, 12}, {116, 116}, "UI/Icons/gift");
-    gift.GetGameObject().SetActive(false);
-    Widgets::IconButton("shop", band.GetGameObject(), {948, 12}, {116, 116}, "UI/Icons/shop");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/windows/UIWindowWarning.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,8 +35,23 @@ UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::st
     case WarningType::SaveFailed: return {TextKeys::WarningSaveFailedTitle, TextKeys::WarningSaveFailed, {detail}};
     // What was mended is in the log; the player is told that the rest is kept.
     case WarningType::SaveRepaired: return {TextKeys::WarningSaveRepairedTitle, TextKeys::WarningSaveRepaired, {}};
+    case WarningType::NotEnoughCrystals: return {TextKeys::WarningNoCrystalsTitle, TextKeys::WarningNoCrystals, {}};
+    case WarningType::NotEnoughBullets: return {TextKeys::WarningNoBulletsTitle, TextKeys::WarningNoBullets, {}};
     }
     return {TextKeys::WarningTitle, TextKeys::WarningSaveRepaired, {}};
+}
+
+std::string UIWindowWarning::ScriptName(WarningType type) {
+    switch (type) {
+    case WarningType::NoInternet: return "warning-no-internet";
+    case WarningType::NoVideo: return "warning-no-video";
+    case WarningType::PurchaseFailed: return "warning-purchase-failed";
+    case WarningType::SaveFailed: return "warning-save-failed";
+    case WarningType::SaveRepaired: return "warning-save-repaired";
+    case WarningType::NotEnoughCrystals: return "warning-not-enough-crystals";
+    case WarningType::NotEnoughBullets: return "warning-not-enough-bullets";
+    }
+    return "warning";
 }
 
 Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
@@ -45,6 +61,7 @@ Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
     auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 30}, {width - 40, 360}).GetGameObject(), "", "Body",
                                      44, Palette::TextDark);
     message.Wrap = true;
+    message.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control);
     Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "");
     if (Engine::GameObject* label = ok.GetGameObject().Find("Label"))
         LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), LocalizeService::TextKeys::ButtonOk);
@@ -69,6 +86,8 @@ void UIWindowWarning::OnOpening(const WarningType& payload) {
     Texts texts = TextsFor(payload, detail);
     if (_titleText) LocalizeService::UILocalization::Set(*_titleText, texts.TitleKey);
     if (_messageText) LocalizeService::UILocalization::Set(*_messageText, texts.MessageKey, texts.Arguments);
+    if (auto* target = _messageText ? _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>() : nullptr)
+        target->Name = ScriptName(payload);
 }
 
 const std::string& UIWindowWarning::Title() const {

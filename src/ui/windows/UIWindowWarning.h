@@ -36,6 +36,9 @@ public:
     // `detail` completes the failed-save warning: the store's reason (its own words). The
     // window takes it from the save/load service when it opens.
     static Texts TextsFor(WarningType type, const std::string& detail);
+    // Scripts wait for the warning they expect by this name of its message:
+    // "warning-no-internet", "warning-no-video", "warning-purchase-failed", ...
+    static std::string ScriptName(WarningType type);
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
     // The save/load service of the current run gives the save warnings' reasons.

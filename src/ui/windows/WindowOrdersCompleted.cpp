@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/script/ScriptTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -188,8 +189,13 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
     // offered only when advertising is available.
     bool tutorial = IsTutorial();
     if (_parts.AdIcon) _parts.AdIcon->SetActive(!tutorial);
-    if (!tutorial && !_hooks.RewardedAd && _parts.CompleteRewardedButton)
-        _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+    if (!tutorial && _parts.CompleteRewardedButton) {
+        if (!_hooks.RewardedAd)
+            _parts.CompleteRewardedButton->GetGameObject().SetActive(false);
+        else
+            _parts.CompleteRewardedButton->GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named,
+                                                                                              AdButtonName);
+    }
     if (_parts.CompleteLowerButton) {
         _parts.CompleteLowerButton->SetInteractable(!tutorial);
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
@@ -206,8 +212,13 @@ void WindowOrdersCompleted::OnAdditionalRewardClick() {
     }
     if (!_hooks.RewardedAd) return;
     Engine::Ref<WindowOrdersCompleted> self(this);
-    _hooks.RewardedAd([self] {
-        if (self) self->Collect();
+    Services::IResourceCollectorFactory* collectors = &_collectors;
+    _hooks.RewardedAd([self, collectors] {
+        if (self)
+            self->Collect();
+        else
+            // Watched to the end after the window went: the bullets are still the player's.
+            collectors->Create("ammunition")->GiveReward(RewardBulletsForAd);
     });
 }
 

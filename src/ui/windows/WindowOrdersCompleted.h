@@ -41,6 +41,10 @@ public:
     static constexpr int RewardBulletsForAd = 100;
     static constexpr const char* DisableTrigger = "Disable";
 
+    // Scripts tap the extra bullets by this name on levels after the first, where they
+    // cost an advertisement ("claim" on the first level, where they are free).
+    static constexpr const char* AdButtonName = "bullets-ad";
+
     using RewardedAdHook = std::function<void(std::function<void()> onRewarded)>;
 
     // Of the current run. Raised once the window has closed and the level map is shown.

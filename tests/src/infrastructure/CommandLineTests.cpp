@@ -52,11 +52,8 @@ TEST(CommandLine, ClockReadsLocalTimeAsSecondsSince1970) {
         double seconds;
     };
     const Case cases[] = {
-        {"1970-01-01T00:00:00", 0},
-        {"2030-06-01T08:00:00", 1906531200},
-        {"2024-02-29T12:34:56", 1709210096},
-        {"2000-12-31T23:59:59", 978307199},
-        {"9999-12-31T23:59:59", 253402300799},
+        {"1970-01-01T00:00:00", 0},         {"2030-06-01T08:00:00", 1906531200},   {"2024-02-29T12:34:56", 1709210096},
+        {"2000-12-31T23:59:59", 978307199}, {"9999-12-31T23:59:59", 253402300799},
     };
     for (const Case& c : cases) {
         auto parsed = CommandLine::ParseClock(c.text);
@@ -82,9 +79,10 @@ TEST(CommandLine, ClockSetsTheStartOfAHeadlessRunOnly) {
     EXPECT_FALSE(none.Options->ClockStart) << "the machine's time at start";
     EXPECT_FALSE(none.Options->ListTargets);
 
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--headless", "--clock"}, {"--headless", "--clock", "tomorrow"}, {"--headless", "--clock", "2030-02-30T00:00:00"},
-             {"--clock", "2030-06-01T08:00:00"}}) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{"--headless", "--clock"},
+                                                                               {"--headless", "--clock", "tomorrow"},
+                                                                               {"--headless", "--clock", "2030-02-30T00:00:00"},
+                                                                               {"--clock", "2030-06-01T08:00:00"}}) {
         auto result = ParseArgs(args);
         EXPECT_FALSE(result.Options) << args.back();
         EXPECT_EQ(result.ExitCode, 1) << args.back();
@@ -126,10 +124,16 @@ TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {
 }
 
 TEST(CommandLine, WindowSizeThatIsNoSizeStopsTheRun) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--window-size"}, {"--window-size", ""}, {"--window-size", "540"}, {"--window-size", "540x"},
-             {"--window-size", "x960"}, {"--window-size", "540x960x2"}, {"--window-size", "-540x960"},
-             {"--window-size", "8x8"}, {"--window-size", "540X960"}, {"--window-size", "100000x960"}}) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{"--window-size"},
+                                                                               {"--window-size", ""},
+                                                                               {"--window-size", "540"},
+                                                                               {"--window-size", "540x"},
+                                                                               {"--window-size", "x960"},
+                                                                               {"--window-size", "540x960x2"},
+                                                                               {"--window-size", "-540x960"},
+                                                                               {"--window-size", "8x8"},
+                                                                               {"--window-size", "540X960"},
+                                                                               {"--window-size", "100000x960"}}) {
         auto result = ParseArgs(args);
         EXPECT_FALSE(result.Options) << args.back();
         EXPECT_EQ(result.ExitCode, 1) << args.back();
@@ -145,6 +149,52 @@ TEST(CommandLine, OfflineIsOffUnlessAsked) {
     ASSERT_TRUE(offline.Options);
     EXPECT_TRUE(offline.Options->Offline);
     EXPECT_NE(ParseArgs({"--help"}).Output.find("--offline"), std::string::npos);
+    auto online = ParseArgs({"--headless", "--online"});
+    ASSERT_TRUE(online.Options);
+    EXPECT_TRUE(online.Options->Online);
+    auto both = ParseArgs({"--headless", "--online", "--offline"});
+    EXPECT_FALSE(both.Options);
+    EXPECT_EQ(both.ExitCode, 1);
+}
+
+TEST(CommandLine, TheStandInsBehaveAsAsked) {
+    auto none = ParseArgs({"--headless"});
+    ASSERT_TRUE(none.Options);
+    EXPECT_EQ(none.Options->Outside.Ads.Fill, TovaneAds::LocalAdFill::Ok);
+    EXPECT_TRUE(none.Options->Outside.Ads.WorkerThread) << "the desktop calls back from a worker thread by default";
+    EXPECT_EQ(none.Options->Outside.Store, Services::LocalTestStoreMode::Ok);
+
+    const std::pair<const char*, TovaneAds::LocalAdFill> ads[] = {
+        {"ok", TovaneAds::LocalAdFill::Ok}, {"slow", TovaneAds::LocalAdFill::Slow}, {"fail", TovaneAds::LocalAdFill::Fail}};
+    for (const auto& [text, fill] : ads) {
+        auto parsed = ParseArgs({"--ads", text});
+        ASSERT_TRUE(parsed.Options) << text;
+        EXPECT_EQ(parsed.Options->Outside.Ads.Fill, fill) << text;
+    }
+    const std::pair<const char*, Services::LocalTestStoreMode> stores[] = {{"ok", Services::LocalTestStoreMode::Ok},
+                                                                           {"fail", Services::LocalTestStoreMode::Fail},
+                                                                           {"cancel", Services::LocalTestStoreMode::Cancel}};
+    for (const auto& [text, mode] : stores) {
+        auto parsed = ParseArgs({"--store", text});
+        ASSERT_TRUE(parsed.Options) << text;
+        EXPECT_EQ(parsed.Options->Outside.Store, mode) << text;
+    }
+    auto single = ParseArgs({"--single-thread"});
+    ASSERT_TRUE(single.Options);
+    EXPECT_FALSE(single.Options->Outside.Ads.WorkerThread);
+}
+
+TEST(CommandLine, AStandInModeThatIsNoneOfItsWordsStopsTheRun) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ads", "maybe"}, {"--ads"}, {"--store", "OK"}, {"--store"}}) {
+        auto parsed = ParseArgs(args);
+        EXPECT_FALSE(parsed.Options) << args[0];
+        EXPECT_EQ(parsed.ExitCode, 1) << args[0];
+        EXPECT_NE(parsed.Output.find(args[0]), std::string::npos) << "the message names the switch";
+    }
+    std::string help = ParseArgs({"--help"}).Output;
+    for (const char* option : {"--ads MODE", "--store MODE", "--single-thread"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, AnalyticsAreOnUnlessSwitchedOffAndTheLanguageIsTakenAsGiven) {

@@ -1,4 +1,6 @@
+#include "core/backpack/BackpackView.h"
 #include "core/tasks/TasksController.h"
+#include "data/items/ItemDataExtension.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
@@ -17,16 +19,20 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "localization/ILocalizationService.h"
 #include "localization/UILocalization.h"
+#include "shop/PurchaseResult.h"
 #include "ui/screens/UIScreenLevelMap.h"
-#include "data/items/ItemDataExtension.h"
+#include "ui/windows/UIWindowPurchaseResult.h"
 #include "ui/windows/UIWindowWarning.h"
+#include "ui/windows/WindowBackpack.h"
 #include "ui/windows/WindowCharactersInfo.h"
+#include "ui/windows/WindowEnergyOut.h"
 #include "ui/windows/WindowExit.h"
 #include "ui/windows/WindowItemInfo.h"
-#include "ui/windows/WindowOrders.h"
-#include "ui/windows/WindowSettings.h"
 #include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrders.h"
 #include "ui/windows/WindowOrdersCompleted.h"
+#include "ui/windows/WindowSettings.h"
+#include "ui/windows/WindowShop.h"
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 
@@ -97,14 +103,14 @@ protected:
             for (const auto& root : scene->Roots()) CollectTexts(*root, texts);
         EXPECT_FALSE(texts.empty()) << where;
         for (Engine::Text* text : texts) {
-            EXPECT_TRUE(renderer->GetRenderer().TextFits(*text))
-                << where << ": \"" << text->String() << "\" does not fit " << PathOf(text->GetGameObject());
-            // Words come from keys; numbers and signs are the game's own.
+            // Words come from keys and differ by language; numbers and signs are the game's own.
             bool words = std::any_of(text->String().begin(), text->String().end(),
                                      [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80); });
-            if (words && text->GetColor().a > 0)
-                EXPECT_NE(text->GetGameObject().GetComponent<LocalizeService::UILocalization>(), nullptr)
-                    << where << ": \"" << text->String() << "\" is not a text by key, at " << PathOf(text->GetGameObject());
+            if (!words || text->GetColor().a <= 0) continue;
+            EXPECT_TRUE(renderer->GetRenderer().TextFits(*text))
+                << where << ": \"" << text->String() << "\" does not fit " << PathOf(text->GetGameObject());
+            EXPECT_NE(text->GetGameObject().GetComponent<LocalizeService::UILocalization>(), nullptr)
+                << where << ": \"" << text->String() << "\" is not a text by key, at " << PathOf(text->GetGameObject());
         }
     }
 
@@ -147,12 +153,27 @@ TEST_P(TextsFit, OnTheGameScreenTheMapAndEveryWindow) {
         ExpectTextsFit(std::string("item window ") + item);
         CloseWindow();
     }
+    Windows().OpenInCurrentLayer<UI::WindowShop>(UI::ShopOpenReason::None);
+    ExpectTextsFit("shop window");
+    CloseWindow();
+    Windows().OpenInCurrentLayer<UI::WindowEnergyOut>();
+    ExpectTextsFit("energy window");
+    CloseWindow();
+    Windows().OpenInCurrentLayer<UI::WindowBackpack>(state->GameScreen().Backpack);
+    ExpectTextsFit("backpack window");
+    CloseWindow();
+    for (auto result : {Shop::PurchaseResultType::Success, Shop::PurchaseResultType::Restore}) {
+        Windows().OpenInCurrentLayer<UI::UIWindowPurchaseResult>(Shop::PurchaseResult("gems_small", result));
+        ExpectTextsFit("purchase window " + std::to_string(static_cast<int>(result)));
+        CloseWindow();
+    }
     Windows().OpenInCurrentLayer<UI::WindowExit>();
     ExpectTextsFit("exit window");
     CloseWindow();
 
-    for (UI::WarningType type : {UI::WarningType::NoInternet, UI::WarningType::NoVideo, UI::WarningType::PurchaseFailed,
-                                 UI::WarningType::SaveFailed, UI::WarningType::SaveRepaired}) {
+    for (UI::WarningType type :
+         {UI::WarningType::NoInternet, UI::WarningType::NoVideo, UI::WarningType::PurchaseFailed, UI::WarningType::SaveFailed,
+          UI::WarningType::SaveRepaired, UI::WarningType::NotEnoughCrystals, UI::WarningType::NotEnoughBullets}) {
         Windows().OpenInCurrentLayer<UI::UIWindowWarning>(type);
         ExpectTextsFit("warning " + std::to_string(static_cast<int>(type)));
         CloseWindow();

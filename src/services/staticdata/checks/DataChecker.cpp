@@ -118,6 +118,11 @@ void DataChecker::CheckLocalization() {
                 keys.push_back({TextKeys::CharacterDescriptionPrefix + name, usedBy});
                 keys.push_back({TextKeys::CharacterDescriptionPrefix + name + TextKeys::CharacterNameSuffix, usedBy});
             }
+    // The shop shows each store product by its title.
+    if (v._productTable)
+        for (int row = 1; row < v._productTable->Height(); ++row)
+            if (std::string id = v._productTable->Text(0, row); !id.empty())
+                keys.push_back({id + TextKeys::ProductTitleSuffix, "PurchaseConfigs.csv row " + std::to_string(row)});
     for (const LocalizationChecker::Problem& problem : LocalizationChecker::Check(v._loader, keys))
         v._problems.push_back({problem.FileName, problem.Row, DataProblem::NoPosition, problem.Line, problem.Text});
 }

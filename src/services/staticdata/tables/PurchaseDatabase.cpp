@@ -25,6 +25,7 @@ PurchaseDatabase::PurchaseDatabase(const TableReader& table) {
         auto [it, added] = rowOf.emplace(id, row);
         if (!added) table.Fail(IdColumn, row, "\"" + id + "\" already has row " + std::to_string(it->second));
         _products.emplace_back(std::move(id), std::move(rewards));
+        _listings.push_back({table.Text(TitleColumn, row), table.Text(PriceColumn, row)});
     }
 }
 
@@ -33,6 +34,12 @@ const GameProduct& PurchaseDatabase::GetProduct(std::string_view id) const {
         if (product.Id() == id) return product;
     }
     throw std::out_of_range("id");
+}
+
+const PurchaseDatabase::Listing* PurchaseDatabase::FindListing(std::string_view id) const {
+    for (std::size_t i = 0; i < _products.size(); ++i)
+        if (_products[i].Id() == id) return &_listings[i];
+    return nullptr;
 }
 
 } // namespace Services

@@ -76,6 +76,8 @@ protected:
     }
 
     Engine::MemoryKeyValueStore store;
+    // The store the session runs on; a test may hand it another one.
+    virtual Engine::IKeyValueStore& Store() { return store; }
     Engine::ManualClock clock{StartTime};
     Engine::StdRandom random{7};
     Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
@@ -87,7 +89,7 @@ protected:
     void Start() {
         session.reset();
         session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
-                                                                Infrastructure::Platform{store, clock, random, device});
+                                                                Infrastructure::Platform{Store(), clock, random, device});
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
         // A returning player starts on the level map; the board is on the game screen.
         GetBoard();
@@ -106,7 +108,7 @@ protected:
 
     // Starts from a saved game state written as the given record.
     void StartWith(const Data::GameStateProgress& state) {
-        store.SetString("GameStateProgress", Engine::ToJson(state));
+        Store().SetString("GameStateProgress", Engine::ToJson(state));
         Start();
     }
 
@@ -126,8 +128,8 @@ protected:
     Services::IPersistantProgressService& Progress() {
         return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
-    std::string SavedGameState() { return store.GetString("GameStateProgress"); }
-    std::string SavedResources() { return store.GetString("ProgressResources"); }
+    std::string SavedGameState() { return Store().GetString("GameStateProgress"); }
+    std::string SavedResources() { return Store().GetString("ProgressResources"); }
     Data::GameStateProgress SavedGameStateRecord() { return Engine::FromJson<Data::GameStateProgress>(SavedGameState()); }
 
     void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { session->App().Backend().Inject({type, point}); }

@@ -131,6 +131,10 @@ TEST_F(BoardSession, AThrowingHandlerIsDroppedAndTheSaveStaysAsItWas) {
     EXPECT_EQ(SavedResources(), balances) << "the half-done change never reached the save";
     EXPECT_EQ(SavedGameState(), gameState);
 
+    // The shop the button opened before the planted handler threw goes with the back key.
+    session->RunFrames(40);
+    session->App().Backend().Inject({Engine::InputEvent::Type::Back, {}});
+    session->RunFrames(40);
     TapCell(0, 1);
     TapCell(0, 1);
     EXPECT_EQ(IdAt(1, 1), "weapon_1") << "the game goes on";

@@ -8,15 +8,19 @@
 #include "core/info/SellItemForBulletsButton.h"
 #include "core/movement/ItemSelection.h"
 #include "core/movement/ItemsSelectionController.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/registry/GameContext.h"
 #include "localization/LocalizationService.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
 #include "ui/hud/InfoPanelBuilder.h"
+#include "ui/windows/WindowShop.h"
+#include "ui_management/IWindowsService.h"
 
 #include <map>
 #include <utility>
@@ -233,7 +237,7 @@ TEST_F(InfoPanel, RechargingForCrystalsTakesThePriceOnce) {
     ASSERT_TRUE(ShowsRecharge());
     EXPECT_EQ(RechargePanel().TimeLeft().String(), "Ready in 4:00");
     Core::RechargeGeneratorButton& recharge = RechargePanel().RechargeButton();
-    EXPECT_EQ(Label(recharge), "Recharge 3");
+    EXPECT_EQ(Label(recharge), "3");
     EXPECT_TRUE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
 
     TapObject(recharge.GetGameObject());
@@ -248,18 +252,47 @@ TEST_F(InfoPanel, RechargingForCrystalsTakesThePriceOnce) {
     EXPECT_EQ(Crystals(), 0);
 }
 
-TEST_F(InfoPanel, TooFewCrystalsRechargeNothing) {
+// Too few crystals take nothing and lead to the shop's crystal packs instead.
+TEST_F(InfoPanel, TooFewCrystalsRechargeNothingAndOpenTheShopAtTheCrystals) {
     SetBalances(50, 2);
     StartWith(Level1({{{0, 1}, "weapon_g_1"}}, {Core::CellGeneratorData({0, 1}, {12, StartTime})}));
     TapCell(0, 1);
     ASSERT_TRUE(ShowsRecharge());
     Core::RechargeGeneratorButton& recharge = RechargePanel().RechargeButton();
-    EXPECT_FALSE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
+    EXPECT_TRUE(recharge.GetGameObject().GetComponent<Engine::Button>()->Interactable());
     TapObject(recharge.GetGameObject());
-    EXPECT_FALSE(recharge.Execute());
+    auto* shop = dynamic_cast<UI::WindowShop*>(
+        Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>()->TopmostWindow());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Reason(), UI::ShopOpenReason::Crystals);
     EXPECT_EQ(Crystals(), 2);
+    EXPECT_EQ(SavedBalances().Crystals, 2);
     EXPECT_TRUE(GeneratorAt(0, 1).NeedRecharge());
     EXPECT_TRUE(ShowsRecharge());
+}
+
+// For an advertisement: nothing until it was watched to the end, then the generator
+// recharges and shows as an item again; no crystals needed.
+TEST_F(InfoPanel, RechargingForAnAdvertisementWaitsForTheWholeAd) {
+    SetBalances(50, 0);
+    StartWith(Level1({{{0, 1}, "weapon_g_1"}}, {Core::CellGeneratorData({0, 1}, {12, StartTime})}));
+    TapCell(0, 1);
+    ASSERT_TRUE(ShowsRecharge());
+    Engine::Button* ad = RechargePanel().AdButton();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(ad->GetGameObject().ActiveInHierarchy());
+    TapObject(ad->GetGameObject());
+    RunSeconds(3);
+    EXPECT_TRUE(GeneratorAt(0, 1).NeedRecharge()) << "the ad is still playing";
+    EXPECT_FALSE(Engine::ScriptTargets::Find(session->App().GetWorld(), "ad-close"));
+    RunSeconds(2.2);
+    auto close = Engine::ScriptTargets::Find(session->App().GetWorld(), "ad-close");
+    ASSERT_TRUE(close);
+    TapObject(*close->object);
+    RunSeconds(0.2);
+    EXPECT_FALSE(GeneratorAt(0, 1).NeedRecharge());
+    EXPECT_TRUE(ShowsItem());
+    EXPECT_EQ(Crystals(), 0);
 }
 
 TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
