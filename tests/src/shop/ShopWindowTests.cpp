@@ -113,7 +113,7 @@ TEST_F(ShopWindow, AnOfferBoughtForBulletsLandsOnTheBoard) {
     EXPECT_EQ(Bullets(), 50 - price);
     EXPECT_EQ(SavedBalances().Bullets, 50 - price);
     EXPECT_EQ(offer.AmountText(), "4 left");
-    EXPECT_EQ(offer.State(), Shop::ItemForSale::BoughtText);
+    EXPECT_EQ(offer.State(), "Bought!");
     EXPECT_EQ(SavedShop().ItemsForSellContainer.GetByIndex(0).Amount(), 4);
     EXPECT_EQ(Board().Items().size(), items + 1);
     EXPECT_EQ(events, 1);

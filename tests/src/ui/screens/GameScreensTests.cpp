@@ -172,8 +172,8 @@ TEST_F(GameScreens, TheMapsRoadScrollsWithTheButtonsAndRunsUnderEachOfThem) {
 TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
     Start();
     std::set<std::string> game = ListedTargets();
-    for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "backpack-window",
-                             "shop"})
+    for (const char* name :
+         {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "backpack-window", "shop"})
         EXPECT_EQ(game.count(name), 1u) << name;
     EXPECT_EQ(game.count("gift"), 0u) << "hidden while the gift box is empty";
     EXPECT_TRUE(Engine::ScriptTargets::Find(session->App().GetWorld(), "energy")) << "the energy bar";
