@@ -13,6 +13,9 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "infrastructure/CommandLine.h"
 #include "infrastructure/GameSession.h"
+#include "push_notifications/DesktopNotifications.h"
+#include "push_notifications/RecordingNotifications.h"
+#include "services/analytics/JsonLinesAnalyticsSink.h"
 #include "ui/tutorials/TutorialOptions.h"
 
 #include <SDL.h>
@@ -95,7 +98,20 @@ int Run(const Infrastructure::LaunchOptions& options) {
     Infrastructure::StandIns outside = options.Outside;
     // Simulated time: the ad network keeps step with the frames, so scripted runs repeat.
     outside.Ads.Lockstep = options.Headless;
-    Infrastructure::Platform platform{store, clock, random, device, outside};
+    device.SetLanguage(options.Language);
+    // Analytics events are kept beside the save, as JSON lines a person can read.
+    std::unique_ptr<Services::JsonLinesAnalyticsSink> analytics;
+    if (options.Analytics) analytics = std::make_unique<Services::JsonLinesAnalyticsSink>(dataDir / "analytics.jsonl");
+    // Headless, notifications are written down beside the save; in a window the desktop shows them.
+    std::unique_ptr<TovanePushNotifications::IDeviceNotifications> notifications;
+    if (options.Headless) {
+        notifications = std::make_unique<TovanePushNotifications::RecordingNotifications>(dataDir / "notifications.jsonl");
+    } else {
+        notifications = std::make_unique<TovanePushNotifications::DesktopNotifications>(
+            TovanePushNotifications::DesktopNotifications::SystemPresenter(),
+            Engine::Resources::FindPath("UI/Icons/level_star").value_or(""));
+    }
+    Infrastructure::Platform platform{store, clock, random, device, outside, analytics.get(), notifications.get()};
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -10,6 +11,8 @@ public:
     virtual ~IDeviceInfo() = default;
     // English name of the system language ("English", "German", ...).
     virtual std::string SystemLanguage() const = 0;
+    // English names of the languages the user prefers, most preferred first; never empty.
+    virtual std::vector<std::string> PreferredLanguages() const { return {SystemLanguage()}; }
     virtual std::string DeviceUniqueIdentifier() const = 0;
     virtual bool IsInternetReachable() const = 0;
     // The product's name as the player sees it ("Dustlantern").

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -28,12 +29,29 @@ std::string SystemDeviceInfo::LanguageFromLocale(const std::string& locale) {
     return it == names.end() ? "English" : it->second;
 }
 
-std::string SystemDeviceInfo::SystemLanguage() const {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value && std::string(value) != "C" && std::string(value) != "POSIX") return LanguageFromLocale(value);
+std::string SystemDeviceInfo::SystemLanguage() const { return PreferredLanguages().front(); }
+
+std::vector<std::string> SystemDeviceInfo::PreferredLanguages() const {
+    if (!_language.empty()) return {_language};
+    std::vector<std::string> languages;
+    auto add = [&](const std::string& language) {
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) languages.push_back(language);
+    };
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (SDL_Locale* locale = locales; locale->language; ++locale) add(LanguageFromLocale(locale->language));
+        SDL_free(locales);
     }
-    return "English";
+    if (languages.empty()) {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(variable);
+            if (value && *value && std::string(value) != "C" && std::string(value) != "POSIX") {
+                add(LanguageFromLocale(value));
+                break;
+            }
+        }
+    }
+    if (languages.empty()) languages.push_back("English");
+    return languages;
 }
 
 std::string SystemDeviceInfo::DeviceUniqueIdentifier() const {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// The desktop the game runs on: locale from the environment, an identifier
+// The desktop the game runs on: languages from SDL's preferred locales (the environment's
+// locale when SDL has none), an identifier
 // derived from the machine id, links opened with the desktop's opener, reachability
 // read from the routing table.
 class SystemDeviceInfo final : public IDeviceInfo {
@@ -15,7 +16,11 @@ public:
     // An empty name reads as the identifier.
     SystemDeviceInfo(std::string version, std::string identifier, std::string name = {});
 
+    // The most preferred of PreferredLanguages().
     std::string SystemLanguage() const override;
+    std::vector<std::string> PreferredLanguages() const override;
+    // Stands in for the system's languages (a run that shows another language); empty: the system's.
+    void SetLanguage(std::string language) { _language = std::move(language); }
     std::string DeviceUniqueIdentifier() const override;
     // A usable default route in the system's routing table; always false once forced offline.
     bool IsInternetReachable() const override;
@@ -41,6 +46,7 @@ private:
     bool _recordUrls = false;
     std::vector<std::string> _recordedUrls;
     bool _forcedOffline = false;
+    std::string _language;
     bool _forcedOnline = false;
 };
 

@@ -691,24 +691,52 @@ int Renderer::FitFontSize(const Text& text, const std::string& fontPath, int pix
     int size = pixelSize;
     for (; size > minimum; size = std::max(minimum, size * 9 / 10)) {
         TTF_Font* font = Font(fontPath, size, 0);
-        if (!font) break;
-        int w = 0, h = 0;
-        if (wrapPixels > 0) {
-            TTF_MeasureUTF8(font, text.String().c_str(), wrapPixels, &w, nullptr);
-            // A wrapped text fits when all its lines fit the height.
-            SDL_Surface* s =
-                TTF_RenderUTF8_Blended_Wrapped(font, text.String().c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
-            h = s ? s->h : 0;
-            w = s ? s->w : 0;
-            if (s) SDL_FreeSurface(s);
-        } else {
-            TTF_SizeUTF8(font, text.String().c_str(), &w, &h);
-        }
-        if (w <= box.x && h <= box.y) break;
+        if (!font || FitsAt(text.String(), font, wrapPixels, box)) break;
     }
     if (_fittedSizes.size() > 4096) _fittedSizes.clear();
     _fittedSizes[key] = size;
     return size;
+}
+
+bool Renderer::FitsAt(const std::string& text, TTF_Font* font, int wrapPixels, Vector2 box) {
+    int w = 0, h = 0;
+    if (wrapPixels > 0) {
+        // A line breaks only between words: a word wider than a line would be cut in two.
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find_first_of(" \n", start);
+            if (end == std::string::npos) end = text.size();
+            if (end > start) {
+                int wordWidth = 0;
+                TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &wordWidth, nullptr);
+                if (wordWidth > wrapPixels) return false;
+            }
+            start = end + 1;
+        }
+        // A wrapped text fits when all its lines fit the height.
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+        h = s ? s->h : 0;
+        w = s ? s->w : 0;
+        if (s) SDL_FreeSurface(s);
+    } else {
+        TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    }
+    return w <= box.x && h <= box.y;
+}
+
+bool Renderer::TextFits(const Text& text) {
+    if (text.String().empty()) return true;
+    auto fontPath = FontLibrary::Resolve(text.Font);
+    if (!fontPath) return false;
+    const Rect local = text.Rect().LocalRect();
+    float scale = Screen::Scale();
+    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize * scale)), 1, 512);
+    int outline = text.TextOutline.enabled ? std::max(1, static_cast<int>(std::lround(text.TextOutline.width * scale))) : 0;
+    int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(local.width * scale)) - 2 * outline) : 0;
+    Vector2 box = local.Size() * scale;
+    if (text.MinFontSize > 0) pixelSize = FitFontSize(text, *fontPath, pixelSize, wrap, box);
+    TTF_Font* font = Font(*fontPath, pixelSize, 0);
+    return font && FitsAt(text.String(), font, wrap, box);
 }
 
 void Renderer::DrawText(Text& text, float alpha) {

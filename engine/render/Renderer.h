@@ -68,6 +68,10 @@ public:
     void DrawImage(Image& image, float alpha);
     void DrawText(Text& text, float alpha);
 
+    // True when the text, at the size it is drawn (shrunk as far as it may), fits its
+    // rectangle with no word wider than a line: nothing is cut off or broken mid-word.
+    bool TextFits(const Text& text);
+
     SDL_Renderer* Sdl() const { return _renderer; }
     std::size_t CachedTextCount() const { return _texts.size(); }
 
@@ -97,6 +101,8 @@ private:
     const TextEntry* RenderString(const std::string& fontPath, int pixelSize, int outline, int wrapPixels, int align,
                                   const std::string& text);
     int FitFontSize(const Text& text, const std::string& fontPath, int pixelSize, int wrapPixels, Vector2 boxPixels);
+    // The text at that size fits the box, every word within a line when it wraps.
+    bool FitsAt(const std::string& text, TTF_Font* font, int wrapPixels, Vector2 boxPixels);
     void DrawQuad(const TextureEntry& texture, const Rect* source, const Rect& local, const Transform& transform, Color color);
     void DrawRadial(const TextureEntry& texture, const Rect& source, const Rect& local, const Transform& transform, Color color,
                     float amount, int origin, bool clockwise);

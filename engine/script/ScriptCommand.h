@@ -18,7 +18,7 @@ struct ScriptCell {
 // named as a cell or as a target ("@settings") is looked up when the command runs, so
 // scripts survive layout changes.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitUntil, WaitUntilHand, FollowHand, Tap, Drag, Back, Screenshot, Quit };
+    enum class Kind { Wait, WaitUntil, WaitUntilHand, FollowHand, Tap, Drag, Back, FocusLost, FocusGained, Screenshot, Quit };
     Kind kind = Kind::Wait;
     // Wait and drag: how long; wait until: the most it waits.
     double seconds = 0;

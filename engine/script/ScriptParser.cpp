@@ -173,6 +173,10 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         } else if (verb == "key") {
             if (words.size() != 2 || words[1] != "back") fail("the only key is \"back\"");
             command.kind = ScriptCommand::Kind::Back;
+        } else if (verb == "focus") {
+            if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained"))
+                fail("focus takes \"lost\" (the game goes to the background) or \"gained\"");
+            command.kind = words[1] == "lost" ? ScriptCommand::Kind::FocusLost : ScriptCommand::Kind::FocusGained;
         } else if (verb == "screenshot") {
             std::string file = Trim(line.substr(verb.size()));
             if (file.empty()) fail("screenshot takes FILE");

@@ -105,7 +105,8 @@ void ScriptPlayer::OnFrameEnded() {
         if (_application.QuitRequested()) return;
         // Input commands take effect in the next frame; let it run before the next command.
         if (command.kind == ScriptCommand::Kind::Tap || command.kind == ScriptCommand::Kind::Drag ||
-            command.kind == ScriptCommand::Kind::FollowHand || command.kind == ScriptCommand::Kind::Back)
+            command.kind == ScriptCommand::Kind::FollowHand || command.kind == ScriptCommand::Kind::Back ||
+            command.kind == ScriptCommand::Kind::FocusLost || command.kind == ScriptCommand::Kind::FocusGained)
             return;
     }
     if (!_ended) {
@@ -169,6 +170,8 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
     case ScriptCommand::Kind::Tap: return Tap(command);
     case ScriptCommand::Kind::Drag: return Drag(command, elapsed);
     case ScriptCommand::Kind::Back: _application.Backend().Inject({InputEvent::Type::Back, {}}); return true;
+    case ScriptCommand::Kind::FocusLost: _application.Backend().Inject({InputEvent::Type::FocusLost, {}}); return true;
+    case ScriptCommand::Kind::FocusGained: _application.Backend().Inject({InputEvent::Type::FocusGained, {}}); return true;
     case ScriptCommand::Kind::Screenshot:
         if (!_application.Backend().SaveScreenshot(_application.GetWorld(), command.file))
             throw ScriptError(command.Where() + ": the screenshot \"" + command.file + "\" could not be written");

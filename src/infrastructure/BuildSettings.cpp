@@ -15,6 +15,13 @@ std::string Required(const Engine::Json& json, const char* key, const std::strin
     if (it == json.end() || !it->is_string()) throw std::runtime_error(resourceName + ": missing text setting \"" + key + "\"");
     return it->get<std::string>();
 }
+
+bool RequiredSwitch(const Engine::Json& json, const char* key, const std::string& resourceName) {
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_string() || (*it != "on" && *it != "off"))
+        throw std::runtime_error(resourceName + ": setting \"" + key + "\" must be \"on\" or \"off\"");
+    return *it == "on";
+}
 } // namespace
 
 BuildSettings BuildSettings::Parse(const std::string& text, const std::string& resourceName) {
@@ -28,6 +35,7 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& r
     settings.SupportEmail = Required(json, "SupportEmail", resourceName);
     settings.PrivacyPolicyUrl = Required(json, "PrivacyPolicyUrl", resourceName);
     settings.StoreLinkForm = Required(json, "StoreLinkForm", resourceName);
+    settings.AnalyticsEnabled = RequiredSwitch(json, "Analytics", resourceName);
     return settings;
 }
 

@@ -15,6 +15,8 @@ struct BuildSettings {
     std::string PrivacyPolicyUrl;
     // The store page: "{0}" stands for the application's identifier.
     std::string StoreLinkForm;
+    // Analytics events are recorded at all (the command line may still switch them off).
+    bool AnalyticsEnabled = true;
 
     // Throws std::runtime_error naming the resource and the key when it is missing or malformed.
     static BuildSettings Load();

@@ -49,6 +49,9 @@ std::string CommandLine::Usage() {
            "                      fail (the payment is declined) or cancel (the player backs out); default ok\n"
            "  --single-thread     run everything on the main thread: the local ad network calls back\n"
            "                      from the frame instead of from a worker thread of its own\n"
+           "  --analytics on|off  record analytics events in analytics.jsonl beside the save (default on)\n"
+           "  --language NAME     run as on a system set to NAME (English, German, Spanish, ...); a\n"
+           "                      language chosen in the settings still wins\n"
            "  --verbose           print diagnostic messages\n"
            "  --kill-at-frame N   (crash tests) die by SIGKILL in frame N before its save is committed,\n"
            "                      leaving what was committed in progress.db.committed\n"
@@ -144,6 +147,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (error != std::errc() || end != text.data() + text.size() || text.empty())
                 return fail("--seed needs a whole number from 0 to 4294967295, found \"" + text + "\"");
             options.Seed = seed;
+        } else if (arg == "--analytics") {
+            std::string text;
+            if (!value(text) || (text != "on" && text != "off"))
+                return fail("--analytics needs \"on\" or \"off\"" + (text.empty() ? std::string() : ", found \"" + text + "\""));
+            options.Analytics = text == "on";
+        } else if (arg == "--language") {
+            if (!value(options.Language) || options.Language.empty())
+                return fail("--language needs a language name such as German");
         } else if (arg == "--window-size") {
             std::string text;
             if (!value(text)) return fail("--window-size needs a size such as 540x960");

@@ -20,6 +20,8 @@ struct LaunchOptions {
     bool Online = false;  // the network counts as reachable whatever the system says
     // The local ad network and test store: --ads, --store, --single-thread.
     StandIns Outside;
+    bool Analytics = true;             // --analytics off: no analytics events recorded
+    std::string Language;              // stands in for the system's language; empty: the system's
     std::optional<std::uint32_t> Seed; // empty: a fresh seed each run
     // Where a headless run's wall clock starts, in seconds since 1970 of local time;
     // empty: the machine's time at start.

@@ -1,8 +1,8 @@
 #include "infrastructure/GameSession.h"
 
-#include "core/board/Board.h"
 #include "core/backpack/BackpackSceneCheck.h"
 #include "core/backpack/BackpackView.h"
+#include "core/board/Board.h"
 #include "core/board/BoardSceneCheck.h"
 #include "data/progress/GameStateProgress.h"
 #include "engine/json/Json.h"
@@ -11,6 +11,7 @@
 #include "infrastructure/GameBootstrapper.h"
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "services/analytics/IAnalyticsSink.h"
 
 #include <exception>
 
@@ -20,11 +21,26 @@ GameSession::GameSession(std::unique_ptr<Engine::IBackend> backend, Platform pla
     _application = std::make_unique<Engine::Application>(std::move(backend), &_platform.Store, FirstSceneName);
     // The game scene's content is built by the screens when they open.
     _application->GetWorld().RegisterScene(GameSceneName, [](Engine::Scene&) {});
+    // Analytics are written with the store's commit: after every frame and when the
+    // game goes to the background.
+    _frameEnded = _application->FrameEnded.Subscribe([this] { FlushAnalytics(); });
+    _focusChanged = _application->FocusChanged.Subscribe([this](bool focus) {
+        if (!focus) FlushAnalytics();
+    });
     Engine::GameObject& entry = Engine::GameObject::Create("GameBootstrapper");
     entry.AddComponent<GameBootstrapper>(_platform);
 }
 
-GameSession::~GameSession() { _application.reset(); }
+GameSession::~GameSession() {
+    _frameEnded.Disconnect();
+    _focusChanged.Disconnect();
+    _application.reset();
+    FlushAnalytics();
+}
+
+void GameSession::FlushAnalytics() {
+    if (_platform.Analytics) _platform.Analytics->Flush();
+}
 
 void GameSession::RunFrames(long long frames) { _application->Run(_application->FramesRun() + frames); }
 
@@ -49,7 +65,8 @@ std::string GameSession::BoardDisagreement() const {
         return std::string("the saved game state cannot be read: ") + error.what();
     }
     std::string problem = Core::BoardSceneCheck::Disagreement(*board, saved.BoardState);
-    if (problem.empty() && screen->Backpack) problem = Core::BackpackSceneCheck::Disagreement(*screen->Backpack, saved.BackpackProgress);
+    if (problem.empty() && screen->Backpack)
+        problem = Core::BackpackSceneCheck::Disagreement(*screen->Backpack, saved.BackpackProgress);
     return problem;
 }
 

@@ -38,10 +38,14 @@ public:
     std::string BoardDisagreement() const;
 
 private:
+    void FlushAnalytics();
+
     Platform _platform;
     // Made before the application and gone after it: scene objects may use it to the end.
     GameContext _context;
     std::unique_ptr<Engine::Application> _application;
+    Engine::Connection _frameEnded;
+    Engine::Connection _focusChanged;
 };
 
 } // namespace Infrastructure

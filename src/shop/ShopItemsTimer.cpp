@@ -2,6 +2,8 @@
 
 #include "engine/device/IClock.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "shop/ItemsForSellMediator.h"
 
 #include <algorithm>
@@ -15,16 +17,16 @@ void ShopItemsTimer::Construct(const Engine::IClock& clock, Engine::Text& timeLe
     _timeLeftText = &timeLeftText;
 }
 
-std::string ShopItemsTimer::TimeLeftText(std::int64_t seconds) {
+ShopItemsTimer::TimeLeftKey ShopItemsTimer::TimeLeft(std::int64_t seconds) {
     if (seconds < 0) seconds = 0;
-    char buffer[32];
+    auto twoDigits = [](std::int64_t value) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
+        return std::string(buffer);
+    };
     if (seconds >= 3600)
-        std::snprintf(buffer, sizeof buffer, "%lldh %02lldm", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>(seconds / 60 % 60));
-    else
-        std::snprintf(buffer, sizeof buffer, "%lldm %02llds", static_cast<long long>(seconds / 60),
-                      static_cast<long long>(seconds % 60));
-    return buffer;
+        return {LocalizeService::TextKeys::TimeHoursMinutes, {std::to_string(seconds / 3600), twoDigits(seconds / 60 % 60)}};
+    return {LocalizeService::TextKeys::TimeMinutesSeconds, {std::to_string(seconds / 60), twoDigits(seconds % 60)}};
 }
 
 void ShopItemsTimer::StartTickToNewDate() {
@@ -40,7 +42,10 @@ Engine::Routine ShopItemsTimer::Tick() {
         _targetDateTime = ItemsForSellMediator::StartOfDay(now) + ItemsForSellMediator::SecondsPerDay;
         _secondsLeft = _targetDateTime - static_cast<std::int64_t>(std::floor(now));
         for (;;) {
-            if (_timeLeftText) _timeLeftText->SetText(TimeLeftText(_secondsLeft));
+            if (_timeLeftText) {
+                TimeLeftKey shown = TimeLeft(_secondsLeft);
+                LocalizeService::UILocalization::Set(*_timeLeftText, shown.Key, std::move(shown.Arguments));
+            }
             if (_secondsLeft <= 0) break;
             co_await Engine::WaitForSeconds{1};
             --_secondsLeft;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class IClock;
@@ -24,8 +25,13 @@ public:
     void StartTickToNewDate();
     std::int64_t SecondsLeft() const { return _secondsLeft; }
 
-    // "3h 07m" from an hour up, "59m 05s" below.
-    static std::string TimeLeftText(std::int64_t seconds);
+    // The time left as a text key and its arguments: hours and minutes ("3h 07m" in
+    // English) from an hour up, minutes and seconds ("59m 05s") below.
+    struct TimeLeftKey {
+        const char* Key;
+        std::vector<std::string> Arguments;
+    };
+    static TimeLeftKey TimeLeft(std::int64_t seconds);
 
 private:
     Engine::Routine Tick();

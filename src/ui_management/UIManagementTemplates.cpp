@@ -1,5 +1,8 @@
 #include "ui_management/UIManagementTemplates.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -58,7 +61,7 @@ Engine::GameObject& BuildWaitingScreen(Engine::GameObject* parent) {
     Engine::RectTransform& label = Engine::RectTransform::Create("Label", &panel.GetGameObject());
     label.Place({0.5f, 0}, {0, 330}, {640, 110});
     auto& text = label.GetGameObject().AddComponent<Engine::Text>();
-    text.SetText("Please wait...");
+    LocalizeService::UILocalization::Add(text, LocalizeService::TextKeys::WaitingScreen);
     text.Font = "Title";
     text.FontSize = 72;
     text.SetColor(Engine::Color::Hex(0x5B4632));

@@ -39,6 +39,12 @@ if(NOT spent)
   message(FATAL_ERROR "the last energy was not spent 300 to 400 s after the --clock's time")
 endif()
 
+# The timer's recharge is a game event: analytics hear it with the pile's ID.
+file(READ ${WORK}/full/analytics.jsonl analytics)
+if(NOT analytics MATCHES "\"event\":\"Dustlantern_Refresh\",\"parameters\":\\{[^}]*\"Dustlantern_Generator\":\"weapon_g_1\",\"Dustlantern_ClaimStatus\":\"Normal\"\\}")
+  message(FATAL_ERROR "analytics heard no recharge of weapon_g_1 by its timer:\n${analytics}")
+endif()
+
 file(READ ${SCRIPT} text)
 string(REPLACE "\nwait 300\n" "\nwait 200\n" shorter "${text}")
 if(shorter STREQUAL text)

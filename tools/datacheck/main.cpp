@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: dustlantern-data check [DIR]\n"
-    "  Loads every table of DIR (default: the game's resources folder) with the game's own\n"
-    "  readers and checks items, generators, orders, levels, the board and prices.\n"
-    "  Prints one line per problem (file, row, column, what is wrong; rows and columns\n"
-    "  count from 0, the header is row 0) and exits with 1 when there is any.\n";
+constexpr const char* Usage = "usage: dustlantern-data check [DIR]\n"
+                              "  Loads every table of DIR (default: the game's resources folder) with the game's own\n"
+                              "  readers and checks items, generators, orders, levels, the board and prices, and that\n"
+                              "  every language file (Localization/) has every text the code and the tables use.\n"
+                              "  Prints one line per problem (file, row, column, what is wrong; rows and columns\n"
+                              "  count from 0, the header is row 0) and exits with 1 when there is any.\n";
 
 int RunCheck(const std::filesystem::path& directory) {
     if (!std::filesystem::is_directory(directory)) {

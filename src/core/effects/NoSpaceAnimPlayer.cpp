@@ -9,12 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 
 namespace Core {
 
 namespace {
 
-constexpr const char* Message = "No space!";
+constexpr const char* Message = LocalizeService::TextKeys::NoSpace;
 constexpr Engine::Color Parchment = Engine::Color::Hex(0xF2E6C9);
 constexpr Engine::Color Ink = Engine::Color::Hex(0x3E2E20);
 
@@ -36,7 +38,7 @@ Engine::GameObject& Build(Engine::GameObject* parent) {
     Engine::RectTransform& label = Engine::RectTransform::Create("Text", &object);
     label.Stretch();
     auto& text = label.GetGameObject().AddComponent<Engine::Text>();
-    text.SetText(Message);
+    LocalizeService::UILocalization::Add(text, Message);
     text.Font = "Title";
     text.FontSize = 60;
     text.SetColor(Ink);

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/audio/IAudioService.h"
+#include "services/gameevents/IGameEventsRaiser.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
@@ -30,7 +31,8 @@ Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Cu
 Generator::Generator()
     : _staticData(Registry().Require<Services::IStaticDataProvider>()),
       _progress(Registry().Require<Services::IPersistantProgressService>()),
-      _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()) {}
+      _audio(Registry().Require<Services::IAudioService>()), _vibration(Registry().Require<Services::IVibrationService>()),
+      _events(Registry().Require<Services::IGameEventsRaiser>()) {}
 
 void Generator::Construct(Board& board, const GeneratorProgress& generatorProgress,
                           std::unique_ptr<IGeneratorEnergyPolicy> policy) {
@@ -169,7 +171,7 @@ void Generator::Recharge(ClaimStatus claimStatus) {
     UpdateView();
     Reselect();
     _audio.PlaySoundOneShot(TovaneSounds::AudioFileName::generator_refresh);
-    // The recharge game event comes with the game events service.
+    _events.RaiseRechargeGenerator(claimStatus, ItemDataExtension::ID(GetItem().ItemData()));
     _vibration.TryVibrate();
     Engine::Log::Debug("recharged " + ItemDataExtension::ID(GetItem().ItemData()) + " (" +
                        std::to_string(static_cast<int>(claimStatus)) + ")");

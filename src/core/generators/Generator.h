@@ -16,6 +16,7 @@ class IAudioService;
 class IPersistantProgressService;
 class IStaticDataProvider;
 class IVibrationService;
+class IGameEventsRaiser;
 } // namespace Services
 
 namespace Core {
@@ -80,6 +81,7 @@ private:
     Services::IAudioService& _audio;
     NoSpaceAnimPlayer _noSpace;
     Services::IVibrationService& _vibration;
+    Services::IGameEventsRaiser& _events;
     Board* _board = nullptr;
     GeneratorProgress _generatorProgress;
     const Services::GeneratorConfig* _generatorConfig = nullptr;

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -19,7 +21,7 @@ namespace Core {
 InfoPanelItem::InfoPanelItem()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
       _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
-      _texts(_staticData) {}
+      _texts(_staticData, Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 void InfoPanelItem::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& description,
                               Engine::GameObject& sellButtonContainer, SellItemForBulletsButton& sellButton) {
@@ -39,8 +41,8 @@ void InfoPanelItem::Show(Item& item, Board& board) {
     if (!_itemInfoImage) throw std::logic_error("InfoPanelItem is not constructed");
     const ItemData& data = item.ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(_texts.Name(data));
-    _description->SetText(_texts.Description(data));
+    LocalizeService::UILocalization::Set(*_name, _texts.NameKey(data));
+    LocalizeService::UILocalization::Set(*_description, _texts.DescriptionKey(data));
 
     // An item without a row in the item table has no price and is not offered for sale.
     const Services::ItemConfig* config = _staticData.ItemConfigsDB().FindConfig(data);

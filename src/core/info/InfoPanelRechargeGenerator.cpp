@@ -9,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/ILocalizationService.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/gameevents/ClaimStatus.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -21,7 +24,8 @@ namespace Core {
 
 InfoPanelRechargeGenerator::InfoPanelRechargeGenerator()
     : _storage(Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>()),
-      _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
+      _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>(),
+             Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 void InfoPanelRechargeGenerator::Construct(ItemInfoImage& itemInfoImage, Engine::Text& name, Engine::Text& timeLeft,
                                            RechargeGeneratorButton& rechargeGeneratorForCrystalsButton) {
@@ -57,7 +61,7 @@ void InfoPanelRechargeGenerator::Show(Generator& generator) {
     _generator = &generator;
     const ItemData& data = item->ItemData();
     _itemInfoImage->Show(data, false);
-    _name->SetText(_texts.Name(data));
+    LocalizeService::UILocalization::Set(*_name, _texts.NameKey(data));
     _rechargeGeneratorForCrystalsButton->Setup(generator, _storage);
     RefreshTimeLeft();
 }
@@ -67,9 +71,9 @@ std::string InfoPanelRechargeGenerator::TimeLeftText(float seconds) {
     long long hours = total / 3600, minutes = total / 60 % 60, rest = total % 60;
     char buffer[48];
     if (hours > 0)
-        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld:%02lld", hours, minutes, rest);
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", hours, minutes, rest);
     else
-        std::snprintf(buffer, sizeof buffer, "Ready in %lld:%02lld", minutes, rest);
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld", minutes, rest);
     return buffer;
 }
 
@@ -79,7 +83,13 @@ void InfoPanelRechargeGenerator::Update() {
 }
 
 void InfoPanelRechargeGenerator::RefreshTimeLeft() {
-    if (Generator* generator = _generator.Get()) _timeLeft->SetText(TimeLeftText(generator->LeftSecondsToAutoRecharge()));
+    Generator* generator = _generator.Get();
+    if (!generator) return;
+    // Texts are made again only when the shown second changes.
+    std::string time = TimeLeftText(generator->LeftSecondsToAutoRecharge());
+    if (time == _shownTime) return;
+    _shownTime = time;
+    LocalizeService::UILocalization::Set(*_timeLeft, LocalizeService::TextKeys::InfoReadyIn, {time});
 }
 
 } // namespace Core

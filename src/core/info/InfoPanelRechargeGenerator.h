@@ -44,7 +44,7 @@ public:
     RechargeGeneratorButton& RechargeButton() const { return *_rechargeGeneratorForCrystalsButton; }
     Engine::Text& TimeLeft() const { return *_timeLeft; }
     Engine::Button* AdButton() const { return _buttonAd; }
-    // "Ready in 1:05:09" style text for a number of seconds.
+    // "1:05:09" or "4:00" for a number of seconds; the panel shows it in "Ready in {0}".
     static std::string TimeLeftText(float seconds);
 
 protected:
@@ -58,6 +58,7 @@ private:
     ItemInfoImage* _itemInfoImage = nullptr;
     Engine::Text* _name = nullptr;
     Engine::Text* _timeLeft = nullptr;
+    std::string _shownTime;
     RechargeGeneratorButton* _rechargeGeneratorForCrystalsButton = nullptr;
     Engine::Button* _buttonAd = nullptr;
     Engine::GameObject* _adIcon = nullptr;

@@ -8,13 +8,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 
 #include <stdexcept>
 
 namespace Core {
 
-ItemInfo::ItemInfo() : _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
+ItemInfo::ItemInfo()
+    : _texts(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>(),
+             Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 void ItemInfo::Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameObject* infoButton) {
     _image = &image;
@@ -25,7 +29,7 @@ void ItemInfo::Construct(ItemInfoImage& image, Engine::Text* name, Engine::GameO
 void ItemInfo::Show(const ItemData& itemData, bool withInfoButton) {
     if (!_image) throw std::logic_error("ItemInfo is not constructed");
     _image->Show(itemData, withInfoButton);
-    if (_name) _name->SetText(_texts.Name(itemData));
+    if (_name) LocalizeService::UILocalization::Set(*_name, _texts.NameKey(itemData));
     if (_infoButton) {
         _infoButton->SetActive(withInfoButton);
         if (auto* button = _infoButton->GetComponent<IItemInfoButton>()) button->Construct(itemData);

@@ -7,19 +7,24 @@
 namespace Services {
 class IStaticDataProvider;
 }
+namespace LocalizeService {
+class ILocalizationService;
+}
 
 namespace Core {
 
-// The one place an item's player-facing name and description come from. The name is the
-// tables' ("Name" of the generator table for a generator, of the item table otherwise);
-// the descriptions are the game's own lines. Localisation replaces both lookups with text
-// keys later; until then every view asks here.
+// The one place an item's player-facing name and description come from, as text keys in
+// the player's language. The name is "<ID>_name"; the description is "<ID>_desc" when the
+// language has one, and otherwise the hint for its kind (generator, generator part,
+// resource, the last of its chain, any other item). Locked items share the texts of the
+// unlocked ones. Views set the keys on their texts, so that the texts follow the language.
 class ItemTexts {
 public:
-    explicit ItemTexts(const Services::IStaticDataProvider& tables) : _tables(tables) {}
+    ItemTexts(const Services::IStaticDataProvider& tables, const LocalizeService::ILocalizationService& texts)
+        : _tables(tables), _texts(texts) {}
 
-    // Locked items share the texts of the unlocked ones. An item the tables give no name is
-    // named from its ID ("Weapon 3").
+    std::string NameKey(const ItemData& itemData) const;
+    std::string DescriptionKey(const ItemData& itemData) const;
     std::string Name(const ItemData& itemData) const;
     std::string Description(const ItemData& itemData) const;
 
@@ -27,6 +32,7 @@ private:
     bool IsLastOfItsChain(const ItemData& itemData) const;
 
     const Services::IStaticDataProvider& _tables;
+    const LocalizeService::ILocalizationService& _texts;
 };
 
 } // namespace Core

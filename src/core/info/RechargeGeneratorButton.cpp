@@ -1,5 +1,8 @@
 #include "core/info/RechargeGeneratorButton.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "core/generators/Generator.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"

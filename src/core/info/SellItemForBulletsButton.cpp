@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 
@@ -26,7 +28,8 @@ void SellItemForBulletsButton::Setup(Board& board, Item& item, Services::IResour
     _processingItem = &item;
     _resourcesStorage = &resourcesStorage;
     _itemCost = itemCost;
-    if (_costText) _costText->SetText("Sell +" + std::to_string(itemCost));
+    if (_costText)
+        LocalizeService::UILocalization::Set(*_costText, LocalizeService::TextKeys::InfoSell, {std::to_string(itemCost)});
 }
 
 bool SellItemForBulletsButton::Execute() {

@@ -8,6 +8,7 @@
 #include "ads/LocalAdNetwork.h"
 #include "ads/MainThreadQueue.h"
 #include "ads/RewardedAdServiceUIDecorator.h"
+#include "core/tasks/AllTasksProgressFactory.h"
 #include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/log/Log.h"
@@ -21,7 +22,16 @@
 #include "infrastructure/registry/ICoroutineRunner.h"
 #include "infrastructure/states/IGameStateMachine.h"
 #include "infrastructure/states/LoadProgressState.h"
+#include "localization/LocalizationService.h"
+#include "push_notifications/DeviceNotificationsScheduler.h"
+#include "push_notifications/GameNotifications.h"
+#include "push_notifications/PushNotificationsInitializer.h"
+#include "push_notifications/RecordingNotifications.h"
+#include "services/analytics/AnalyticsEventsListener.h"
 #include "services/analytics/AttributionService.h"
+#include "services/analytics/FirebaseAnalyticsSender.h"
+#include "services/analytics/GameAnalyticsService.h"
+#include "services/analytics/IAnalyticsSink.h"
 #include "services/analytics/IFirebaseBootstrapper.h"
 #include "services/audio/AudioService.h"
 #include "services/factory/AssetsProvider.h"
@@ -73,8 +83,10 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _runner(runner), _services(services),
       _firebaseBootstrapper(firebaseBootstrapper), _platform(platform),
       _settings(std::make_unique<BuildSettings>(BuildSettings::Load())),
+      _noAnalytics(std::make_unique<Services::NullAnalyticsSink>()),
+      _analyticsSink(_platform.Analytics && _settings->AnalyticsEnabled ? _platform.Analytics : _noAnalytics.get()),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()), _attribution(std::make_unique<Services::AttributionService>()),
-      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>()),
+      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>(*_analyticsSink, _platform.Clock)),
       _loading(GameContext::Current().State<UI::LoadingScreen::Shown>()) {
     RegisterServices();
 }
@@ -84,6 +96,10 @@ BootstrapState::~BootstrapState() = default;
 // Each service gets the services registered before it; the order is fixed.
 void BootstrapState::RegisterServices() {
     using namespace Services;
+
+    // Texts first: every later part may show one. The saved choice or the device's language.
+    _services.RegisterSingle<LocalizeService::ILocalizationService>(
+        LocalizeService::LocalizationService::FromResources(_platform.Store, _platform.Device.PreferredLanguages()));
 
     // 1. Tables: a table that fails to load stops start-up here.
     auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
@@ -126,10 +142,19 @@ void BootstrapState::RegisterServices() {
     collectors.SetAudio(_services.RegisterSingle<IAudioService>(std::make_shared<AudioService>(progress)));
 
     // 13. Game events.
-    _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
+    auto& events = _services.RegisterSingle<IGameEventsRaiser>(std::make_shared<GameEventsRaiser>());
 
     // 14. Play time.
-    _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+    auto& gameTime = _services.RegisterSingle<IGameTimeService>(std::make_shared<GameTimeService>(progress, saveLoad));
+
+    // 15. Analytics: game events become analytics events once the dependency check passed.
+    // The listener goes with the run's services, before the run's context.
+    GameContext* context = &GameContext::Current();
+    _services.RegisterSingle<IAnalyticsEventsListener>(std::make_shared<AnalyticsEventsListener>(
+        events, gameTime, std::make_unique<FirebaseAnalyticsSender>(_firebaseBootstrapper, *_analyticsSink, _platform.Clock),
+        progress, staticData, *_gameAnalytics, [context]() -> std::shared_ptr<const Data::AllTasksProgress> {
+            return context->State<Core::AllTasksProgressFactory>().Shared();
+        }));
 
     // 16. Vibration.
     _services.RegisterSingle<IVibrationService>(std::make_shared<VibrationService>(progress));
@@ -143,7 +168,26 @@ void BootstrapState::RegisterServices() {
 
     RegisterUIServices();
     RegisterAdServices();
+    InitializeNotifications();
     RegisterPurchaseService();
+}
+
+// After the advertisements: the local notifications, the daily reminder first.
+void BootstrapState::InitializeNotifications() {
+    using namespace TovanePushNotifications;
+    IDeviceNotifications* device = _platform.Notifications;
+    if (!device) {
+        _recordedNotifications = std::make_unique<RecordingNotifications>();
+        device = _recordedNotifications.get();
+    }
+    auto& progress = *_services.Single<Services::IPersistantProgressService>();
+    auto& texts = *_services.Single<LocalizeService::ILocalizationService>();
+    const Engine::IClock& clock = _platform.Clock;
+    _pushNotifications = std::make_unique<PushNotificationsInitializer>([device, &clock](NotificationsList list) {
+        return std::make_unique<DeviceNotificationsScheduler>(std::move(list), *device, clock);
+    });
+    _pushNotifications->Initialize({std::make_shared<Exit24HoursNotification>(progress, clock, texts),
+                                    std::make_shared<FullEnergyNotification>(progress, clock, texts)});
 }
 
 // 17-22. Windows, screens and the waiting screen; then the back-key listener.

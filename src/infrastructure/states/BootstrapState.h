@@ -13,6 +13,8 @@ namespace Services {
 struct IFirebaseBootstrapper;
 class AttributionService;
 class GameAnalyticsService;
+class IAnalyticsSink;
+class NullAnalyticsSink;
 } // namespace Services
 namespace Services {
 class GameFactory;
@@ -31,6 +33,11 @@ class LocalAdNetwork;
 class MainThreadQueue;
 class IAdsLoadingUI;
 } // namespace TovaneAds
+namespace TovanePushNotifications {
+class PushNotificationsInitializer;
+class RecordingNotifications;
+class IDeviceNotifications;
+} // namespace TovanePushNotifications
 namespace TovaneUIManagement {
 class EscapeButtonListener;
 class OpenCloseAnimationsFactory;
@@ -65,6 +72,9 @@ public:
     UI::LocalAdScreenPresenter& AdScreens() const { return *_adScreens; }
     Services::LocalTestStore& PurchaseStore() const { return *_purchaseStore; }
     UI::LocalTestStoreSheetPresenter& StoreSheets() const { return *_storeSheets; }
+    // The platform's sink, or one that records nothing when analytics are switched off.
+    Services::IAnalyticsSink& AnalyticsSink() const { return *_analyticsSink; }
+    const TovanePushNotifications::PushNotificationsInitializer& PushNotifications() const { return *_pushNotifications; }
     // Made here, switched on by EnterGameSceneState once the first screen is up.
     TovaneUIManagement::EscapeButtonListener* BackKeyListener() const { return _backKeyListener.Get(); }
 
@@ -73,6 +83,7 @@ private:
     void RegisterUIServices();
     void RegisterAdServices();
     void RegisterPurchaseService();
+    void InitializeNotifications();
     Engine::Routine WaitForAnalyticsThenContinue();
     void InitializeOutsideServices();
 
@@ -83,10 +94,15 @@ private:
     Services::IFirebaseBootstrapper& _firebaseBootstrapper;
     Platform _platform;
     std::unique_ptr<BuildSettings> _settings;
+    std::unique_ptr<Services::NullAnalyticsSink> _noAnalytics;
+    Services::IAnalyticsSink* _analyticsSink;
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
     UI::LoadingScreen::Shown& _loading;
+    // The platform's scheduler, or one that only records when there is none.
+    std::unique_ptr<TovanePushNotifications::RecordingNotifications> _recordedNotifications;
+    std::unique_ptr<TovanePushNotifications::PushNotificationsInitializer> _pushNotifications;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     // The ad network's callbacks come through the queue: it outlives the network.

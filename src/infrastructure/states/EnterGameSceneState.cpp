@@ -6,6 +6,7 @@
 #include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/IGameStateMachine.h"
+#include "services/analytics/IAnalyticsEventsListener.h"
 #include "services/audio/IAudioService.h"
 #include "services/gametime/IGameTimeService.h"
 #include "services/levelup/ILevelUpService.h"
@@ -50,6 +51,7 @@ void EnterGameSceneState::Enter() {
     _audio.Initialize();
     _audio.PlayMelody(TovaneSounds::AudioFileName::music);
     _gameTime.Initialize();
+    if (auto* analytics = _context.Services().Single<Services::IAnalyticsEventsListener>()) analytics->Initialize();
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();

@@ -12,9 +12,4 @@ void AttributionService::Start(const Config& config) {
                       config.Environment + ", log " + config.LogLevel + ")");
 }
 
-void GameAnalyticsService::Initialize() {
-    _initialized = true;
-    Engine::Log::Info("game analytics: initialised (local build, nothing is sent)");
-}
-
 } // namespace Services

@@ -24,14 +24,4 @@ private:
     bool _started = false;
 };
 
-// Local stand-in for the game-analytics SDK that receives level starts and completions.
-class GameAnalyticsService {
-public:
-    void Initialize();
-    bool Initialized() const { return _initialized; }
-
-private:
-    bool _initialized = false;
-};
-
 } // namespace Services

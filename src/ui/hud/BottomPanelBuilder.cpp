@@ -52,7 +52,8 @@ Engine::GameObject& BuildEmptyIcon(Engine::GameObject& strip) {
     label.SetPivot({0, 0});
     label.SetSizeDelta({-130, 0});
     label.SetAnchoredPosition({108, 0});
-    auto& text = Widgets::AddText(label.GetGameObject(), BottomPanelBuilder::EmptyText, "Body", 38, Engine::Color(1, 1, 1, 0.7f));
+    auto& text =
+        Widgets::AddLocalizedText(label.GetGameObject(), BottomPanelBuilder::EmptyText, "Body", 38, Engine::Color(1, 1, 1, 0.7f));
     text.Alignment = Engine::TextAnchor::MiddleLeft;
     // One line in the narrow strip too.
     text.Wrap = false;
@@ -126,7 +127,8 @@ GiftButton& BuildGiftButton(Engine::GameObject& band) {
 // Opens the shop at its day's offers.
 void BuildShopButton(Engine::GameObject& band) {
     Engine::Button& shop = Widgets::OrangeButton(BottomPanelBuilder::ShopName, band, BottomPanelBuilder::ShopPosition,
-                                                 BottomPanelBuilder::ShopSize, "Shop");
+                                                 BottomPanelBuilder::ShopSize, "");
+    Widgets::LocalizeLabel(shop, LocalizeService::TextKeys::ShopTitle);
     if (Engine::GameObject* label = shop.GetGameObject().Find("Label")) {
         auto& rect = Engine::RectTransform::Of(*label);
         rect.SetSizeDelta({-110, 0});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "engine/math/Vector2.h"
 
 namespace Core {
@@ -30,7 +32,7 @@ public:
     static constexpr const char* StripScriptName = "backpack";
     static constexpr const char* GiftName = "gift";
     static constexpr const char* ShopName = "shop";
-    static constexpr const char* EmptyText = "Drag items here";
+    static constexpr const char* EmptyText = LocalizeService::TextKeys::BackpackEmpty;
 
     struct Parts {
         Core::BackpackView* Backpack = nullptr;

@@ -12,8 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "ui/buttons/ButtonOpenItemInfoWindow.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/shop/ShopButtons.h"
@@ -86,7 +87,7 @@ Core::InfoPanelItem& BuildItemPanel(Engine::GameObject& plate) {
     Engine::Text& name = Line("Name", panel, 10, 62, "Title", 54);
     Engine::Text& description = Line("Description", panel, 72, 52, "Body", 30);
     Engine::RectTransform& container = Widgets::Box("SellButtonContainer", panel, ButtonPosition, ButtonSize);
-    Engine::Button& button = Widgets::OrangeButton("sell", container.GetGameObject(), {0, 0}, ButtonSize, "Sell");
+    Engine::Button& button = Widgets::OrangeButton("sell", container.GetGameObject(), {0, 0}, ButtonSize, "");
     auto& sell = button.GetGameObject().AddComponent<Core::SellItemForBulletsButton>();
     sell.Construct(button, ButtonLabel(button));
     auto& itemPanel = panel.AddComponent<Core::InfoPanelItem>();
@@ -101,8 +102,9 @@ Core::InfoPanelRechargeGenerator& BuildRechargePanel(Engine::GameObject& plate) 
     name.Wrap = false;
     name.MinFontSize = 36;
     Engine::Text& timeLeft = Line("TimeLeft", panel, 72, 52, "BodyBold", 32, RechargeTextWidth);
-    Engine::Button& ad =
-        Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", "Free");
+    Engine::Button& ad = Widgets::LocalizeLabel(
+        Shop::ShopButtons::WithIcon("recharge-ad", panel, AdButtonPosition, RechargeButtonSize, "UI/Icons/ad", ""),
+        LocalizeService::TextKeys::ShopFree);
     Engine::Button& button = Shop::ShopButtons::WithIcon("recharge-crystals", panel, CrystalsButtonPosition, RechargeButtonSize,
                                                          "UI/Icons/crystals", "");
     auto& recharge = button.GetGameObject().AddComponent<Core::RechargeGeneratorButton>();
@@ -127,7 +129,8 @@ Core::InfoPanelController& InfoPanelBuilder::Build(UIScreenGame& screen, Core::B
     if (!plate) plate = &band;
 
     Engine::GameObject& empty = Stretched("EmptyPanel", *plate);
-    Engine::Text& hint = Widgets::AddText(empty, HintText, "Body", 40, Palette::TextDark);
+    Engine::Text& hint = Widgets::AddText(empty, "", "Body", 40, Palette::TextDark);
+    LocalizeService::UILocalization::Add(hint, LocalizeService::TextKeys::InfoPanelHint);
     hint.Alignment = Engine::TextAnchor::MiddleCenter;
 
     Core::InfoPanelItem& itemPanel = BuildItemPanel(*plate);

@@ -12,7 +12,6 @@ class UIScreenGame;
 // Fills the game screen's info band with the item info panel for the board's selection.
 class InfoPanelBuilder {
 public:
-    static constexpr const char* HintText = "Tap an item to see what it is";
     // Scripts tap the picture's info button by this name.
     static constexpr const char* InfoButtonName = "item-info";
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
@@ -30,13 +32,10 @@ bool ButtonStartGame::AllLevelsPassed() const { return _staticData.GameLevelsDB(
 
 void ButtonStartGame::Start() {
     if (!_text) return;
-    if (AllLevelsPassed()) {
-        _text->SetText("Coming soon...");
-        return;
-    }
-    std::string text = _text->String();
-    auto at = text.find("{0}");
-    if (at != std::string::npos) _text->SetText(text.replace(at, 3, std::to_string(CurrentLevel())));
+    if (AllLevelsPassed())
+        LocalizeService::UILocalization::Set(*_text, LocalizeService::TextKeys::LevelMapComingSoon);
+    else
+        LocalizeService::UILocalization::Set(*_text, LocalizeService::TextKeys::LevelMapPlay, {std::to_string(CurrentLevel())});
 }
 
 void ButtonStartGame::Execute() {

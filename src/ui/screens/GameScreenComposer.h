@@ -33,10 +33,10 @@ class LevelUpView;
 class UIScreenGame;
 
 // Fills every new game screen, in a fixed order: the board (started from the saved
-// progress) and the backpack strip with the bottom band, then the orders, player level and clouds around it, then the battle band and
-// the level flow (which starts the level), then the item info panel, then the tutorials. Each part gets the
-// ones before it; the order also fixes the random draws of a seeded run and which part is
-// drawn over which. While the composer lives it fills each game screen as it opens.
+// progress) and the backpack strip with the bottom band, then the orders, player level and clouds around it, then the battle band
+// and the level flow (which starts the level), then the item info panel, then the tutorials. Each part gets the ones before it;
+// the order also fixes the random draws of a seeded run and which part is drawn over which. While the composer lives it fills
+// each game screen as it opens.
 class GameScreenComposer {
 public:
     // What the game screen last filled holds; each turns empty when that screen goes.

@@ -1,5 +1,8 @@
 #include "ui/screens/GameScreenLevel.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "core/characters/BulletsEarnEffectPrefab.h"
 #include "core/characters/CharacterAnim.h"
 #include "core/characters/CharacterClickHandler.h"
@@ -204,11 +207,6 @@ Engine::GameObject& BuildEarnEffect(Engine::GameObject* parent) {
     return object;
 }
 
-std::string DisplayName(std::string name) {
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 } // namespace
 
 void GameScreenLevel::RegisterTemplates() {
@@ -293,7 +291,9 @@ Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Eng
         Widgets::AddImage(flash.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.85f, 0.3f, 1)).PreserveAspect = true;
         flash.GetGameObject().SetActive(false);
         auto& name = Widgets::AddText(Widgets::Box("Name", object, {0, SurvivorHeight - 50}, {SurvivorWidth, 46}).GetGameObject(),
-                                      DisplayName(config.Name()), "Title", 38, Palette::TextLight);
+                                      "", "Title", 38, Palette::TextLight);
+        LocalizeService::UILocalization::Add(name, LocalizeService::TextKeys::CharacterDescriptionPrefix + config.Name() +
+                                                       LocalizeService::TextKeys::CharacterNameSuffix);
         name.TextOutline.enabled = true;
         name.TextOutline.color = Engine::Color(0, 0, 0, 0.8f);
         Engine::GameObject& spawn = Widgets::Box("BulletsSpawnPoint", object, {SurvivorWidth / 2, 30}, {0, 0}).GetGameObject();

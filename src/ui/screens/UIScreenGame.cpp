@@ -1,9 +1,13 @@
 #include "ui/screens/UIScreenGame.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/screens/HudBar.h"
 #include "ui/screens/ScreenBackground.h"
 #include "ui/screens/UIScreenLevelMap.h"
@@ -28,7 +32,10 @@ void BuildOrdersStrip(Engine::GameObject& root) {
     Engine::RectTransform& band = Widgets::Band("OrdersStrip", root, 470, 650);
     Widgets::AddImage(band.GetGameObject(), "", Engine::Color(0.05f, 0.07f, 0.06f, 0.55f));
     Widgets::Box("Orders", band.GetGameObject(), {16, 10}, {900, 160});
-    Widgets::OrangeButton("orders", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "All");
+    Engine::Button& orders =
+        Widgets::OrangeButton("orders", band.GetGameObject(), {UIScreenGame::OrdersButtonLeft, 30}, {144, 120}, "");
+    if (Engine::GameObject* label = orders.GetGameObject().Find("Label"))
+        LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), LocalizeService::TextKeys::OrdersAll);
 }
 
 void BuildBoardArea(Engine::GameObject& root) {

@@ -229,7 +229,7 @@ Engine::GameObject& UIScreenLevelMap::Build(Engine::GameObject* parent) {
     Engine::GameObject& root = ScreenBackground::CreateScreenRoot("UIScreenLevelMap", parent);
     ScreenBackground::AddDusk(root, "LevelMap/background");
     BuildLevelList(root);
-    Engine::Button& start = Widgets::OrangeButton(StartButtonName, root, {190, 1680}, {700, 190}, "Play level {0}");
+    Engine::Button& start = Widgets::OrangeButton(StartButtonName, root, {190, 1680}, {700, 190}, "");
     (void)start;
     HudBar::Build(root, false);
     root.AddComponent<UIScreenLevelMap>();

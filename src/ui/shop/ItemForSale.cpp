@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/UILocalization.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/staticdata/tables/ItemConfig.h"
 #include "shop/IItemsForSellMediator.h"
@@ -27,16 +28,7 @@ namespace Shop {
 using UI::Palette;
 using UI::Widgets;
 
-namespace {
-
-std::string Format(const std::string& format, int value) {
-    std::string text = format;
-    auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 ItemForSale& ItemForSale::Build(Engine::GameObject& cell, int slot) {
     Engine::RectTransform& card = Widgets::Box("ItemForSale", cell, {0, 0}, {Width, Height});
@@ -54,8 +46,8 @@ ItemForSale& ItemForSale::Build(Engine::GameObject& cell, int slot) {
     offer._name = &Widgets::AddText(Widgets::Box("Name", root, {12, 180}, {Width - 24, 88}).GetGameObject(), "", "BodyBold", 34,
                                     Palette::TextDark);
     offer._name->MinFontSize = 28;
-    offer._amountText = &Widgets::AddText(Widgets::Box("Amount", root, {12, 268}, {Width - 24, 50}).GetGameObject(), AmountFormat,
-                                          "Body", 34, Palette::PanelBorder);
+    offer._amountText = &Widgets::AddText(Widgets::Box("Amount", root, {12, 268}, {Width - 24, 50}).GetGameObject(), "", "Body",
+                                          34, Palette::PanelBorder);
     offer._state = &Widgets::AddText(Widgets::Box("State", root, {12, 18}, {Width - 24, 60}).GetGameObject(), "", "Title", 52,
                                      Palette::TextLight);
     offer._state->GetGameObject().SetActive(false);
@@ -66,21 +58,22 @@ ItemForSale& ItemForSale::Build(Engine::GameObject& cell, int slot) {
     Engine::Vector2 buttonSize{Width - 30, 130};
     offer._buyButton = &ShopButtons::WithIcon("offer-" + number + "-buy", root, buttonPosition, buttonSize, "UI/Icons/ammunition",
                                               "", &offer._price);
-    offer._rewardedVideoButton =
-        &ShopButtons::WithIcon("offer-" + number + "-ad", root, buttonPosition, buttonSize, "UI/Icons/ad", "Free");
+    offer._rewardedVideoButton = &Widgets::LocalizeLabel(
+        ShopButtons::WithIcon("offer-" + number + "-ad", root, buttonPosition, buttonSize, "UI/Icons/ad", ""),
+        LocalizeService::TextKeys::ShopFree);
     return offer;
 }
 
 void ItemForSale::Construct(int index, const Core::ItemAmount& itemAmount, IItemsForSellMediator& mediator,
                             const ShopServices& services, std::function<void()> onShort) {
-    _initialTextAmount = _amountText ? _amountText->String() : AmountFormat;
     _index = index;
     _itemData = itemAmount.ItemData();
     _itemsForSellMediator = &mediator;
     _services = &services;
     _onShort = std::move(onShort);
     _itemInfoImage->Show(_itemData, true);
-    _name->SetText(Core::ItemTexts(services.StaticData).Name(_itemData));
+    LocalizeService::UILocalization::Set(*_name,
+                                         Core::ItemDataExtension::NameKey(Core::ItemDataExtension::With(_itemData, false)));
     _isForRewardedVideo = mediator.TotalCount() == index + 1;
     RefreshAmount();
 
@@ -136,7 +129,8 @@ PurchaseOutcome ItemForSale::ProcessPurchase(Services::ClaimStatus status) {
         return outcome;
     }
     _sfx.Play("new_item");
-    _state->SetText(outcome == PurchaseOutcome::InGift ? "To the gift box" : BoughtText);
+    LocalizeService::UILocalization::Set(*_state,
+                                         outcome == PurchaseOutcome::InGift ? LocalizeService::TextKeys::ShopToGift : BoughtText);
     _state->GetGameObject().SetActive(true);
     Engine::Tweens::Kill(_state->GetGameObject());
     Engine::Tweens::DelayedCall(1.2f, [state = Engine::Ref<Engine::Text>(_state)] {
@@ -149,7 +143,10 @@ PurchaseOutcome ItemForSale::ProcessPurchase(Services::ClaimStatus status) {
 void ItemForSale::RefreshAmount() {
     std::vector<Core::ItemAmount> items = _itemsForSellMediator->CurrentSavedItems();
     int left = _index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(_index)].Amount() : 0;
-    _amountText->SetText(left > 0 ? Format(_initialTextAmount, left) : SoldOutText);
+    if (left > 0)
+        LocalizeService::UILocalization::Set(*_amountText, AmountFormat, {std::to_string(left)});
+    else
+        LocalizeService::UILocalization::Set(*_amountText, SoldOutText);
     bool available = left > 0;
     _buyButton->SetInteractable(available);
     _rewardedVideoButton->SetInteractable(available);
@@ -162,7 +159,7 @@ void ItemForSale::LockButtons() {
 
 void ItemForSale::PlayNoSpace() {
     _sfx.Play("not_enough_space");
-    _state->SetText("No space!");
+    LocalizeService::UILocalization::Set(*_state, LocalizeService::TextKeys::NoSpace);
     _state->GetGameObject().SetActive(true);
     Engine::Tweens::Kill(GetTransform());
     auto sequence = Engine::Tweens::NewSequence();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "core/levels/Sfx.h"
 #include "data/items/ItemAmount.h"
 #include "engine/scene/Component.h"
@@ -30,9 +32,10 @@ class ItemForSale final : public Engine::Component {
 public:
     static constexpr float Width = 290;
     static constexpr float Height = 480;
-    static constexpr const char* AmountFormat = "{0} left";
-    static constexpr const char* SoldOutText = "Sold out";
-    static constexpr const char* BoughtText = "Bought!";
+    // Text keys; the amount's {0} is how many are left.
+    static constexpr const char* AmountFormat = LocalizeService::TextKeys::ShopLeft;
+    static constexpr const char* SoldOutText = LocalizeService::TextKeys::ShopSoldOut;
+    static constexpr const char* BoughtText = LocalizeService::TextKeys::ShopBought;
 
     // The offer's template, built into the slot's container; `slot` is 0-based.
     static ItemForSale& Build(Engine::GameObject& cell, int slot);

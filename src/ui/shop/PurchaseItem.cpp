@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/purchases/IPurchaseService.h"
 #include "services/staticdata/IStaticDataProvider.h"
@@ -36,7 +38,9 @@ PurchaseItem& PurchaseItem::Build(Engine::GameObject& parent, Engine::Vector2 to
     item._title->Wrap = false;
     item._title->MinFontSize = 34;
     item._purchaseRewardView = &PurchaseRewardView::Build(root, {205, 100}, {430, 70}, 56, false);
-    item._buttonBuy = &Widgets::OrangeButton("product-" + std::to_string(number), root, {650, 35}, {250, 130}, "Buy");
+    item._buttonBuy =
+        &Widgets::LocalizeLabel(Widgets::OrangeButton("product-" + std::to_string(number), root, {650, 35}, {250, 130}, ""),
+                                LocalizeService::TextKeys::ShopBuy);
     if (Engine::GameObject* label = item._buttonBuy->GetGameObject().Find("Label")) {
         item._price = label->GetComponent<Engine::Text>();
         item._price->Wrap = false;
@@ -49,8 +53,8 @@ PurchaseItem& PurchaseItem::Build(Engine::GameObject& parent, Engine::Vector2 to
 void PurchaseItem::Construct(const ShopServices& services) {
     _services = &services;
     const Services::PurchaseDatabase& products = services.StaticData.PurchaseDatabase();
-    const auto* listing = products.FindListing(_id);
-    _title->SetText(listing && !listing->Title.empty() ? listing->Title : _id);
+    // The game's own name for its product, in the player's language.
+    LocalizeService::UILocalization::Set(*_title, _id + LocalizeService::TextKeys::ProductTitleSuffix);
     _purchaseRewardView->Setup(products, _id);
     _buttonBuy->Clicked.Add([this] { OnBuyClick(); }, Life());
     services.Purchases.ProductBought.Add([this](const Services::GameProduct& product) { OnProductBought(product); }, Life());

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "localization/UILocalization.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "shop/ItemsForSellMediator.h"
 #include "shop/ShopItemsTimer.h"
@@ -47,7 +48,7 @@ void ShopItemsForSale::CreateViews(const std::vector<Core::ItemAmount>& items) {
     _itemsForSales.clear();
     bool any = !items.empty();
     if (_parts.Notice) {
-        _parts.Notice->SetText(NoOffersText);
+        LocalizeService::UILocalization::Set(*_parts.Notice, NoOffersText);
         _parts.Notice->GetGameObject().SetActive(!any);
     }
     if (_parts.RefreshButton) _parts.RefreshButton->GetGameObject().SetActive(any);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "data/items/ItemAmount.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -27,7 +29,7 @@ class ShopItemsTimer;
 // advertisement. Without a generator to draw from it shows a notice instead of offers.
 class ShopItemsForSale final : public Engine::Component {
 public:
-    static constexpr const char* NoOffersText = "Offers come with your first generator on the board.";
+    static constexpr const char* NoOffersText = LocalizeService::TextKeys::ShopNoOffers;
     static constexpr float RefreshSwapSeconds = 0.5f;
     static constexpr float RefreshLockSeconds = 1.0f;
 

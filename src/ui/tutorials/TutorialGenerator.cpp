@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/UILocalization.h"
 #include "services/gameevents/IGameEventsRaiser.h"
 #include "services/staticdata/checks/TutorialBoard.h"
 #include "ui/tutorials/HandTutorialFactory.h"
@@ -68,7 +69,7 @@ void TutorialGenerator::UpdateState() {
     }
     if (_isGeneratorShowing) _gameEventsRaiser.RaiseTutorialStepCompleted(Services::TutorialStep::Generator);
     _isGeneratorShowing = false;
-    if (_dialogText) _dialogText->SetText(TutorialTexts::Merge);
+    if (_dialogText) LocalizeService::UILocalization::Set(*_dialogText, TutorialTexts::MergeKey);
     ShowMerge(_coordsMerge[0], _coordsMerge[1]);
     _showingMerge = true;
     _boardChanged = _board->ItemsAppearedOrDeleted.Subscribe([this] { OnBoardChangedWhileMerging(); });

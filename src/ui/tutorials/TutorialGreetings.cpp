@@ -41,7 +41,7 @@ void TutorialGreetings::OnConstructed() {
         _dialogs.push_back(&bubble);
         ++index;
     }
-    _skipButton = &Widgets::OrangeButton(SkipButtonName, GetGameObject(), SkipTopLeft, SkipSize, TutorialTexts::Skip);
+    _skipButton = &SpeechBubble::Button(SkipButtonName, GetGameObject(), SkipTopLeft, SkipSize, TutorialTexts::Skip);
     _skipButton->Clicked.Add([this] { Skip(); }, Life());
 
     StartRoutine(ShowDialogs());

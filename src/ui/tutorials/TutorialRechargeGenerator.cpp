@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/tutorials/HandTutorialFactory.h"
 #include "ui/tutorials/HardTutorial.h"
+#include "ui/tutorials/SpeechBubble.h"
 #include "ui/tutorials/TutorialTexts.h"
 #include "ui/widgets/Widgets.h"
 
@@ -35,7 +36,7 @@ void TutorialRechargeGenerator::OnConstructed() {
     }
     Bubble(TutorialTexts::Recharge);
     Engine::Button& button =
-        Widgets::OrangeButton(RechargeButtonName, GetGameObject(), ButtonTopLeft, ButtonSize, TutorialTexts::RechargeButton);
+        SpeechBubble::Button(RechargeButtonName, GetGameObject(), ButtonTopLeft, ButtonSize, TutorialTexts::RechargeButton);
     button.Clicked.Add([this] { Recharge(); }, Life());
     Engine::RectTransform::ApplyLayoutRecursive(GetGameObject());
     Engine::Vector2 centre = HandTutorialFactory::CentreOf(button.GetGameObject());

@@ -1,5 +1,7 @@
 #include "ui/widgets/Widgets.h"
 
+#include "localization/UILocalization.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +65,19 @@ Engine::Text& Widgets::AddText(Engine::GameObject& object, const std::string& te
         label.TextOutline.color = Engine::Color(0.12f, 0.09f, 0.06f, 1);
     }
     return label;
+}
+
+Engine::Text& Widgets::AddLocalizedText(Engine::GameObject& object, const std::string& key, const std::string& font, float size,
+                                        Engine::Color color) {
+    Engine::Text& text = AddText(object, "", font, size, color);
+    LocalizeService::UILocalization::Add(text, key);
+    return text;
+}
+
+Engine::Button& Widgets::LocalizeLabel(Engine::Button& button, const std::string& key, std::vector<std::string> arguments) {
+    if (Engine::GameObject* label = button.GetGameObject().Find("Label"))
+        if (auto* text = label->GetComponent<Engine::Text>()) LocalizeService::UILocalization::Set(*text, key, std::move(arguments));
+    return button;
 }
 
 Engine::Button& Widgets::OrangeButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,

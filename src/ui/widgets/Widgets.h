@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -31,6 +32,11 @@ public:
     static Engine::Image& AddPanel(Engine::GameObject& object);
     static Engine::Text& AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
                                  Engine::Color color = Engine::Color::White());
+    // A text shown by key in the player's language (LocalizeService::UILocalization).
+    static Engine::Text& AddLocalizedText(Engine::GameObject& object, const std::string& key, const std::string& font, float size,
+                                          Engine::Color color = Engine::Color::White());
+    // A button's label ("Label") shown by key.
+    static Engine::Button& LocalizeLabel(Engine::Button& button, const std::string& key, std::vector<std::string> arguments = {});
 
     // The primary button: lantern orange, at least 120 high, a clear verb on it.
     static Engine::Button& OrangeButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,

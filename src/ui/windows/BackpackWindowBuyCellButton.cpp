@@ -5,9 +5,9 @@
 #include "services/resources/BulletsProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/windows/UIWindowWarning.h"
-#include "ui/windows/WindowShop.h"
 #include "ui/windows/WarningType.h"
 #include "ui/windows/WindowBackpack.h"
+#include "ui/windows/WindowShop.h"
 #include "ui_management/IWindowsService.h"
 
 namespace UI {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -29,14 +31,11 @@ private:
 // One survivor in the characters window: portrait, who they are, what they earn.
 class CharacterInfoContainer final : public Engine::Component {
 public:
-    static constexpr const char* DescriptionKeyPrefix = "characters_";
-    static constexpr const char* EarnKey = "characters_speed";
+    static constexpr const char* DescriptionKeyPrefix = LocalizeService::TextKeys::CharacterDescriptionPrefix;
+    static constexpr const char* EarnKey = LocalizeService::TextKeys::CharactersSpeed;
 
     void Construct(CharacterIcon& icon, Engine::Text& description, Engine::Text& earnBulletsInfo);
     void Setup(const Services::CharacterConfig& config);
-
-    // The text behind "characters_<name>" and "characters_speed" (a format: {0} bullets a minute).
-    static std::string TextByKey(const std::string& key);
 
 private:
     CharacterIcon* _icon = nullptr;

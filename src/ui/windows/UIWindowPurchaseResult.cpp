@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
 #include "ui/shop/PurchaseRewardView.h"
@@ -20,9 +22,9 @@ namespace UI {
 
 namespace {
 // The window's texts, in one place.
-constexpr const char* Title = "Thank you!";
-constexpr const char* Completed = "Purchase completed!";
-constexpr const char* Restored = "Purchase restored!";
+constexpr const char* Title = LocalizeService::TextKeys::PurchaseTitle;
+constexpr const char* Completed = LocalizeService::TextKeys::PurchaseCompleted;
+constexpr const char* Restored = LocalizeService::TextKeys::PurchaseRestored;
 
 constexpr Engine::Vector2 PanelSize{860, 900};
 constexpr float Width = PanelSize.x - 80;
@@ -40,7 +42,8 @@ UIWindowPurchaseResult::UIWindowPurchaseResult()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()) {}
 
 Engine::GameObject& UIWindowPurchaseResult::Build(Engine::GameObject* parent) {
-    auto frame = WindowFrame::Build("UIWindowPurchaseResult", parent, Title, PanelSize, true);
+    auto frame = WindowFrame::Build("UIWindowPurchaseResult", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     auto& message = Widgets::AddText(Widgets::Box("Message", content, {0, 10}, {Width, 100}).GetGameObject(), "", "Title", 76,
                                      Palette::TextDark);
@@ -49,7 +52,9 @@ Engine::GameObject& UIWindowPurchaseResult::Build(Engine::GameObject* parent) {
     Widgets::AddImage(Widgets::Box("Glow", point.GetGameObject(), {Width / 2 - 190, 0}, {380, 380}).GetGameObject(),
                       "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.35f))
         .PreserveAspect = true;
-    Engine::Button& ok = Widgets::OrangeButton("purchase-ok", content, {Width / 2 - 200, 560}, {400, 140}, "OK");
+    Engine::Button& ok =
+        Widgets::LocalizeLabel(Widgets::OrangeButton("purchase-ok", content, {Width / 2 - 200, 560}, {400, 140}, ""),
+                               LocalizeService::TextKeys::ButtonOk);
     auto& window = frame.Root->AddComponent<UIWindowPurchaseResult>();
     window._messageText = &message;
     window._rewardViewPoint = &point.GetGameObject();
@@ -67,7 +72,7 @@ void UIWindowPurchaseResult::OnOpening(const Shop::PurchaseResult& payload) {
     _sfx.Play("purchase_sucsess");
     _purchaseID = payload.PurchaseID;
     _resultType = payload.ResultType;
-    _messageText->SetText(MessageFor(payload.ResultType));
+    LocalizeService::UILocalization::Set(*_messageText, MessageFor(payload.ResultType));
     if (auto* target = _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>())
         target->Name = payload.ResultType == Shop::PurchaseResultType::Restore ? RestoredName : CompletedName;
     // Big and centred on the glow; crystal packs show one big crystal count.

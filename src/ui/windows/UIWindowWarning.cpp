@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/ILocalizationService.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/progress/ISavedLoadService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -20,26 +23,22 @@ constexpr Engine::Vector2 PanelSize{860, 760};
 }
 
 UIWindowWarning::UIWindowWarning()
-    : _saveLoad(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()) {}
+    : _saveLoad(Infrastructure::GameContext::Current().Services().Require<Services::ISavedLoadService>()),
+      _texts(Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 UIWindowWarning::Texts UIWindowWarning::TextsFor(WarningType type, const std::string& detail) {
+    using LocalizeService::TextKeys;
     switch (type) {
-    case WarningType::NoInternet: return {"No internet", "Check your connection and try again."};
-    case WarningType::NoVideo: return {"No internet", "There is no video to watch right now. Try again later."};
-    case WarningType::PurchaseFailed: return {"Purchase failed", "The purchase did not go through. Nothing was charged."};
-    case WarningType::SaveFailed:
-        return {"Saving failed", "Progress cannot be saved: " + (detail.empty() ? std::string("unknown reason") : detail) +
-                                     ". The game keeps trying; quitting now loses what was not saved."};
-    case WarningType::SaveRepaired:
-        return {"Save repaired",
-                detail.empty() ? std::string("A damaged save was repaired; the rest of your progress is kept.") : detail};
-    case WarningType::NotEnoughCrystals:
-        return {"Not enough crystals", "You need more crystals for this. Get some with the crystal packs below."};
-    case WarningType::NotEnoughBullets:
-        return {"Not enough bullets",
-                "You need more bullets for this. Survivors earn them in battle, and the packs below sell them."};
+    case WarningType::NoInternet: return {TextKeys::WarningNoInternetTitle, TextKeys::WarningNoInternet, {}};
+    case WarningType::NoVideo: return {TextKeys::WarningNoInternetTitle, TextKeys::WarningNoVideo, {}};
+    case WarningType::PurchaseFailed: return {TextKeys::WarningPurchaseFailedTitle, TextKeys::WarningPurchaseFailed, {}};
+    case WarningType::SaveFailed: return {TextKeys::WarningSaveFailedTitle, TextKeys::WarningSaveFailed, {detail}};
+    // What was mended is in the log; the player is told that the rest is kept.
+    case WarningType::SaveRepaired: return {TextKeys::WarningSaveRepairedTitle, TextKeys::WarningSaveRepaired, {}};
+    case WarningType::NotEnoughCrystals: return {TextKeys::WarningNoCrystalsTitle, TextKeys::WarningNoCrystals, {}};
+    case WarningType::NotEnoughBullets: return {TextKeys::WarningNoBulletsTitle, TextKeys::WarningNoBullets, {}};
     }
-    return {"Warning", detail};
+    return {TextKeys::WarningTitle, TextKeys::WarningSaveRepaired, {}};
 }
 
 std::string UIWindowWarning::ScriptName(WarningType type) {
@@ -63,7 +62,9 @@ Engine::GameObject& UIWindowWarning::Build(Engine::GameObject* parent) {
                                      44, Palette::TextDark);
     message.Wrap = true;
     message.GetGameObject().AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Control);
-    Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "OK");
+    Engine::Button& ok = Widgets::OrangeButton("OkButton", content, {width / 2 - 200, 420}, {400, 140}, "");
+    if (Engine::GameObject* label = ok.GetGameObject().Find("Label"))
+        LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), LocalizeService::TextKeys::ButtonOk);
     PlayTapSoundOnClick::AddTo(ok);
     auto& window = frame.Root->AddComponent<UIWindowWarning>();
     window._titleText = frame.Title;
@@ -80,9 +81,11 @@ void UIWindowWarning::OnConstruct() {
 void UIWindowWarning::OnOpening(const WarningType& payload) {
     _type = payload;
     std::string detail = payload == WarningType::SaveFailed ? _saveLoad.SaveError() : _saveLoad.RepairNotice();
+    if (payload == WarningType::SaveFailed && detail.empty())
+        detail = _texts.GetTextByKey(LocalizeService::TextKeys::WarningSaveFailedUnknown);
     Texts texts = TextsFor(payload, detail);
-    if (_titleText) _titleText->SetText(texts.Title);
-    if (_messageText) _messageText->SetText(texts.Message);
+    if (_titleText) LocalizeService::UILocalization::Set(*_titleText, texts.TitleKey);
+    if (_messageText) LocalizeService::UILocalization::Set(*_messageText, texts.MessageKey, texts.Arguments);
     if (auto* target = _messageText ? _messageText->GetGameObject().GetComponent<Engine::ScriptTarget>() : nullptr)
         target->Name = ScriptName(payload);
 }

@@ -4,6 +4,7 @@
 #include "ui_management/windows/PayloadWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -14,6 +15,10 @@ namespace Services {
 class ISavedLoadService;
 }
 
+namespace LocalizeService {
+class ILocalizationService;
+}
+
 namespace UI {
 
 // A short warning over whatever is open: a title, a message and an OK button. The save
@@ -22,11 +27,13 @@ class UIWindowWarning final : public TovaneUIManagement::PayloadWindow<WarningTy
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/UIWindowWarning";
 
+    // The text keys of a warning; the message's {0} is the detail.
     struct Texts {
-        std::string Title;
-        std::string Message;
+        const char* TitleKey;
+        const char* MessageKey;
+        std::vector<std::string> Arguments;
     };
-    // `detail` completes the save warnings: the store's reason, or what was mended. The
+    // `detail` completes the failed-save warning: the store's reason (its own words). The
     // window takes it from the save/load service when it opens.
     static Texts TextsFor(WarningType type, const std::string& detail);
     // Scripts wait for the warning they expect by this name of its message:
@@ -47,6 +54,7 @@ protected:
 
 private:
     const Services::ISavedLoadService& _saveLoad;
+    const LocalizeService::ILocalizationService& _texts;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _messageText = nullptr;
     WarningType _type = WarningType::NoInternet;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/UILocalization.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
@@ -76,18 +77,15 @@ Engine::GameObject& BuildBuyButton(Engine::GameObject& grid) {
 
 } // namespace
 
-std::string WindowBackpack::Texts::SlotsOpen(int open, int max) {
-    return std::to_string(open) + " of " + std::to_string(max) + " slots open";
-}
-
 Engine::GameObject& WindowBackpack::Build(Engine::GameObject* parent) {
     if (!Engine::Templates::Has(SlotTemplate)) Engine::Templates::Register(SlotTemplate, &BuildSlot);
-    auto frame = WindowFrame::Build("WindowBackpack", parent, Texts::Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowBackpack", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Texts::Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
 
-    Widgets::AddText(Widgets::Box("Hint", content, {0, 0}, {width, 70}).GetGameObject(), Texts::Hint, "Body", 38,
-                     Palette::TextDark);
+    Widgets::AddLocalizedText(Widgets::Box("Hint", content, {0, 0}, {width, 70}).GetGameObject(), Texts::Hint, "Body", 38,
+                              Palette::TextDark);
     float gridSide = Columns * SlotSize + (Columns - 1) * GridSpacing;
     Engine::RectTransform& grid = Widgets::Box("Grid", content, {(width - gridSide) / 2, GridTop}, {gridSide, gridSide});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
@@ -220,7 +218,9 @@ void WindowBackpack::NamePictures() {
 
 void WindowBackpack::UpdateSlotsText() {
     int open = Processor().BackpackProgress().Limit();
-    if (Engine::Text* text = _slotsText.Get()) text->SetText(Texts::SlotsOpen(open, _processor.MaxLimit()));
+    if (Engine::Text* text = _slotsText.Get())
+        LocalizeService::UILocalization::Set(*text, Texts::SlotsOpen,
+                                             {std::to_string(open), std::to_string(_processor.MaxLimit())});
 }
 
 } // namespace UI

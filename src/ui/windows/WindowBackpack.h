@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "core/backpack/BackpackProcessor.h"
 #include "core/effects/NoSpaceAnimPlayer.h"
 #include "engine/scene/Ref.h"
@@ -36,11 +38,11 @@ public:
     static constexpr float SlotSize = 180;
     static constexpr int Columns = 4;
 
+    // The window's text keys; the slots line's {0} and {1} are the open and the most slots.
     struct Texts {
-        static constexpr const char* Title = "Backpack";
-        static constexpr const char* Hint = "Tap an item to put it back on the board";
-        // "3 of 12 slots open"
-        static std::string SlotsOpen(int open, int max);
+        static constexpr const char* Title = LocalizeService::TextKeys::BackpackTitle;
+        static constexpr const char* Hint = LocalizeService::TextKeys::BackpackHint;
+        static constexpr const char* SlotsOpen = LocalizeService::TextKeys::BackpackSlotsOpen;
     };
 
     // The services of the current run.

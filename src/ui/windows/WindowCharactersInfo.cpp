@@ -16,6 +16,7 @@
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/CharacterInfoContainer.h"
 #include "ui/windows/WindowFrame.h"
+#include "localization/UILocalization.h"
 
 namespace UI {
 
@@ -60,7 +61,8 @@ Engine::GameObject& BuildEntry(Engine::GameObject* parent) {
 
 Engine::GameObject& WindowCharactersInfo::Build(Engine::GameObject* parent) {
     if (!Engine::Templates::Has(EntryTemplatePath)) Engine::Templates::Register(EntryTemplatePath, &BuildEntry);
-    auto frame = WindowFrame::Build("WindowCharactersInfo", parent, Texts::Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowCharactersInfo", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Texts::Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float listHeight = PanelSize.y - WindowFrame::TitleBarHeight - 70 - 20;
     Engine::RectTransform& well = Widgets::Box("List", content, {0, 0}, {ContentWidth, listHeight});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "ui_management/windows/Window.h"
 
 namespace Engine {
@@ -18,8 +20,9 @@ public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowCharactersInfo";
     static constexpr const char* EntryTemplatePath = "UI/Windows/CharacterInfo";
 
+    // The window's text keys.
     struct Texts {
-        static constexpr const char* Title = "Survivors";
+        static constexpr const char* Title = LocalizeService::TextKeys::CharactersTitle;
     };
 
     WindowCharactersInfo();

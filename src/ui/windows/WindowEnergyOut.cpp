@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "ui/shop/ButtonBuyEnergyForCrystals.h"
@@ -16,11 +18,11 @@
 namespace UI {
 
 namespace {
-// The window's texts, in one place.
-constexpr const char* Title = "Energy";
-constexpr const char* Message = "Generators need energy. It refills by 1 every 2 minutes, or get some now.";
-constexpr const char* BalanceFormat = "You have ";
-constexpr const char* AdLabel = "Watch";
+// The window's text keys; the balance's {0} is the energy.
+constexpr const char* Title = LocalizeService::TextKeys::EnergyTitle;
+constexpr const char* Message = LocalizeService::TextKeys::EnergyMessage;
+constexpr const char* BalanceFormat = LocalizeService::TextKeys::EnergyBalance;
+constexpr const char* AdLabel = LocalizeService::TextKeys::EnergyWatch;
 
 constexpr Engine::Vector2 PanelSize{900, 1160};
 constexpr float Width = PanelSize.x - 80;
@@ -42,12 +44,13 @@ Engine::Button& Offer(Engine::GameObject& content, const std::string& name, floa
 WindowEnergyOut::WindowEnergyOut() : _shopServices(Shop::ShopServices::FromRegistry()) {}
 
 Engine::GameObject& WindowEnergyOut::Build(Engine::GameObject* parent) {
-    auto frame = WindowFrame::Build("WindowEnergyOut", parent, Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowEnergyOut", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     Widgets::AddImage(Widgets::Box("Bolt", content, {Width / 2 - 110, 0}, {220, 220}).GetGameObject(), "UI/Icons/energy")
         .PreserveAspect = true;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 230}, {Width - 40, 150}).GetGameObject(), Message,
-                                     "Body", 40, Palette::TextDark);
+    auto& message = Widgets::AddLocalizedText(Widgets::Box("Message", content, {20, 230}, {Width - 40, 150}).GetGameObject(),
+                                              Message, "Body", 40, Palette::TextDark);
     message.Wrap = true;
     auto& balance = Widgets::AddText(Widgets::Box("Balance", content, {20, 390}, {Width - 40, 70}).GetGameObject(), "",
                                      "BodyBold", 42, Palette::TextDark);
@@ -55,7 +58,7 @@ Engine::GameObject& WindowEnergyOut::Build(Engine::GameObject* parent) {
     auto& window = frame.Root->AddComponent<WindowEnergyOut>();
     window._balance = &balance;
     window._crystalsButton = &Offer(content, "buy-energy-crystals", 490, 100, "UI/Icons/crystals", "10");
-    window._adButton = &Offer(content, "buy-energy-ad", 720, 30, "UI/Icons/ad", AdLabel);
+    window._adButton = &Widgets::LocalizeLabel(Offer(content, "buy-energy-ad", 720, 30, "UI/Icons/ad", ""), AdLabel);
     window._forCrystals = &window._crystalsButton->GetGameObject().AddComponent<Shop::ButtonBuyEnergyForCrystals>();
     window._forAd = &window._adButton->GetGameObject().AddComponent<Shop::ButtonBuyEnergyForRewardedAd>();
     window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, frame.CloseButton);
@@ -75,7 +78,8 @@ void WindowEnergyOut::OnConstruct() {
 }
 
 void WindowEnergyOut::OnOpening() {
-    _balance->SetText(BalanceFormat + std::to_string(_services->Resources.Value<Services::EnergyProgress>()) + " energy");
+    LocalizeService::UILocalization::Set(*_balance, BalanceFormat,
+                                         {std::to_string(_services->Resources.Value<Services::EnergyProgress>())});
 }
 
 } // namespace UI

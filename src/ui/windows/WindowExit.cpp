@@ -9,6 +9,7 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
+#include "localization/UILocalization.h"
 
 namespace UI {
 
@@ -17,15 +18,16 @@ constexpr Engine::Vector2 PanelSize{860, 700};
 }
 
 Engine::GameObject& WindowExit::Build(Engine::GameObject* parent) {
-    auto frame = WindowFrame::Build("WindowExit", parent, Texts::Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowExit", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Texts::Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
     Engine::RectTransform& iconRect = Widgets::Box("Icon", content, {width / 2 - 80, 10}, {160, 160});
     Widgets::AddImage(iconRect.GetGameObject(), "UI/Icons/exit").PreserveAspect = true;
-    auto& message = Widgets::AddText(Widgets::Box("Message", content, {20, 190}, {width - 40, 150}).GetGameObject(),
-                                     Texts::Message, "Body", 44, Palette::TextDark);
+    auto& message = Widgets::AddLocalizedText(Widgets::Box("Message", content, {20, 190}, {width - 40, 150}).GetGameObject(),
+                                              Texts::Message, "Body", 44, Palette::TextDark);
     message.Wrap = true;
-    Widgets::OrangeButton(ExitButtonName, content, {width / 2 - 220, 370}, {440, 140}, Texts::Exit);
+    Widgets::LocalizeLabel(Widgets::OrangeButton(ExitButtonName, content, {width / 2 - 220, 370}, {440, 140}, ""), Texts::Exit);
     auto& window = frame.Root->AddComponent<WindowExit>();
     window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, frame.CloseButton);
     return *frame.Root;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "ui_management/windows/Window.h"
 
 namespace Engine {
@@ -16,10 +18,11 @@ public:
     // Scripts tap it by this name.
     static constexpr const char* ExitButtonName = "exit-confirm";
 
+    // The window's text keys.
     struct Texts {
-        static constexpr const char* Title = "Leave the game?";
-        static constexpr const char* Message = "Your progress is saved. The survivors will wait for you.";
-        static constexpr const char* Exit = "Leave";
+        static constexpr const char* Title = LocalizeService::TextKeys::ExitTitle;
+        static constexpr const char* Message = LocalizeService::TextKeys::ExitMessage;
+        static constexpr const char* Exit = LocalizeService::TextKeys::ExitLeave;
     };
 
     static Engine::GameObject& Build(Engine::GameObject* parent);

@@ -25,6 +25,8 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
+#include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 
 #include <algorithm>
 #include <map>
@@ -110,22 +112,7 @@ Engine::GameObject& BuildGenerator(Engine::GameObject* parent) {
     return object;
 }
 
-std::string CategoryTitle(const std::string& category) {
-    static const std::map<std::string, std::string, std::less<>> titles = {
-        {"weapon", "Weapons"},        {"food", "Food"},     {"cloth", "Clothes"},
-        {"experience", "Experience"}, {"energy", "Energy"}, {"ammunition", "Ammunition"},
-    };
-    auto it = titles.find(category);
-    return it == titles.end() ? category : it->second;
-}
-
 } // namespace
-
-std::string WindowItemInfo::Texts::ByKey(const std::string& key) {
-    std::string prefix = TitleKeyPrefix;
-    if (key.rfind(prefix, 0) != 0) return key;
-    return CategoryTitle(key.substr(prefix.size()));
-}
 
 bool WindowItemInfo::ShowsArrow(int position, int count, int columns) { return position % columns != 0 && position != count; }
 
@@ -137,7 +124,8 @@ float WindowItemInfo::HeightReduction(int entries) {
 
 WindowItemInfo::WindowItemInfo()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
-      _unlockedItemsService(Infrastructure::GameContext::Current().Services().Require<Services::IUnlockedItemsService>()) {}
+      _unlockedItemsService(Infrastructure::GameContext::Current().Services().Require<Services::IUnlockedItemsService>()),
+      _itemTexts(_staticData, Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     if (!Engine::Templates::Has(LevelTemplatePath)) Engine::Templates::Register(LevelTemplatePath, &BuildLevel);
@@ -153,9 +141,9 @@ Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     name.Wrap = false;
     name.MinFontSize = 40;
     parts.Name = &name;
-    auto infoLine = [&content](const char* objectName, const char* words) -> Engine::Text& {
-        auto& text = Widgets::AddText(Widgets::Box(objectName, content, {0, 76}, {ContentWidth, 100}).GetGameObject(), words,
-                                      "Body", 36, Palette::TextDark);
+    auto infoLine = [&content](const char* objectName, const char* key) -> Engine::Text& {
+        auto& text = Widgets::AddLocalizedText(Widgets::Box(objectName, content, {0, 76}, {ContentWidth, 100}).GetGameObject(),
+                                               key, "Body", 36, Palette::TextDark);
         text.Wrap = true;
         text.MinFontSize = 34;
         return text;
@@ -175,8 +163,8 @@ Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     Engine::RectTransform& generators = Engine::RectTransform::Create("Generators", &content);
     generators.Place({0.5f, 1}, {0, 0}, {ContentWidth, GeneratorsHeight - 40}, {0.5f, 1});
     Widgets::AddImage(generators.GetGameObject(), "", StepBack);
-    Widgets::AddText(Widgets::Box("Label", generators.GetGameObject(), {0, 10}, {ContentWidth, 70}).GetGameObject(),
-                     Texts::GeneratorsLabel, "Title", 56, Palette::TextDark);
+    Widgets::AddLocalizedText(Widgets::Box("Label", generators.GetGameObject(), {0, 10}, {ContentWidth, 70}).GetGameObject(),
+                              Texts::GeneratorsLabel, "Title", 56, Palette::TextDark);
     Engine::RectTransform& row = Widgets::Box("Row", generators.GetGameObject(), {0, 90}, {ContentWidth, GeneratorSize.y});
     auto& rowLayout = row.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     rowLayout.Spacing = 40;
@@ -203,15 +191,16 @@ Core::ItemInfoLevel& WindowItemInfo::AddEntry(const Core::ItemData& item, bool s
 void WindowItemInfo::OnOpening(const Core::ItemData& payload) {
     _item = payload;
     std::string category = Core::ItemDataExtension::CategoryName(payload).value_or("");
-    if (_parts.Title) _parts.Title->SetText(Texts::ByKey(Texts::TitleKeyPrefix + category));
-    if (_parts.Name) _parts.Name->SetText(Core::ItemTexts(_staticData).Name(payload));
+    if (_parts.Title) LocalizeService::UILocalization::Set(*_parts.Title, Texts::TitleKeyPrefix + category);
+    if (_parts.Name) LocalizeService::UILocalization::Set(*_parts.Name, _itemTexts.NameKey(payload));
     int seen = _unlockedItemsService.MaxInCategory(payload.ItemType(), payload.Category()).Number();
 
     bool generator = payload.ItemType() == Core::ItemType::Generator;
     if (_parts.SourceText) {
         _parts.SourceText->GetGameObject().SetActive(!generator);
-        _parts.SourceText->SetText(payload.ItemType() == Core::ItemType::GeneratorDetail ? Texts::SourceDetail
-                                                                                         : Texts::SourceStandard);
+        LocalizeService::UILocalization::Set(*_parts.SourceText, payload.ItemType() == Core::ItemType::GeneratorDetail
+                                                                     ? Texts::SourceDetail
+                                                                     : Texts::SourceStandard);
     }
     if (_parts.MayContainText) _parts.MayContainText->GetGameObject().SetActive(generator);
 

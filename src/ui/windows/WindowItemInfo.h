@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/info/ItemTexts.h"
+#include "localization/TextKeys.h"
+
 #include "data/items/ItemData.h"
 #include "ui_management/windows/PayloadWindow.h"
 
@@ -36,14 +39,13 @@ public:
     static constexpr float GeneratorsHeight = 470;
     static constexpr float RowHeight = 250;
 
+    // The window's text keys.
     struct Texts {
-        static constexpr const char* TitleKeyPrefix = "item_window_title_";
-        static constexpr const char* SourceStandard = "Merge two alike for the next one. The caches below make them.";
-        static constexpr const char* SourceDetail = "Merge two alike for the next part. Two last parts make a cache.";
-        static constexpr const char* MayContain = "Tap it on the board for one of these:";
-        static constexpr const char* GeneratorsLabel = "Made by";
-        // The title for "item_window_title_" + a category name.
-        static std::string ByKey(const std::string& key);
+        static constexpr const char* TitleKeyPrefix = LocalizeService::TextKeys::ItemWindowTitlePrefix;
+        static constexpr const char* SourceStandard = LocalizeService::TextKeys::ItemWindowSourceStandard;
+        static constexpr const char* SourceDetail = LocalizeService::TextKeys::ItemWindowSourceDetail;
+        static constexpr const char* MayContain = LocalizeService::TextKeys::ItemWindowMayContain;
+        static constexpr const char* GeneratorsLabel = LocalizeService::TextKeys::ItemWindowMadeBy;
     };
 
     struct Parts {
@@ -82,6 +84,7 @@ private:
 
     const Services::IStaticDataProvider& _staticData;
     const Services::IUnlockedItemsService& _unlockedItemsService;
+    Core::ItemTexts _itemTexts;
     Parts _parts;
     Core::ItemData _item;
     std::vector<Core::ItemInfoLevel*> _entries;

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/levelup/ILevelUpService.h"
 #include "services/staticdata/tables/LevelUpConfig.h"
 #include "ui/hud/LevelUpProgressbar.h"
@@ -23,11 +25,14 @@
 namespace UI {
 
 namespace {
+using LocalizeService::TextKeys;
 constexpr Engine::Vector2 PanelSize{900, 1060};
 
-Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
-                            const std::string& label) {
-    return Widgets::OrangeButton(name, parent, topLeft, {520, 150}, label);
+Engine::Button& PlainButton(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, const char* labelKey) {
+    Engine::Button& button = Widgets::OrangeButton(name, parent, topLeft, {520, 150}, "");
+    if (Engine::GameObject* label = button.GetGameObject().Find("Label"))
+        if (auto* text = label->GetComponent<Engine::Text>()) LocalizeService::UILocalization::Add(*text, labelKey);
+    return button;
 }
 } // namespace
 
@@ -36,7 +41,8 @@ WindowLevelUp::WindowLevelUp()
 
 Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
-    auto frame = WindowFrame::Build("WindowLevelUp", parent, "Player level", PanelSize, true);
+    auto frame = WindowFrame::Build("WindowLevelUp", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, TextKeys::LevelUpTitle);
     Engine::GameObject& content = frame.Content->GetGameObject();
     float width = PanelSize.x - 80;
     Parts parts;
@@ -65,10 +71,11 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
 
     Engine::RectTransform& rewardsBlock = Widgets::Box("RewardsBlock", content, {0, 390}, {width, 240});
     parts.RewardsRow = &rewardsBlock.GetGameObject();
-    Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(),
-                     "Rewards of the next level", "Body", 40, Palette::TextDark);
-    Engine::RectTransform& rewards =
-        Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
+    auto& rewardLabel =
+        Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(), "",
+                         "Body", 40, Palette::TextDark);
+    LocalizeService::UILocalization::Add(rewardLabel, TextKeys::LevelUpNextRewards);
+    Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;
@@ -76,15 +83,19 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
     parts.InfoItemsGroup->Construct(RewardItemTemplate::Path);
 
     Engine::RectTransform& claim = Widgets::Box("ClaimContent", content, {0, 650}, {width, 260});
-    Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "New level reached!",
-                     "Title", 60, Palette::TextDark);
-    PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, "Claim");
+    LocalizeService::UILocalization::Add(
+        Widgets::AddText(Widgets::Box("Message", claim.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "", "Title", 60,
+                         Palette::TextDark),
+        TextKeys::LevelUpReached);
+    PlainButton("claim", claim.GetGameObject(), {width / 2 - 260, 90}, TextKeys::ButtonClaim);
     parts.ClaimContent = &claim.GetGameObject();
 
     Engine::RectTransform& keepOn = Widgets::Box("ContinueContent", content, {0, 650}, {width, 260});
-    Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(),
-                     "Claim orders to earn experience", "Body", 40, Palette::TextDark);
-    PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, "Continue");
+    LocalizeService::UILocalization::Add(
+        Widgets::AddText(Widgets::Box("Message", keepOn.GetGameObject(), {0, 0}, {width, 70}).GetGameObject(), "", "Body", 40,
+                         Palette::TextDark),
+        TextKeys::LevelUpEarnMore);
+    PlainButton("continue", keepOn.GetGameObject(), {width / 2 - 260, 90}, TextKeys::ButtonContinue);
     parts.ContinueContent = &keepOn.GetGameObject();
 
     auto& window = frame.Root->AddComponent<WindowLevelUp>();
@@ -120,7 +131,7 @@ void WindowLevelUp::OnOpening() {
     if (CloseButton()) CloseButton()->GetGameObject().SetActive(!_canClaim);
     if (Engine::GameObject* label = GetGameObject().Find("Panel/Content/RewardsBlock/RewardLabel"))
         if (auto* text = label->GetComponent<Engine::Text>())
-            text->SetText(_canClaim ? "Your rewards" : "Rewards of the next level");
+            LocalizeService::UILocalization::Set(*text, _canClaim ? TextKeys::LevelUpYourRewards : TextKeys::LevelUpNextRewards);
 }
 
 void WindowLevelUp::OnClosed() {

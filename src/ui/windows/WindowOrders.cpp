@@ -26,6 +26,7 @@
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
+#include "localization/UILocalization.h"
 
 #include <algorithm>
 
@@ -37,13 +38,6 @@ constexpr Engine::Vector2 PanelSize{960, 1460};
 constexpr float ContentWidth = PanelSize.x - 80;
 constexpr float ListHeight = 900;
 
-std::string Format(const std::string& format, int value) {
-    std::string text = format;
-    auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
-}
-
 } // namespace
 
 WindowOrders::WindowOrders()
@@ -53,7 +47,8 @@ WindowOrders::WindowOrders()
 Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
     Core::TaskViewTemplates::RegisterAll();
-    auto frame = WindowFrame::Build("WindowOrders", parent, Texts::Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowOrders", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Texts::Title, {"1"});
     Engine::GameObject& content = frame.Content->GetGameObject();
     Parts parts;
     parts.LevelNumber = frame.Title;
@@ -77,14 +72,14 @@ Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     parts.Scroll = &scroll;
 
     auto& none =
-        Widgets::AddText(Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(),
-                         Texts::NoOrders, "Title", 64, Palette::TextDark);
+        Widgets::AddLocalizedText(Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(),
+                                  Texts::NoOrders, "Title", 64, Palette::TextDark);
     none.Alignment = Engine::TextAnchor::MiddleCenter;
     parts.NoOrders = &none.GetGameObject();
     parts.NoOrders->SetActive(false);
 
-    Widgets::AddText(Widgets::Box("RewardLabel", content, {0, ListHeight + 30}, {ContentWidth, 60}).GetGameObject(),
-                     Texts::Reward, "Title", 60, Palette::TextDark);
+    Widgets::AddLocalizedText(Widgets::Box("RewardLabel", content, {0, ListHeight + 30}, {ContentWidth, 60}).GetGameObject(),
+                              Texts::Reward, "Title", 60, Palette::TextDark);
     Engine::RectTransform& rewards =
         Widgets::Box("Rewards", content, {0, ListHeight + 110}, {ContentWidth, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
@@ -99,7 +94,7 @@ Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     return *frame.Root;
 }
 
-void WindowOrders::OnConstruct() { _levelNumberFormat = _parts.LevelNumber ? _parts.LevelNumber->String() : "{0}"; }
+void WindowOrders::OnConstruct() {}
 
 void WindowOrders::OnOpening(Core::TasksController* const& payload) {
     _tasksController = payload;
@@ -123,7 +118,7 @@ void WindowOrders::OnOpening(Core::TasksController* const& payload) {
     if (_parts.Scroll) _parts.Scroll->SetNormalizedPosition({0, 0});
 
     int level = _tasksController->StartedLevel();
-    if (_parts.LevelNumber) _parts.LevelNumber->SetText(Format(_levelNumberFormat, level));
+    if (_parts.LevelNumber) LocalizeService::UILocalization::Set(*_parts.LevelNumber, Texts::Title, {std::to_string(level)});
     if (_parts.RewardItemsGroup && _staticData.GameLevelsDB().Levels().contains(level)) {
         std::vector<Core::ItemData> reward = _staticData.GameLevelsDB().GetLevelConfig(level).Reward().Items();
         _parts.RewardItemsGroup->Show(reward, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "engine/events/Event.h"
 #include "ui_management/windows/PayloadWindow.h"
 
@@ -32,10 +34,11 @@ class WindowOrders final : public TovaneUIManagement::PayloadWindow<Core::TasksC
 public:
     static constexpr const char* TemplatePath = "UIManagement/Windows/WindowOrders";
 
+    // The window's text keys; the title's {0} is the level.
     struct Texts {
-        static constexpr const char* Title = "Level {0} orders";
-        static constexpr const char* Reward = "Level reward";
-        static constexpr const char* NoOrders = "Every order is done";
+        static constexpr const char* Title = LocalizeService::TextKeys::OrdersTitle;
+        static constexpr const char* Reward = LocalizeService::TextKeys::OrdersReward;
+        static constexpr const char* NoOrders = LocalizeService::TextKeys::OrdersNone;
     };
 
     struct Parts {
@@ -63,7 +66,6 @@ private:
     TovaneUIManagement::ITouchLocker& _touchLocker;
     Parts _parts;
     Core::TasksController* _tasksController = nullptr;
-    std::string _levelNumberFormat;
     Engine::Connection _taskCompleted;
     bool _closing = false;
 };

@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/progress/IPendingLevelClaim.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
@@ -36,6 +38,8 @@
 namespace UI {
 
 namespace {
+
+using LocalizeService::TextKeys;
 
 constexpr Engine::Vector2 PanelSize{900, 1180};
 // Content rows that a window may leave out, with the gap above each.
@@ -68,10 +72,8 @@ std::shared_ptr<const Engine::AnimatorController> GlowController() {
     return controller;
 }
 
-std::string Format(const std::string& format, int value) {
-    std::string text = format;
-    auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
+Engine::Text& Localized(Engine::Text& text, const char* key) {
+    LocalizeService::UILocalization::Add(text, key);
     return text;
 }
 
@@ -93,7 +95,8 @@ WindowOrdersCompleted::WindowOrdersCompleted()
 
 Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
-    auto frame = WindowFrame::Build("WindowOrdersCompleted", parent, "Level {0} complete!", PanelSize, false);
+    auto frame = WindowFrame::Build("WindowOrdersCompleted", parent, "", PanelSize, false);
+    LocalizeService::UILocalization::Add(*frame.Title, TextKeys::OrdersCompletedTitle, {"1"});
     Engine::GameObject& content = frame.Content->GetGameObject();
     Parts parts;
     parts.LevelNumber = frame.Title;
@@ -114,16 +117,16 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     zombie.SetAnchoredPosition({width / 2, 200});
     zombie.GetTransform().SetLocalRotation(-78);
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.5f, 0.52f, 0.5f, 1)).PreserveAspect = true;
-    auto& cross = Widgets::AddText(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "X",
-                                   "Title", 200, Engine::Color::Hex(0xC8423B).WithAlpha(0.85f));
-    cross.TextOutline.enabled = true;
-    cross.TextOutline.color = Engine::Color(0.12f, 0.09f, 0.06f, 1);
-    auto& defeated = Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(),
-                                      "Zombie defeated!", "Title", 64, Palette::TextDark);
-    (void)defeated;
+    Widgets::AddImage(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "UI/button_close",
+                      Engine::Color::Hex(0xC8423B).WithAlpha(0.85f))
+        .PreserveAspect = true;
+    Localized(Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "", "Title", 64,
+                               Palette::TextDark),
+              TextKeys::OrdersCompletedDefeated);
 
-    Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "Reward", "Body", 44,
-                     Palette::TextDark);
+    Localized(Widgets::AddText(Widgets::Box("RewardLabel", content, {0, 440}, {width, 60}).GetGameObject(), "", "Body", 44,
+                               Palette::TextDark),
+              TextKeys::OrdersCompletedReward);
     Engine::RectTransform& rewards = Widgets::Box("Rewards", content, {0, 510}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
@@ -137,7 +140,8 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
         auto& rect = Engine::RectTransform::Of(*label);
         rect.SetSizeDelta({-200, 0});
         rect.SetAnchoredPosition({40, 0});
-        label->GetComponent<Engine::Text>()->SetText("Claim +100");
+        LocalizeService::UILocalization::Add(*label->GetComponent<Engine::Text>(), TextKeys::OrdersCompletedClaimBullets,
+                                             {std::to_string(WindowOrdersCompleted::RewardBulletsForAd)});
     }
     Widgets::AddImage(Widgets::Box("Bullets", rewardedObject, {40, 25}, {100, 100}).GetGameObject(), "UI/Icons/ammunition")
         .PreserveAspect = true;
@@ -157,7 +161,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     lowerImage.SliceBorder = Widgets::TitleBarBorder;
     Engine::RectTransform& lowerLabel = Engine::RectTransform::Create("Label", &lower.GetGameObject());
     lowerLabel.Stretch();
-    Widgets::AddText(lowerLabel.GetGameObject(), "Continue", "Title", 64, Palette::TextLight);
+    Localized(Widgets::AddText(lowerLabel.GetGameObject(), "", "Title", 64, Palette::TextLight), TextKeys::ButtonContinue);
     parts.CompleteLowerButton = &lower.GetGameObject().AddComponent<Engine::Button>();
     PlayTapSoundOnClick::AddTo(*parts.CompleteLowerButton);
 
@@ -169,7 +173,6 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
 }
 
 void WindowOrdersCompleted::OnConstruct() {
-    _levelNumberFormat = _parts.LevelNumber ? _parts.LevelNumber->String() : "{0}";
     if (_parts.CompleteRewardedButton) _parts.CompleteRewardedButton->Clicked.Add([this] { OnAdditionalRewardClick(); }, Life());
     if (_parts.CompleteLowerButton) _parts.CompleteLowerButton->Clicked.Add([this] { Continue(); }, Life());
 }
@@ -188,9 +191,11 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
         if (auto* image = zombie->GetComponent<Engine::Image>())
             image->SetSprite(Core::ZombiePictures::Picture(Core::ZombiePictures::ZombieNumberForLevel(levels, _startedLevel)));
 
-    std::string levelText = Format(_levelNumberFormat, _startedLevel);
-    if (_parts.LevelNumber) _parts.LevelNumber->SetText(levelText);
-    if (_parts.LevelNumberAdditional) _parts.LevelNumberAdditional->SetText(levelText);
+    if (_parts.LevelNumber) {
+        LocalizeService::UILocalization::Set(*_parts.LevelNumber, TextKeys::OrdersCompletedTitle,
+                                             {std::to_string(_startedLevel)});
+        if (_parts.LevelNumberAdditional) _parts.LevelNumberAdditional->SetText(_parts.LevelNumber->String());
+    }
 
     // The first level pays the extra bullets at once; later ones for an advertisement,
     // offered only when advertising is available.

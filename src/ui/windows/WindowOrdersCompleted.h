@@ -106,7 +106,6 @@ private:
     Parts _parts;
     Engine::Ref<Core::TasksController> _tasksController;
     int _startedLevel = 0;
-    std::string _levelNumberFormat;
     bool _collected = false;
 };
 

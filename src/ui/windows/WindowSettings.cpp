@@ -14,6 +14,8 @@
 #include "ui/buttons/ButtonRateUs.h"
 #include "ui/toggles/ToggleGraphicSwitcher.h"
 #include "ui/toggles/ToggleLocalSettings.h"
+#include "localization/UILocalization.h"
+#include "ui/widgets/LanguageButton.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
@@ -22,7 +24,7 @@ namespace UI {
 
 namespace {
 
-constexpr Engine::Vector2 PanelSize{900, 1320};
+constexpr Engine::Vector2 PanelSize{900, 1470};
 constexpr float ContentWidth = PanelSize.x - 80;
 constexpr float RowHeight = 150;
 constexpr Engine::Vector2 SwitchSize{240, 120};
@@ -40,9 +42,21 @@ Engine::GameObject& SwitchFace(const char* name, Engine::GameObject& parent, boo
     Widgets::SliceBar(Widgets::AddImage(knobRect.GetGameObject(), "UI/progress_bar_back", Palette::Parchment), knob);
     Engine::RectTransform& word =
         Widgets::Box("Label", face.GetGameObject(), {on ? 16.0f : knob + 16, 0}, {SwitchSize.x - knob - 40, SwitchSize.y});
-    Widgets::AddText(word.GetGameObject(), on ? WindowSettings::Texts::On : WindowSettings::Texts::Off, "Title", 56,
-                     Palette::TextLight);
+    Widgets::AddLocalizedText(word.GetGameObject(), on ? WindowSettings::Texts::On : WindowSettings::Texts::Off, "Title", 56,
+                              Palette::TextLight);
     return face.GetGameObject();
+}
+
+// A row's icon and its name, left of what it sets; returns the icon.
+Engine::GameObject& RowHead(Engine::GameObject& row, const char* icon, const char* label, float labelWidth) {
+    Engine::RectTransform& iconRect = Widgets::Box("Icon", row, {0, 5}, {120, 120});
+    Widgets::AddImage(iconRect.GetGameObject(), icon).PreserveAspect = true;
+    Engine::RectTransform& labelRect = Widgets::Box("Label", row, {150, 0}, {labelWidth, RowHeight - 20});
+    auto& text = Widgets::AddLocalizedText(labelRect.GetGameObject(), label, "Title", 64, Palette::TextDark);
+    text.Alignment = Engine::TextAnchor::MiddleLeft;
+    text.Wrap = false;
+    text.MinFontSize = 40;
+    return iconRect.GetGameObject();
 }
 
 template <typename TSetting>
@@ -50,15 +64,8 @@ void SettingRow(Engine::GameObject& content, int index, const char* toggleName, 
     float top = 10 + index * RowHeight;
     Engine::RectTransform& row =
         Widgets::Box(std::string("Row-") + toggleName, content, {0, top}, {ContentWidth, RowHeight - 20});
-    Engine::RectTransform& iconRect = Widgets::Box("Icon", row.GetGameObject(), {0, 5}, {120, 120});
-    Widgets::AddImage(iconRect.GetGameObject(), icon).PreserveAspect = true;
-    auto& iconGroup = iconRect.GetGameObject().AddComponent<Engine::CanvasGroup>();
-    Engine::RectTransform& labelRect =
-        Widgets::Box("Label", row.GetGameObject(), {150, 0}, {ContentWidth - 150 - SwitchSize.x - 20, RowHeight - 20});
-    auto& text = Widgets::AddText(labelRect.GetGameObject(), label, "Title", 64, Palette::TextDark);
-    text.Alignment = Engine::TextAnchor::MiddleLeft;
-    text.Wrap = false;
-    text.MinFontSize = 40;
+    Engine::GameObject& iconObject = RowHead(row.GetGameObject(), icon, label, ContentWidth - 150 - SwitchSize.x - 20);
+    auto& iconGroup = iconObject.AddComponent<Engine::CanvasGroup>();
 
     Engine::RectTransform& switchRect =
         Widgets::Box(toggleName, row.GetGameObject(), {ContentWidth - SwitchSize.x, 5}, SwitchSize);
@@ -74,9 +81,18 @@ void SettingRow(Engine::GameObject& content, int index, const char* toggleName, 
     object.AddComponent<ToggleGraphicAlpha>(iconGroup);
 }
 
+// The language: its name, and a button that shows the current one and goes to the next.
+void LanguageRow(Engine::GameObject& content, int index) {
+    constexpr float ButtonWidth = 380;
+    float top = 10 + index * RowHeight;
+    Engine::RectTransform& row = Widgets::Box("Row-language", content, {0, top}, {ContentWidth, RowHeight - 20});
+    RowHead(row.GetGameObject(), "UI/Icons/language", WindowSettings::Texts::Language, ContentWidth - 150 - ButtonWidth - 20);
+    LanguageButton::Build(row.GetGameObject(), {ContentWidth - ButtonWidth, 5}, {ButtonWidth, 120});
+}
+
 template <typename TButton>
 void LinkButton(Engine::GameObject& content, float top, const char* name, const char* icon, const char* label) {
-    Engine::Button& button = Widgets::OrangeButton(name, content, {60, top}, {ContentWidth - 120, 130}, label);
+    Engine::Button& button = Widgets::LocalizeLabel(Widgets::OrangeButton(name, content, {60, top}, {ContentWidth - 120, 130}, ""), label);
     Engine::GameObject& object = button.GetGameObject();
     Widgets::AddImage(Widgets::Box("Icon", object, {30, 15}, {100, 100}).GetGameObject(), icon).PreserveAspect = true;
     if (Engine::GameObject* text = object.Find("Label")) {
@@ -95,7 +111,8 @@ void LinkButton(Engine::GameObject& content, float top, const char* name, const 
 } // namespace
 
 Engine::GameObject& WindowSettings::Build(Engine::GameObject* parent) {
-    auto frame = WindowFrame::Build("WindowSettings", parent, Texts::Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowSettings", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Texts::Title);
     Engine::GameObject& content = frame.Content->GetGameObject();
     auto& window = frame.Root->AddComponent<WindowSettings>();
     window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, frame.CloseButton);
@@ -105,7 +122,9 @@ Engine::GameObject& WindowSettings::Build(Engine::GameObject* parent) {
     SettingRow<ToggleLocalHaptic>(content, 2, HapticToggleName, "UI/Icons/vibration", Texts::Haptic);
     SettingRow<TogglePushes>(content, 3, PushToggleName, "UI/Icons/notifications", Texts::Push);
 
-    float buttonsTop = 10 + 4 * RowHeight + 20;
+    LanguageRow(content, 4);
+
+    float buttonsTop = 10 + 5 * RowHeight + 20;
     LinkButton<ActionButtons::ButtonFeedback>(content, buttonsTop, FeedbackButtonName, "UI/Icons/mail", Texts::Feedback);
     LinkButton<ActionButtons::ButtonPrivacy>(content, buttonsTop + 150, PrivacyButtonName, "UI/Icons/privacy", Texts::Privacy);
     LinkButton<ActionButtons::ButtonRateUs>(content, buttonsTop + 300, RateButtonName, "UI/Icons/rate", Texts::Rate);
@@ -121,7 +140,7 @@ WindowSettings::WindowSettings() : _device(Infrastructure::GameContext::Current(
 void WindowSettings::OnOpening() {
     if (Engine::GameObject* version = GetGameObject().Find("Panel/Content/Version"))
         if (auto* text = version->GetComponent<Engine::Text>())
-            text->SetText(std::string(Texts::Version) + _device.ApplicationVersion());
+            LocalizeService::UILocalization::Set(*text, Texts::Version, {_device.ApplicationVersion()});
 }
 
 } // namespace UI

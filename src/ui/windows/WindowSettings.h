@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/TextKeys.h"
+
 #include "ui_management/windows/Window.h"
 
 #include <string>
@@ -25,19 +27,20 @@ public:
     static constexpr const char* PrivacyButtonName = "privacy";
     static constexpr const char* RateButtonName = "rate";
 
-    // The window's words, in one place for the coming language files.
+    // The window's text keys; the version's {0} is the application's version.
     struct Texts {
-        static constexpr const char* Title = "Settings";
-        static constexpr const char* Sound = "Sound";
-        static constexpr const char* Music = "Music";
-        static constexpr const char* Haptic = "Vibration";
-        static constexpr const char* Push = "Notifications";
-        static constexpr const char* On = "On";
-        static constexpr const char* Off = "Off";
-        static constexpr const char* Feedback = "Write to us";
-        static constexpr const char* Privacy = "Privacy policy";
-        static constexpr const char* Rate = "Rate the game";
-        static constexpr const char* Version = "Version ";
+        static constexpr const char* Title = LocalizeService::TextKeys::SettingsTitle;
+        static constexpr const char* Sound = LocalizeService::TextKeys::SettingsSound;
+        static constexpr const char* Music = LocalizeService::TextKeys::SettingsMusic;
+        static constexpr const char* Haptic = LocalizeService::TextKeys::SettingsVibration;
+        static constexpr const char* Push = LocalizeService::TextKeys::SettingsNotifications;
+        static constexpr const char* Language = LocalizeService::TextKeys::SettingsLanguage;
+        static constexpr const char* On = LocalizeService::TextKeys::SettingsOn;
+        static constexpr const char* Off = LocalizeService::TextKeys::SettingsOff;
+        static constexpr const char* Feedback = LocalizeService::TextKeys::SettingsFeedback;
+        static constexpr const char* Privacy = LocalizeService::TextKeys::SettingsPrivacy;
+        static constexpr const char* Rate = LocalizeService::TextKeys::SettingsRate;
+        static constexpr const char* Version = LocalizeService::TextKeys::SettingsVersion;
     };
 
     WindowSettings();

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/PurchaseDatabase.h"
 #include "shop/ShopItemsTimer.h"
@@ -26,12 +28,12 @@ namespace UI {
 namespace {
 
 // The window's texts, in one place.
-constexpr const char* Title = "Shop";
-constexpr const char* OffersTitle = "Daily offers";
-constexpr const char* TimerFormat = "New offers in ";
-constexpr const char* RefreshLabel = "New";
-constexpr const char* BulletsTitle = "Bullets";
-constexpr const char* CrystalsTitle = "Crystals and packs";
+constexpr const char* Title = LocalizeService::TextKeys::ShopTitle;
+constexpr const char* OffersTitle = LocalizeService::TextKeys::ShopOffers;
+constexpr const char* TimerFormat = LocalizeService::TextKeys::ShopNewOffersIn;
+constexpr const char* RefreshLabel = LocalizeService::TextKeys::ShopRefresh;
+constexpr const char* BulletsTitle = LocalizeService::TextKeys::ShopBullets;
+constexpr const char* CrystalsTitle = LocalizeService::TextKeys::ShopCrystals;
 
 constexpr Engine::Vector2 PanelSize{1000, 1720};
 constexpr float ListWidth = PanelSize.x - 80;
@@ -45,8 +47,8 @@ constexpr float ProductsTop = CrystalsTop + 90;
 constexpr float ProductStep = 220;
 
 Engine::Text& Heading(Engine::GameObject& list, const std::string& name, float top, const std::string& text) {
-    auto& heading = Widgets::AddText(Widgets::Box(name, list, {0, top}, {ListWidth, 72}).GetGameObject(), text, "Title", 68,
-                                     Palette::TextDark);
+    auto& heading = Widgets::AddLocalizedText(Widgets::Box(name, list, {0, top}, {ListWidth, 72}).GetGameObject(), text, "Title",
+                                              68, Palette::TextDark);
     heading.Alignment = Engine::TextAnchor::MiddleLeft;
     return heading;
 }
@@ -67,7 +69,8 @@ float WindowShop::SectionTop(ShopOpenReason reason) {
 WindowShop::WindowShop() : _shopServices(Shop::ShopServices::FromRegistry()) {}
 
 Engine::GameObject& WindowShop::Build(Engine::GameObject* parent) {
-    auto frame = WindowFrame::Build("WindowShop", parent, Title, PanelSize, true);
+    auto frame = WindowFrame::Build("WindowShop", parent, "", PanelSize, true);
+    LocalizeService::UILocalization::Add(*frame.Title, Title);
     Engine::GameObject& viewport = frame.Content->GetGameObject();
     auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
     Engine::RectTransform& list = Widgets::Box("List", viewport, {0, 0}, {ListWidth, ListHeight(0)});
@@ -85,16 +88,17 @@ void WindowShop::OnConstruct() {
     // The day's offers.
     Heading(list, "OffersTitle", 0, OffersTitle);
     auto& timerText =
-        Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {560, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
+        Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {330, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
     timerText.Alignment = Engine::TextAnchor::MiddleLeft;
-    Engine::RectTransform& timerValue = Widgets::Box("TimerValue", list, {260, 72}, {300, 60});
+    Engine::RectTransform& timerValue = Widgets::Box("TimerValue", list, {340, 72}, {300, 60});
     auto& timeLeft = Widgets::AddText(timerValue.GetGameObject(), "", "BodyBold", 38, Palette::TextDark);
     timeLeft.Alignment = Engine::TextAnchor::MiddleLeft;
-    timerText.SetText(TimerFormat);
+    timerText.Wrap = false;
+    LocalizeService::UILocalization::Set(timerText, TimerFormat);
     auto& timer = list.AddComponent<Shop::ShopItemsTimer>();
     timer.Construct(_services->Clock, timeLeft);
-    Engine::Button& refresh =
-        Shop::ShopButtons::WithIcon("shop-refresh", list, {ListWidth - 320, 8}, {320, 124}, "UI/Icons/ad", RefreshLabel);
+    Engine::Button& refresh = Widgets::LocalizeLabel(
+        Shop::ShopButtons::WithIcon("shop-refresh", list, {ListWidth - 320, 8}, {320, 124}, "UI/Icons/ad", ""), RefreshLabel);
     auto& notice = Widgets::AddText(Widgets::Box("Notice", list, {40, OffersTop + 60}, {ListWidth - 80, 300}).GetGameObject(), "",
                                     "Body", 44, Palette::TextDark);
     Shop::ShopItemsForSale::Parts offerParts;

@@ -34,6 +34,8 @@ std::string Parsed(const std::string& line) {
                 << c.seconds;
             break;
         case ScriptCommand::Kind::Back: out << "back"; break;
+        case ScriptCommand::Kind::FocusLost: out << "focus lost"; break;
+        case ScriptCommand::Kind::FocusGained: out << "focus gained"; break;
         case ScriptCommand::Kind::Screenshot: out << "screenshot " << c.file; break;
         case ScriptCommand::Kind::Quit: out << "quit"; break;
         }
@@ -69,6 +71,10 @@ TEST(ScriptParser, ReadsEachFormOfPointAndWait) {
         {"wait 2", "wait 2"},
         // A name is any word after the @; only the parser's words are split.
         {"tap @Cell", "tap @Cell"},
+        {"focus lost", "focus lost"},
+        {"  focus   gained ", "focus gained"},
+        {"focus", "error: t.txt:1: focus takes \"lost\" (the game goes to the background) or \"gained\": \"focus\""},
+        {"focus away", "error: t.txt:1: focus takes \"lost\" (the game goes to the background) or \"gained\": \"focus away\""},
     };
     for (const Case& c : cases) EXPECT_EQ(Parsed(c.line), c.expected) << c.line;
 }

@@ -196,3 +196,22 @@ TEST(CommandLine, AStandInModeThatIsNoneOfItsWordsStopsTheRun) {
     for (const char* option : {"--ads MODE", "--store MODE", "--single-thread"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
+
+TEST(CommandLine, AnalyticsAreOnUnlessSwitchedOffAndTheLanguageIsTakenAsGiven) {
+    auto plain = ParseArgs({"--headless"});
+    ASSERT_TRUE(plain.Options);
+    EXPECT_TRUE(plain.Options->Analytics);
+    EXPECT_EQ(plain.Options->Language, "");
+    auto off = ParseArgs({"--analytics", "off", "--language", "German"});
+    ASSERT_TRUE(off.Options);
+    EXPECT_FALSE(off.Options->Analytics);
+    EXPECT_EQ(off.Options->Language, "German");
+    EXPECT_TRUE(ParseArgs({"--analytics", "on"}).Options->Analytics);
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"--analytics"}, {"--analytics", "no"}, {"--analytics", "OFF"}, {"--language"}, {"--language", ""}}) {
+        auto result = ParseArgs(args);
+        EXPECT_FALSE(result.Options) << args.back();
+        EXPECT_EQ(result.ExitCode, 1) << args.back();
+        EXPECT_NE(result.Output.find(args.front()), std::string::npos) << result.Output;
+    }
+}

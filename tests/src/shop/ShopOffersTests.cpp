@@ -1,6 +1,7 @@
 #include "src/shop/ShopFixture.h"
 
 #include "engine/log/Log.h"
+#include "localization/StringExtension.h"
 #include "services/staticdata/tables/ItemConfig.h"
 #include "shop/ItemsForSellProvider.h"
 #include "shop/ShopItemsTimer.h"
@@ -267,5 +268,10 @@ TEST(ShopItemsTimer, TimeLeftReadsHoursAndMinutesOrMinutesAndSeconds) {
                                                           {0, "0m 00s"},
                                                           {-5, "0m 00s"},
                                                           {23 * 3600 + 59 * 60 + 59, "23h 59m"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Shop::ShopItemsTimer::TimeLeftText(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) {
+        auto shown = Shop::ShopItemsTimer::TimeLeft(seconds);
+        // The English patterns of the two keys.
+        std::string pattern = std::string(shown.Key) == "time_hours_minutes" ? "{0}h {1}m" : "{0}m {1}s";
+        EXPECT_EQ(LocalizeService::StringExtension::Format(pattern, shown.Arguments), text) << seconds;
+    }
 }

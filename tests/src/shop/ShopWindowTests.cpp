@@ -113,7 +113,7 @@ TEST_F(ShopWindow, AnOfferBoughtForBulletsLandsOnTheBoard) {
     EXPECT_EQ(Bullets(), 50 - price);
     EXPECT_EQ(SavedBalances().Bullets, 50 - price);
     EXPECT_EQ(offer.AmountText(), "4 left");
-    EXPECT_EQ(offer.State(), Shop::ItemForSale::BoughtText);
+    EXPECT_EQ(offer.State(), "Bought!");
     EXPECT_EQ(SavedShop().ItemsForSellContainer.GetByIndex(0).Amount(), 4);
     EXPECT_EQ(Board().Items().size(), items + 1);
     EXPECT_EQ(events, 1);
@@ -231,7 +231,9 @@ TEST_F(ShopWindow, TheOffersRenewForAnAdvertisement) {
     RunSeconds(1.2);
     EXPECT_EQ(refreshes, 1);
     EXPECT_GT(SavedShop().LastRefreshTime, before);
-    for (const auto& offer : SavedShop().ItemsForSellContainer.Items()) EXPECT_EQ(offer.Amount(), 5);
+    // The record is kept while its offers are walked.
+    const Data::ShopProgress saved = SavedShop();
+    for (const auto& offer : saved.ItemsForSellContainer.Items()) EXPECT_EQ(offer.Amount(), 5);
     EXPECT_EQ(Offer(0).AmountText(), "5 left");
     EXPECT_FALSE(Shop()->Offers()->Refreshing());
 }

@@ -1,5 +1,8 @@
 #include "core/tasks/views/TaskViewTemplates.h"
 
+#include "localization/TextKeys.h"
+#include "localization/UILocalization.h"
+
 #include "core/info/ItemInfoImage.h"
 #include "core/tasks/views/MultipleCompletionSimulation.h"
 #include "core/tasks/views/SingleTaskAnimationEventHandler.h"
@@ -59,7 +62,8 @@ Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLe
     // Scripts tap "claim-1" for the first card's (the animations find the button by its own name).
     object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "claim").Numbered = true;
     Engine::RectTransform& label = Rect("Label", object, {0, 0}, size);
-    AddText(label.GetGameObject(), 38, Engine::Color::White(), true).SetText("Claim");
+    LocalizeService::UILocalization::Add(AddText(label.GetGameObject(), 38, Engine::Color::White(), true),
+                                         LocalizeService::TextKeys::OrderClaim);
     object.SetActive(false);
     return button;
 }

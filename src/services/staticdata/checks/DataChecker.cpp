@@ -1,12 +1,15 @@
 #include "services/staticdata/checks/DataChecker.h"
 
 #include "data/items/ItemDataExtension.h"
+#include "localization/LocalizationChecker.h"
+#include "localization/TextKeys.h"
 #include "services/staticdata/checks/ItemReachability.h"
 #include "services/staticdata/checks/MergeRule.h"
 #include "services/staticdata/checks/TutorialBoard.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/InitialCellsData.h"
+#include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/LevelUpDB.h"
 #include "services/staticdata/tables/TasksDB.h"
 
@@ -26,6 +29,7 @@ std::vector<DataProblem> DataChecker::Check() {
     _validator.Validate();
     if (_validator._tasks && _validator._generators && _validator._cells) CheckOrdersCanBeMade();
     if (_validator._tasks && _validator._generators && _validator._cells) CheckTutorialBoard();
+    CheckLocalization();
     return _validator._problems;
 }
 
@@ -187,6 +191,39 @@ void DataChecker::CheckOrdersCanBeMade() {
             experienceBefore += task.ExperienceReward();
         }
     }
+}
+
+void DataChecker::CheckLocalization() {
+    using LocalizeService::LocalizationChecker;
+    using LocalizeService::TextKeys;
+    TableValidator& v = _validator;
+    std::vector<LocalizationChecker::RequiredKey> keys = LocalizationChecker::CodeKeys();
+    for (const auto& [number, config] : v._categories.All())
+        if (auto category = ItemDataExtension::CategoryName(number))
+            keys.push_back({TextKeys::ItemWindowTitlePrefix + *category, "the code (the item window of " + *category + ")"});
+    // Every item and generator shows its name.
+    if (v._itemTable)
+        for (int row = 1; row < v._itemTable->Height(); ++row)
+            if (auto item = v.ParsedItem(v._itemTable->Text(ItemConfigsDB::IdColumn, row)))
+                keys.push_back({ItemDataExtension::NameKey(*item), "ItemConfigs.csv row " + std::to_string(row)});
+    if (v._generatorTable)
+        for (int row = 1; row < v._generatorTable->Height(); ++row)
+            if (auto item = v.ParsedItem(v._generatorTable->Text(GeneratorsDB::IdColumn, row)))
+                keys.push_back({ItemDataExtension::NameKey(*item), "Generators.csv row " + std::to_string(row)});
+    if (v._characterTable)
+        for (int row = 1; row < v._characterTable->Height(); ++row)
+            if (std::string name = v._characterTable->Text(0, row); !name.empty()) {
+                std::string usedBy = "CharacterConfigs.csv row " + std::to_string(row);
+                keys.push_back({TextKeys::CharacterDescriptionPrefix + name, usedBy});
+                keys.push_back({TextKeys::CharacterDescriptionPrefix + name + TextKeys::CharacterNameSuffix, usedBy});
+            }
+    // The shop shows each store product by its title.
+    if (v._productTable)
+        for (int row = 1; row < v._productTable->Height(); ++row)
+            if (std::string id = v._productTable->Text(0, row); !id.empty())
+                keys.push_back({id + TextKeys::ProductTitleSuffix, "PurchaseConfigs.csv row " + std::to_string(row)});
+    for (const LocalizationChecker::Problem& problem : LocalizationChecker::Check(v._loader, keys))
+        v._problems.push_back({problem.FileName, problem.Row, DataProblem::NoPosition, problem.Line, problem.Text});
 }
 
 } // namespace Services

@@ -10,7 +10,8 @@ namespace Services {
 
 // The designers' check of the tables: everything the game itself refuses to start on
 // (TableValidator), and on top the campaign: that every order can be made by its level
-// from the generators and items given before it. Used by the data checker tool and tests.
+// from the generators and items given before it, and that every language file has the
+// texts the code and the tables use. Used by the data checker tool and tests.
 class DataChecker {
 public:
     explicit DataChecker(TableTextLoader loader);
@@ -23,6 +24,8 @@ private:
     void CheckOrdersCanBeMade();
     // The level-1 board still fits the guided first minutes (TutorialBoard).
     void CheckTutorialBoard();
+    // Every language has the texts the code and the tables use.
+    void CheckLocalization();
 
     TableValidator _validator;
 };

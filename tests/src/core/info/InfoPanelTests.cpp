@@ -9,10 +9,12 @@
 #include "core/movement/ItemSelection.h"
 #include "core/movement/ItemsSelectionController.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/LocalizationService.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/staticdata/StaticDataProvider.h"
 #include "services/staticdata/tables/InitialCellsData.h"
@@ -61,6 +63,9 @@ protected:
     const Services::IStaticDataProvider& Tables() {
         return session->Context().Services().Require<Services::IStaticDataProvider>();
     }
+    const LocalizeService::ILocalizationService& Texts() {
+        return session->Context().Services().Require<LocalizeService::ILocalizationService>();
+    }
     int Crystals() { return Progress().GetProgress<Data::ProgressResources>().Crystals; }
     Data::ProgressResources SavedBalances() { return Engine::FromJson<Data::ProgressResources>(SavedResources()); }
 
@@ -92,7 +97,7 @@ TEST_F(InfoPanel, NothingSelectedShowsTheHint) {
     EXPECT_TRUE(ShowsEmpty());
     EXPECT_FALSE(ItemPanel().GetGameObject().ActiveSelf());
     EXPECT_FALSE(RechargePanel().GetGameObject().ActiveSelf());
-    EXPECT_EQ(Controller().EmptyPanel().GetComponent<Engine::Text>()->String(), UI::InfoPanelBuilder::HintText);
+    EXPECT_EQ(Controller().EmptyPanel().GetComponent<Engine::Text>()->String(), "Tap an item to see what it is");
 }
 
 // Tap the item, tap Sell: the item leaves the board and the saved board, its price goes to
@@ -103,7 +108,7 @@ TEST_F(InfoPanel, SellingAPlainItemPaysItsPriceOnce) {
     TapCell(1, 1);
     ASSERT_TRUE(ShowsItem());
     EXPECT_EQ(ItemPanel().Name().String(), "Kitchen Knife") << "the item table's name";
-    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts(Tables()).Description(Id("weapon_3")));
+    EXPECT_EQ(ItemPanel().Description().String(), Core::ItemTexts(Tables(), Texts()).Description(Id("weapon_3")));
     ASSERT_TRUE(ItemPanel().SellButtonContainer().ActiveSelf());
     Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
     EXPECT_EQ(Label(sell), "Sell +4");
@@ -186,7 +191,7 @@ TEST_F(InfoPanel, OnlyUnlockedPlainItemsCanBeSold) {
         Core::Item& item = *ItemAt(1, 1);
         Controller().OnItemSelected(item);
         ASSERT_TRUE(ShowsItem());
-        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts(Tables()).Name(item.ItemData()));
+        EXPECT_EQ(ItemPanel().Name().String(), Core::ItemTexts(Tables(), Texts()).Name(item.ItemData()));
         EXPECT_EQ(ItemPanel().SellButtonContainer().ActiveSelf(), c.sellable);
 
         Core::SellItemForBulletsButton& sell = ItemPanel().SellButton();
@@ -308,11 +313,15 @@ TEST_F(InfoPanel, AGeneratorThatRunsDryOrRechargesWhileShownSwitchesPanels) {
     EXPECT_EQ(Crystals(), 10);
 }
 
-// Names are the tables' own; an item at the end of its chain never asks to be merged.
+// Names are the keys "<ID>_name" (English from the tables' names); an item at the end of its
+// chain never asks to be merged; another language names and describes in its own words.
 TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
     Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
     auto tables = Services::StaticDataProvider::FromResources();
-    Core::ItemTexts texts(tables);
+    Engine::MemoryKeyValueStore store;
+    auto language = LocalizeService::LocalizationService::FromResources(store, {"English"});
+    Core::ItemTexts texts(tables, *language);
+    EXPECT_EQ(texts.NameKey(Id("weapon_2*")), "weapon_2_name");
     const std::pair<const char*, const char*> names[] = {
         {"weapon_1", "Sharpened Stick"}, {"weapon_2", "Slingshot"},    {"weapon_g_1", "Scrap Pile"},   {"weapon_gd_1", "Bolt"},
         {"experience_1", "Torn Note"},   {"weapon_9", "Flamethrower"}, {"experience_g_1", "Bookshelf"}};
@@ -325,10 +334,15 @@ TEST(ItemTexts, NamesComeFromTheTablesAndTheLastOfAChainMergesNoFurther) {
     EXPECT_NE(texts.Description(Id("weapon_9")).find("no further"), std::string::npos);
     EXPECT_NE(texts.Description(Id("weapon_g_1")), mergeAgain);
     EXPECT_NE(texts.Description(Id("experience_1")), mergeAgain);
+
+    language->SetLocalization("German");
+    EXPECT_EQ(texts.Name(Id("weapon_g_1")), "Schrotthaufen");
+    EXPECT_EQ(texts.Name(Id("food_1")), "Waldbeeren");
+    EXPECT_NE(texts.Description(Id("weapon_1")), mergeAgain);
 }
 
 TEST(InfoPanelRechargeGenerator, TimeLeftIsRoundedUpToWholeSeconds) {
-    const std::pair<float, const char*> cases[] = {{0, "Ready in 0:00"},   {0.2f, "Ready in 0:01"},    {59.5f, "Ready in 1:00"},
-                                                   {300, "Ready in 5:00"}, {3661, "Ready in 1:01:01"}, {-5, "Ready in 0:00"}};
+    const std::pair<float, const char*> cases[] = {{0, "0:00"},   {0.2f, "0:01"},    {59.5f, "1:00"},
+                                                   {300, "5:00"}, {3661, "1:01:01"}, {-5, "0:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Core::InfoPanelRechargeGenerator::TimeLeftText(seconds), text) << seconds;
 }

@@ -182,8 +182,8 @@ TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
     skip->object->GetComponent<Engine::Button>()->Clicked.Invoke();
     session->RunFrames(2);
     std::set<std::string> game = ListedTargets();
-    for (const char* name : {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "backpack-window",
-                             "shop"})
+    for (const char* name :
+         {"back", "star", "bullets-plus", "crystals-plus", "settings", "orders", "board", "backpack", "backpack-window", "shop"})
         EXPECT_EQ(game.count(name), 1u) << name;
     EXPECT_EQ(game.count("gift"), 0u) << "hidden while the gift box is empty";
     EXPECT_TRUE(Engine::ScriptTargets::Find(session->App().GetWorld(), "energy")) << "the energy bar";

@@ -55,7 +55,7 @@ TEST_F(GameWindows, ASurvivorOpensEverySurvivorOfTheTableWithWhatTheyEarn) {
     EXPECT_EQ(first.Find("Earn/Text")->GetComponent<Engine::Text>()->String(),
               "Earns " + std::to_string(configs.front().EarnPerMinute()) + " bullets a minute");
     EXPECT_EQ(first.Find("Description")->GetComponent<Engine::Text>()->String(),
-              UI::CharacterInfoContainer::TextByKey("characters_" + configs.front().Name()));
+              "Billy, the sharpshooter. His shotgun keeps the yard clear.");
     Tap("window-close");
     EXPECT_EQ(Windows().TopmostWindow(), nullptr);
 }
