@@ -130,6 +130,7 @@ namespace LocalizeService {
     X(TutorialRechargeButton, "tutorial_recharge_button")                                                                        \
     X(TutorialDetails, "tutorial_details")                                                                                       \
     X(TutorialMapStart, "tutorial_map_start")                                                                                    \
+    X(TutorialMapResume, "tutorial_map_resume")                                                                                  \
     /* Notifications. */                                                                                                         \
     X(PushTitleDaily, "Push_title_1")                                                                                            \
     X(PushMessageDaily, "Push_message_1")                                                                                        \

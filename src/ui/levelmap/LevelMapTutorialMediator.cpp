@@ -58,16 +58,17 @@ void LevelMapTutorialMediator::Start() {
     // Left in the middle of the first minutes: the way back to the board is the start button.
     const auto& state = _progress.GetProgress<Data::GameStateProgress>();
     bool skipped = Infrastructure::GameContext::Current().State<TutorialOptions>().SkipHardTutorial;
-    if (!skipped && state.Level == 1 && state.CurrentTutorialIndex < TutorialScreens::Default().Count()) StartTutorial(0);
+    if (!skipped && state.Level == 1 && state.CurrentTutorialIndex < TutorialScreens::Default().Count())
+        StartTutorial(0, TutorialTexts::MapResume);
 }
 
 void LevelMapTutorialMediator::OnClosedLevelComplete() {
     const auto& levels = StartButtonSceneLevels();
     if (std::find(levels.begin(), levels.end(), JustCompletedLevel()) == levels.end()) return;
-    StartTutorial(BubbleDelay);
+    StartTutorial(BubbleDelay, TutorialTexts::MapStart);
 }
 
-void LevelMapTutorialMediator::StartTutorial(float bubbleDelay) {
+void LevelMapTutorialMediator::StartTutorial(float bubbleDelay, const char* key) {
     if (_scene || !_screensParent || !_startButton || !_startButton->GetGameObject().ActiveInHierarchy()) return;
     // The heads-up bar stays: its star may be alerting a level to claim, and the scene's
     // bubble and hand stand clear of it.
@@ -75,8 +76,8 @@ void LevelMapTutorialMediator::StartTutorial(float bubbleDelay) {
     scene.Stretch();
     scene.GetGameObject().AddComponent<Engine::Canvas>().SetSortingLayer("Foreground");
     _scene = &scene.GetGameObject();
-    Engine::RectTransform& bubble = SpeechBubble::Build("RebeccaMessage", scene.GetGameObject(), BubbleTopLeft, BubbleWidth,
-                                                        TutorialTexts::MapStart, "rebekka");
+    Engine::RectTransform& bubble =
+        SpeechBubble::Build("RebeccaMessage", scene.GetGameObject(), BubbleTopLeft, BubbleWidth, key, "rebekka");
     Engine::RectTransform::ApplyLayoutRecursive(scene.GetGameObject());
     // Just above the start button.
     Engine::Rect button = Engine::RectTransform::Of(_startButton->GetGameObject()).WorldRect();

@@ -44,7 +44,7 @@ protected:
 
 private:
     void OnClosedLevelComplete();
-    void StartTutorial(float bubbleDelay);
+    void StartTutorial(float bubbleDelay, const char* key);
     Engine::Routine PopInThenPoint(Engine::GameObject* bubble, float delay);
 
     const Services::IPersistantProgressService& _progress;

@@ -21,6 +21,8 @@ struct TutorialTexts {
     static constexpr const char* Details = Keys::TutorialDetails;
     // The level map.
     static constexpr const char* MapStart = Keys::TutorialMapStart;
+    // Back on the map with the first minutes' guide unfinished.
+    static constexpr const char* MapResume = Keys::TutorialMapResume;
 };
 
 } // namespace UI
