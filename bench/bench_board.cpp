@@ -1,143 +1,71 @@
-// The board's hot paths: one move on a full board (press, drag, drop, merge, save and
-// commit) and one frame of the game screen with a full board. Both are compared with a
-// bare SQLite upsert of the same record, measured in the same run.
+// The board's hot paths: one merging move on a full board (press, drag, drop, merge, every
+// save it makes and the commit), the idle frames the move spans, the saves alone, and a
+// frame of the game screen with a full board. Compared with a bare SQLite upsert of the
+// same record, measured in the same run.
 
-#include "core/board/Board.h"
-#include "core/board/Cell.h"
-#include "core/items/Item.h"
-#include "data/items/ItemDataExtension.h"
-#include "data/progress/GameStateProgress.h"
-#include "data/progress/ProgressLevelUp.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/device/StdRandom.h"
-#include "engine/device/SystemClock.h"
-#include "engine/device/SystemDeviceInfo.h"
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/SqliteKeyValueStore.h"
-#include "infrastructure/GameBootstrapper.h"
-#include "infrastructure/GameSession.h"
-#include "infrastructure/states/EnterGameSceneState.h"
-#include "infrastructure/states/GameStateMachine.h"
-#include "ui/screens/GameScreenBuilder.h"
+#include "infrastructure/registry/AllServices.h"
+#include "services/progress/ISavedLoadService.h"
 
 #include "support/BenchSupport.h"
+#include "support/FullBoardGame.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-using BenchSupport::TempDatabase;
+using BenchSupport::FullBoardGame;
 
 namespace {
 
-
-const Core::ItemData Pair = Core::ItemDataExtension::ToItemData("weapon_1");
-const Core::Vector2Int From{0, 0};
-const Core::Vector2Int To{1, 0};
-
-// Every one of the 49 cells holds an item; two equal ones wait to be merged.
-Data::GameStateProgress FullBoard() {
-    const char* fillers[] = {"food_2", "cloth_3", "weapon_4", "food_5", "cloth_6", "weapon_gd_2", "food_gd_1", "experience_2"};
-    std::vector<Core::CellData> cells;
-    int n = 0;
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x) {
-            Core::Vector2Int coord{x, y};
-            bool pair = coord == From || coord == To;
-            cells.emplace_back(coord, pair ? Pair : Core::ItemDataExtension::ToItemData(fillers[n++ % 8]));
-        }
-    Data::GameStateProgress state;
-    state.BoardState = Data::BoardState({7, 7}, cells, {});
-    return state;
+void CountWrites(benchmark::State& state, FullBoardGame& game, int moves) {
+    for (const auto& [key, writes] : game.Store().Writes())
+        state.counters["writes_" + key] = static_cast<double>(writes) / std::max(moves, 1);
 }
-
-// A whole game over a real SQLite save, started on the game screen with a full board.
-class FullBoardGame {
-public:
-    FullBoardGame() : _database("board"), _store(_database.Path()) {
-        Engine::Log::SetDiagnosticsEnabled(false);
-        Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
-        Data::ProgressLevelUp level;
-        level.Level = 7;
-        _store.SetString("ProgressLevelUp", Engine::ToJson(level));
-        _store.SetString("GameStateProgress", Engine::ToJson(FullBoard()));
-        _session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
-                                                                 Infrastructure::Platform{_store, _clock, _random, _device});
-        _session->RunUntilEnteredGameScene();
-        GetBoard();
-        _session->RunFrames(2);
-    }
-
-    Core::Board& GetBoard() {
-        auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
-        return *state->GameScreen().Board;
-    }
-    Infrastructure::GameSession& Session() { return *_session; }
-    std::string SavedGameState() const { return _store.GetString("GameStateProgress"); }
-
-    void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { _session->App().Backend().Inject({type, point}); }
-
-    // The move itself: press, drag over four frames, release on the other item.
-    void Move() {
-        Engine::Vector2 from = UI::GameScreenBuilder::CellCenter(From);
-        Engine::Vector2 to = UI::GameScreenBuilder::CellCenter(To);
-        Pointer(Engine::InputEvent::Type::PointerMove, from);
-        Pointer(Engine::InputEvent::Type::PointerDown, from);
-        _session->RunFrames(1);
-        for (int step = 1; step <= 4; ++step) {
-            Pointer(Engine::InputEvent::Type::PointerMove, Engine::Vector2::Lerp(from, to, step / 4.0f));
-            _session->RunFrames(1);
-        }
-        Pointer(Engine::InputEvent::Type::PointerUp, to);
-        _session->RunFrames(1);
-    }
-
-    // Back to the pair, outside the measured time: the merge animation ends, the result goes.
-    bool Restore() {
-        _session->RunFrames(30);
-        Core::Board& board = GetBoard();
-        Core::Item* merged = board.ItemAt(To);
-        if (!merged || board.ItemAt(From)) return false;
-        board.Destroy(*merged);
-        board.CreateItemWithNoSave(From, Pair);
-        board.CreateItemWithNoSave(To, Pair);
-        _session->RunFrames(2);
-        return true;
-    }
-
-private:
-    TempDatabase _database;
-    Engine::SqliteKeyValueStore _store;
-    Engine::ManualClock _clock;
-    Engine::StdRandom _random{5};
-    Engine::SystemDeviceInfo _device{"bench", "com.dustlantern.bench"};
-    std::unique_ptr<Infrastructure::GameSession> _session;
-};
 
 void BM_MoveOnFullBoard(benchmark::State& state) {
     FullBoardGame game;
+    game.Store().Writes().clear();
+    int moves = 0;
     for (auto _ : state) {
         game.Move();
         state.PauseTiming();
+        ++moves;
+        auto writes = game.Store().Writes();
         if (!game.Restore()) {
             state.SkipWithError("the move did not merge");
             break;
         }
+        game.Store().Writes() = writes;
         state.ResumeTiming();
     }
+    CountWrites(state, game, moves);
     state.counters["record_bytes"] = static_cast<double>(game.SavedGameState().size());
 }
 BENCHMARK(BM_MoveOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The frames a move spans with nothing touched: what the game costs anyway.
+void BM_IdleFramesOfAMove(benchmark::State& state) {
+    FullBoardGame game;
+    for (auto _ : state) game.Session().RunFrames(FullBoardGame::MoveFrames);
+}
+BENCHMARK(BM_IdleFramesOfAMove)->Unit(benchmark::kMicrosecond);
+
+// The save path of a move alone: the record written as many times as a move writes it
+// (counted on the store during a real move), then committed.
+void BM_SavesOfAMove(benchmark::State& state) {
+    FullBoardGame game;
+    game.Store().Writes().clear();
+    game.Move();
+    int saves = game.Store().Writes()["GameStateProgress"];
+    if (!game.Restore()) state.SkipWithError("the move did not merge");
+    auto& saver = game.Session().Context().Services().Require<Services::ISavedLoadService>();
+    for (auto _ : state) {
+        for (int i = 0; i < saves; ++i) saver.Save<Data::GameStateProgress>();
+        game.Store().Commit();
+    }
+    state.counters["saves"] = saves;
+}
+BENCHMARK(BM_SavesOfAMove)->Unit(benchmark::kMicrosecond);
 
 void BM_GameScreenFrameFullBoard(benchmark::State& state) {
     FullBoardGame game;
@@ -147,13 +75,26 @@ BENCHMARK(BM_GameScreenFrameFullBoard)->Unit(benchmark::kMicrosecond);
 
 // The floor: one upsert of a full board's record into the same table, WAL, synchronous=NORMAL.
 void BM_BareSqliteUpsert(benchmark::State& state) {
-    BenchSupport::BareSqliteUpsert(state, "board_floor", Engine::ToJson(FullBoard()));
+    BenchSupport::BareSqliteUpsert(state, "board_floor", Engine::ToJson(BenchSupport::FullBoard()));
 }
 BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
-
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return BenchSupport::RunWithRatios(argc, argv, {{"BM_MoveOnFullBoard", "BM_BareSqliteUpsert"}, {"BM_GameScreenFrameFullBoard", "BM_BareSqliteUpsert"}});
+    using namespace BenchSupport;
+    // The game's own work of a move: the move less its saves and less the idle frames it spans.
+    auto gameWork = [](const RatioReporter& r) -> std::optional<double> {
+        auto move = r.Seconds("BM_MoveOnFullBoard"), idle = r.Seconds("BM_IdleFramesOfAMove"),
+             saves = r.Seconds("BM_SavesOfAMove");
+        if (!move || !idle || !saves) return std::nullopt;
+        return std::max(0.0, *move - *idle - *saves);
+    };
+    return RunWithRatios(argc, argv,
+                         {{"BM_MoveOnFullBoard", "BM_BareSqliteUpsert"},
+                          {"BM_SavesOfAMove", "BM_BareSqliteUpsert"},
+                          {"BM_GameScreenFrameFullBoard", "BM_BareSqliteUpsert"}},
+                         {{"move_with_saves_vs_upsert", Time("BM_MoveOnFullBoard"), Time("BM_BareSqliteUpsert")},
+                          {"move_save_path", Time("BM_SavesOfAMove"), Times(1.5, "BM_BareSqliteUpsert")},
+                          {"move_game_work", gameWork, Fixed(0.3e-3)}});
 }

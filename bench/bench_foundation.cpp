@@ -185,6 +185,33 @@ void BM_SaveAndLoadGameState(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadGameState)->Unit(benchmark::kMicrosecond);
 
+// A player who hoarded: 10,000 items waiting in the gift box, a record of about 600 KB.
+Data::GameStateProgress MakeHoardedGameState() {
+    Data::GameStateProgress state = MakeFullGameState();
+    for (int i = 0; i < 10000; ++i) state.Gift.Add(ItemData(1 + i % 6, 1 + i % 9));
+    return state;
+}
+
+void BM_SaveLargeGameState(benchmark::State& state) {
+    TempDatabase database("large");
+    auto store = std::make_unique<Engine::SqliteKeyValueStore>(database.Path());
+    BenchProgressService progress;
+    progress.State() = MakeHoardedGameState();
+    Services::SaveLoadService saveLoad(progress, *store);
+    for (auto _ : state) {
+        progress.State().SecondsInGame++;
+        saveLoad.Save<Data::GameStateProgress>();
+        store->Commit();
+    }
+    state.counters["record_bytes"] = static_cast<double>(Engine::ToJson(progress.State()).size());
+}
+BENCHMARK(BM_SaveLargeGameState)->Unit(benchmark::kMillisecond);
+
+void BM_BareSqliteUpsertLarge(benchmark::State& state) {
+    BenchSupport::BareSqliteUpsert(state, "large_floor", Engine::ToJson(MakeHoardedGameState()));
+}
+BENCHMARK(BM_BareSqliteUpsertLarge)->Unit(benchmark::kMillisecond);
+
 // The floor: one upsert of the same bytes into the same table, WAL, synchronous=NORMAL.
 void BM_BareSqliteUpsert(benchmark::State& state) {
     BenchSupport::BareSqliteUpsert(state, "floor", Engine::ToJson(MakeFullGameState()));
@@ -195,5 +222,11 @@ BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return BenchSupport::RunWithRatios(argc, argv, {{"BM_SaveGameState", "BM_BareSqliteUpsert"}, {"BM_SaveAndLoadGameState", "BM_BareSqliteUpsert"}});
+    using namespace BenchSupport;
+    return RunWithRatios(argc, argv,
+                         {{"BM_SaveGameState", "BM_BareSqliteUpsert"},
+                          {"BM_SaveAndLoadGameState", "BM_BareSqliteUpsert"},
+                          {"BM_SaveLargeGameState", "BM_BareSqliteUpsertLarge"}},
+                         {{"save_game_state", Time("BM_SaveGameState"), Times(1.5, "BM_BareSqliteUpsert")},
+                          {"save_600kb_record", Time("BM_SaveLargeGameState"), Times(1.5, "BM_BareSqliteUpsertLarge")}});
 }

@@ -9,11 +9,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "engine/render/Renderer.h"
+
+#include "support/BenchSupport.h"
+#include "support/FullBoardGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 using namespace Engine;
+using BenchSupport::FullBoardGame;
 
 namespace {
 // A screen as busy as the game screen: a 7 x 7 board of cells with item pictures and
@@ -74,7 +80,11 @@ void BM_RenderGameScreenSoftware(benchmark::State& state) {
     BuildScreen(7, 7);
     OffscreenRenderer offscreen(1080, 1920);
     offscreen.Draw(world); // pictures, fonts and strings load once
-    for (auto _ : state) offscreen.Draw(world);
+    offscreen.Draw(world);
+    for (auto _ : state) {
+        offscreen.GetRenderer().Invalidate();
+        offscreen.Draw(world);
+    }
     state.SetLabel("one 1080x1920 frame, 7x7 board, counters and order cards");
 }
 
@@ -84,10 +94,100 @@ void BM_RenderEmptyFrameSoftware(benchmark::State& state) {
     World world;
     Canvas::Create("Screen");
     OffscreenRenderer offscreen(1080, 1920);
-    for (auto _ : state) offscreen.Draw(world);
+    for (auto _ : state) {
+        offscreen.GetRenderer().Invalidate();
+        offscreen.Draw(world);
+    }
+}
+
+// The real game, its screens at 1080 x 1920 drawn by the software renderer, a full board.
+// A repaint draws every pixel again from the caches (a resize, a screen opening); a frame
+// is what each frame of play costs to draw: only what changed since the frame before.
+void Repaint(benchmark::State& state, FullBoardGame& game) {
+    OffscreenRenderer& offscreen = game.Offscreen();
+    for (int i = 0; i < 3; ++i) {
+        offscreen.GetRenderer().Invalidate();
+        offscreen.Draw(game.World()); // pictures, fonts, strings and sprites are cached
+    }
+    for (auto _ : state) {
+        offscreen.GetRenderer().Invalidate();
+        offscreen.Draw(game.World());
+    }
+    state.counters["commands"] = static_cast<double>(offscreen.GetRenderer().LastFrame().commands);
+}
+
+void Frames(benchmark::State& state, FullBoardGame& game) {
+    OffscreenRenderer& offscreen = game.Offscreen();
+    for (int i = 0; i < 3; ++i) offscreen.Draw(game.World());
+    long long pixels = 0, frames = 0, drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Session().App().Step();
+        state.ResumeTiming();
+        if (offscreen.Draw(game.World())) ++drawn;
+        pixels += offscreen.GetRenderer().LastFrame().dirtyPixels;
+        ++frames;
+    }
+    state.counters["dirty_px_per_frame"] = static_cast<double>(pixels) / std::max(frames, 1ll);
+    state.counters["frames_drawn_pct"] = 100.0 * static_cast<double>(drawn) / std::max(frames, 1ll);
+}
+
+void BM_GameScreenRepaint(benchmark::State& state) {
+    FullBoardGame game;
+    Repaint(state, game);
+}
+
+void BM_GameScreenFrame(benchmark::State& state) {
+    FullBoardGame game;
+    Frames(state, game);
+}
+
+void BM_LevelMapRepaint(benchmark::State& state) {
+    FullBoardGame game(false);
+    Repaint(state, game);
+}
+
+void BM_LevelMapFrame(benchmark::State& state) {
+    FullBoardGame game(false);
+    Frames(state, game);
+}
+
+// A whole frame of the game screen once it has settled (world step and drawing), as the
+// window runs it; what it draws is counted.
+void BM_GameScreenIdleFrame(benchmark::State& state) {
+    FullBoardGame game;
+    OffscreenRenderer& offscreen = game.Offscreen();
+    game.Session().RunFrames(120);
+    offscreen.Draw(game.World());
+    long long pixels = 0, frames = 0, drawn = 0;
+    for (auto _ : state) {
+        game.Session().App().Step();
+        if (offscreen.Draw(game.World())) ++drawn;
+        pixels += offscreen.GetRenderer().LastFrame().dirtyPixels;
+        ++frames;
+    }
+    state.counters["dirty_px_per_frame"] = static_cast<double>(pixels) / std::max(frames, 1ll);
+    state.counters["frames_drawn_pct"] = 100.0 * static_cast<double>(drawn) / std::max(frames, 1ll);
 }
 } // namespace
 
 BENCHMARK(BM_RenderGameScreenSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderEmptyFrameSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_GameScreenRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenIdleFrame)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    using namespace BenchSupport;
+    return RunWithRatios(argc, argv, {},
+                         {{"game_screen_frame", Time("BM_GameScreenFrame"), Fixed(2e-3)},
+                          {"level_map_frame", Time("BM_LevelMapFrame"), Fixed(2e-3)},
+                          {"game_screen_repaint", Time("BM_GameScreenRepaint"), Fixed(2e-3)},
+                          {"level_map_repaint", Time("BM_LevelMapRepaint"), Fixed(2e-3)},
+                          {"idle_frame", Time("BM_GameScreenIdleFrame"), Fixed(0.5e-3)},
+                          {"idle_frame_dirty_pixels",
+                           [](const RatioReporter& r) { return r.Counter("BM_GameScreenIdleFrame", "dirty_px_per_frame"); },
+                           Fixed(0), "px"}});
+}

@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,9 @@ void KillAtFrame(Engine::Application& app, const Engine::SqliteKeyValueStore& st
     });
 }
 
+// When the process started, for the first frame's report.
+const std::chrono::steady_clock::time_point ProcessStart = std::chrono::steady_clock::now();
+
 int Run(const Infrastructure::LaunchOptions& options) {
     Engine::Log::SetDiagnosticsEnabled(options.Verbose);
     Engine::Resources::SetRoot(FindResources());
@@ -106,7 +110,9 @@ int Run(const Infrastructure::LaunchOptions& options) {
             TovanePushNotifications::DesktopNotifications::SystemPresenter(),
             Engine::Resources::FindPath("UI/Icons/level_star").value_or(""));
     }
-    Infrastructure::Platform platform{store, clock, random, device, outside, analytics.get(), notifications.get()};
+    Infrastructure::Platform platform{store, clock, random, device, outside};
+    platform.Analytics = analytics.get();
+    platform.Notifications = notifications.get();
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {
@@ -149,6 +155,13 @@ int Run(const Infrastructure::LaunchOptions& options) {
                     return session.BoardDisagreement();
                 });
         }
+        // How long the player looks at nothing: the loading screen is in the first frame.
+        Engine::Connection firstFrame;
+        firstFrame = session.App().FrameEnded.Subscribe([&firstFrame] {
+            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ProcessStart);
+            Engine::Log::Info("first frame drawn " + std::to_string(elapsed.count()) + " ms after start");
+            firstFrame.Disconnect();
+        });
         if (options.KillAtFrame) KillAtFrame(session.App(), store, *options.KillAtFrame, savePath + ".committed");
         session.App().Run(options.Frames);
         // The --frames run out: the game ends as a quit ends it.

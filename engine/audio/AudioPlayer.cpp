@@ -25,6 +25,16 @@ std::unique_ptr<AudioPlayer> AudioPlayer::OpenDefault(bool headless) {
     return std::make_unique<AudioPlayer>(std::move(device));
 }
 
+void AudioPlayer::SetDevice(std::unique_ptr<IAudioDevice> device) {
+    if (!device) throw std::invalid_argument("device");
+    _device = std::move(device);
+    _device->SetMusicVolume(_musicVolume);
+    _device->SetClipVolume(_soundVolume);
+    if (!_music.empty())
+        if (auto file = Locate(_music)) _device->PlayMusic(*file, _musicLoops);
+    if (_paused) _device->Pause();
+}
+
 std::optional<std::string> AudioPlayer::Locate(const std::string& resource) const {
     auto file = Resources::FindPath(resource, kSoundExtensions);
     if (!file) SpriteInfo::ReportMissing("sound", resource);
@@ -33,6 +43,7 @@ std::optional<std::string> AudioPlayer::Locate(const std::string& resource) cons
 
 void AudioPlayer::PlayMusic(const std::string& resource, bool loop) {
     _music = resource;
+    _musicLoops = loop;
     if (auto file = Locate(resource)) _device->PlayMusic(*file, loop);
     if (_paused) _device->Pause();
 }

@@ -15,6 +15,9 @@ public:
     explicit AudioPlayer(std::unique_ptr<IAudioDevice> device);
     // The sound card when one opens, otherwise the null device; never fails.
     static std::unique_ptr<AudioPlayer> OpenDefault(bool headless);
+    // Changes the device under the player (the sound card opened after the first frame):
+    // volumes, pause and the looping music carry over.
+    void SetDevice(std::unique_ptr<IAudioDevice> device);
 
     bool IsNull() const { return _device->IsNull(); }
 
@@ -43,6 +46,7 @@ private:
 
     std::unique_ptr<IAudioDevice> _device;
     std::string _music;
+    bool _musicLoops = true;
     float _musicVolume = 1;
     float _soundVolume = 1;
     bool _paused = false;

@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioDevice.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -15,53 +16,61 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 } // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
+    std::string error;
+    std::unique_ptr<MixerLibrary> mixer = MixerLibrary::Load(error);
+    if (!mixer) {
+        Log::Info("no sound: " + error);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("no sound: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("no sound: ") + Mix_GetError());
+    mixer->Init(MIX_INIT_OGG);
+    if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Info(std::string("no sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(16);
-    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+    mixer->AllocateChannels(16);
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(std::move(mixer)));
 }
 
+MixerAudioDevice::MixerAudioDevice(std::unique_ptr<MixerLibrary> mixer) : _mixer(std::move(mixer)) {}
+
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (_music) Mix_FreeMusic(_music);
+    _mixer->HaltChannel(-1);
+    _mixer->HaltMusic();
+    if (_music) _mixer->FreeMusic(_music);
     for (auto& [file, chunk] : _clips)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) _mixer->FreeChunk(chunk);
+    _mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudioDevice::PlayMusic(const std::string& file, bool loop) {
     StopMusic();
-    _music = Mix_LoadMUS(file.c_str());
+    _music = _mixer->LoadMUS(file.c_str());
     if (!_music) {
-        Log::Warning("cannot play the music " + file + ": " + Mix_GetError());
+        Log::Warning("cannot play the music " + file + ": " + SDL_GetError());
         return;
     }
-    Mix_PlayMusic(_music, loop ? -1 : 1);
+    _mixer->PlayMusic(_music, loop ? -1 : 1);
 }
 
 void MixerAudioDevice::StopMusic() {
-    Mix_HaltMusic();
-    if (_music) Mix_FreeMusic(_music);
+    _mixer->HaltMusic();
+    if (_music) _mixer->FreeMusic(_music);
     _music = nullptr;
 }
 
-void MixerAudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
+void MixerAudioDevice::SetMusicVolume(float volume) { _mixer->VolumeMusic(MixVolume(volume)); }
 
 Mix_Chunk* MixerAudioDevice::Clip(const std::string& file) {
     auto it = _clips.find(file);
     if (it != _clips.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) Log::Warning("cannot play the sound " + file + ": " + Mix_GetError());
+    Mix_Chunk* chunk = _mixer->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    if (!chunk) Log::Warning("cannot play the sound " + file + ": " + SDL_GetError());
     _clips[file] = chunk;
     return chunk;
 }
@@ -69,22 +78,22 @@ Mix_Chunk* MixerAudioDevice::Clip(const std::string& file) {
 void MixerAudioDevice::PlayClip(const std::string& file, float volume) {
     Mix_Chunk* chunk = Clip(file);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume * _clipVolume));
+    int channel = _mixer->PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel >= 0) _mixer->Volume(channel, MixVolume(volume * _clipVolume));
 }
 
 void MixerAudioDevice::SetClipVolume(float volume) { _clipVolume = std::clamp(volume, 0.0f, 1.0f); }
 
-void MixerAudioDevice::StopClips() { Mix_HaltChannel(-1); }
+void MixerAudioDevice::StopClips() { _mixer->HaltChannel(-1); }
 
 void MixerAudioDevice::Pause() {
-    Mix_PauseMusic();
-    Mix_Pause(-1);
+    _mixer->PauseMusic();
+    _mixer->Pause(-1);
 }
 
 void MixerAudioDevice::Resume() {
-    Mix_ResumeMusic();
-    Mix_Resume(-1);
+    _mixer->ResumeMusic();
+    _mixer->Resume(-1);
 }
 
 } // namespace Engine

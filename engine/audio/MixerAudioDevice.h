@@ -11,8 +11,10 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-// SDL2_mixer on the default sound card. Open() fails softly: callers fall back to the
-// null device.
+class MixerLibrary;
+
+// SDL2_mixer on the default sound card, the library loaded when the device opens.
+// Open() fails softly: callers fall back to the null device.
 class MixerAudioDevice : public IAudioDevice {
 public:
     // The device, or nothing when no sound card opens.
@@ -30,9 +32,10 @@ public:
     void Resume() override;
 
 private:
-    MixerAudioDevice() = default;
+    explicit MixerAudioDevice(std::unique_ptr<MixerLibrary> mixer);
     Mix_Chunk* Clip(const std::string& file);
 
+    std::unique_ptr<MixerLibrary> _mixer;
     Mix_Music* _music = nullptr;
     std::map<std::string, Mix_Chunk*> _clips;
     float _clipVolume = 1;

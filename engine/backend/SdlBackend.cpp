@@ -1,6 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/MixerAudioDevice.h"
 #include "engine/backend/StderrCapture.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -11,8 +12,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
+
+#include <time.h>
 
 namespace Engine {
 
@@ -50,24 +55,27 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info(std::string("no game pads: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    bool gpu = HasGpu();
+    // Or SDL would open an OpenGL context just to decide how to show the window's pixels.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    _vsync = _renderer != nullptr;
-    if (!_renderer) {
-        Log::Info(std::string("no GPU renderer, using software: ") + SDL_GetError());
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    // Without a GPU, OpenGL is emulated on the processor: slower than SDL's own software
+    // renderer for what we draw, and its driver alone costs tens of megabytes.
+    if (gpu) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        _vsync = _renderer != nullptr;
+        if (!_renderer) Log::Info(std::string("no GPU renderer, using software: ") + SDL_GetError());
+    } else {
+        Log::Info("no GPU found, using the software renderer");
     }
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ui = std::make_unique<Engine::Renderer>(_renderer);
-    {
-        StderrCapture capture;
-        _audio = AudioPlayer::OpenDefault(false);
-        LogCaptured("the sound system", capture.Stop());
-    }
-    if (_audio->IsNull()) Log::Warning("no sound card could be opened: the game plays without sound");
+    // The sound card opens after the first frame is shown (OpenSound): silence until then.
+    _audio = AudioPlayer::OpenDefault(true);
     NoteWindowedPlacement();
     _startCounter = _lastCounter = SDL_GetPerformanceCounter();
 }
@@ -168,6 +176,18 @@ void SdlBackend::ClosePad(int instanceId) {
     }
 }
 
+bool SdlBackend::HasGpu() {
+    // The user's choice of SDL renderer wins.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A GPU driver shows itself as a DRM device; without one only a software OpenGL exists.
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error);
+#else
+    return true;
+#endif
+}
+
 bool SdlBackend::Rumble(int milliseconds) {
     bool shaken = false;
     for (SDL_GameController* pad : _pads)
@@ -223,6 +243,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event, std::vector<InputEven
         out.push_back({InputEvent::Type::Resized, {}});
         NoteWindowedPlacement();
         SavePlacement();
+        _presentNeeded = true;
         break;
     case SDL_WINDOWEVENT_MOVED:
         NoteWindowedPlacement();
@@ -235,6 +256,8 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event, std::vector<InputEven
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         _minimised = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        // The window's pixels may have been lost: show the kept frame again.
+        _presentNeeded = true;
         break;
     case SDL_WINDOWEVENT_CLOSE: out.push_back({InputEvent::Type::CloseRequested, {}}); break;
     default: break;
@@ -312,14 +335,57 @@ bool SdlBackend::SaveScreenshot(const World& world, const std::string& path) {
 void SdlBackend::RenderFrame(World& world) {
     // Nothing to see while minimised; PollEvents sleeps instead.
     if (_minimised) return;
-    _ui->DrawWorld(world);
-    SDL_RenderPresent(_renderer);
-    if (!_vsync && _targetFps > 0) {
+    // Nothing changed: nothing is drawn or shown, and the frame is paced by sleeping.
+    bool drawn = _ui->DrawWorld(world);
+    bool presented = drawn || _presentNeeded;
+    if (presented) {
+        _ui->CopyFrameToOutput();
+        SDL_RenderPresent(_renderer);
+        _presentNeeded = false;
+        if (!_shownFirstFrame) {
+            _shownFirstFrame = true;
+            // On the monotonic clock, so that a launcher can tell how long start-up took.
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            Log::Debug("first frame shown at monotonic " + std::to_string(now.tv_sec * 1000.0 + now.tv_nsec / 1e6) + " ms");
+            OpenSound();
+        }
+    }
+    ReportDrawing(drawn);
+    if ((!_vsync || !presented) && _targetFps > 0) {
         double frame = 1.0 / _targetFps;
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
+}
+
+void SdlBackend::OpenSound() {
+    std::unique_ptr<MixerAudioDevice> device;
+    {
+        StderrCapture capture;
+        device = MixerAudioDevice::Open();
+        LogCaptured("the sound system", capture.Stop());
+    }
+    if (device)
+        _audio->SetDevice(std::move(device));
+    else
+        Log::Warning("no sound card could be opened: the game plays without sound");
+}
+
+void SdlBackend::ReportDrawing(bool drawn) {
+    ++_statsFrames;
+    if (drawn) {
+        ++_statsDrawn;
+        _statsRects += _ui->LastFrame().dirtyRects;
+    }
+    if (_statsFrames < 600) return;
+    if (Log::DiagnosticsEnabled())
+        Log::Debug("drawing: " + std::to_string(_statsDrawn) + " of the last " + std::to_string(_statsFrames) +
+                   " frames redrawn, " + std::to_string(_statsRects) + " dirty rectangles, last frame " +
+                   std::to_string(_ui->LastFrame().dirtyRects));
+    _statsFrames = _statsDrawn = 0;
+    _statsRects = 0;
 }
 
 } // namespace Engine

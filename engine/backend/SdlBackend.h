@@ -19,11 +19,14 @@ namespace Engine {
 class IKeyValueStore;
 class Renderer;
 
-// A resizable desktop window with a GPU renderer (software when no GPU is there),
-// mouse and touch as the pointer, the wheel and touchpad scrolling, Escape as the back key,
-// F11 and Alt+Enter for full screen, SDL2_mixer sound (or none), game pads for rumble.
-// A minimised window draws nothing and waits for events instead of spinning. The window's
-// close button asks the game first (CloseRequested); a quit signal quits.
+// A resizable desktop window with a GPU renderer (SDL's software renderer when there is
+// no GPU), mouse and touch as the pointer, the wheel and touchpad scrolling, Escape as the
+// back key, F11 and Alt+Enter for full screen, SDL2_mixer sound (or none; the sound card
+// opens after the first frame is shown), game pads for rumble. A frame in which nothing
+// changed is neither drawn nor presented; a minimised window draws nothing and waits for
+// events instead of spinning. With diagnostics on, how many frames were redrawn and how
+// many dirty rectangles they had is logged every 600 frames. The window's close button
+// asks the game first (CloseRequested); a quit signal quits.
 class SdlBackend : public IBackend {
 public:
     SdlBackend(const std::string& title, int width = 540, int height = 960);
@@ -58,6 +61,10 @@ public:
     SDL_Window* Window() const { return _window; }
 
 private:
+    static bool HasGpu();
+    void ReportDrawing(bool drawn);
+    void OpenSound();
+
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::uint64_t _startCounter = 0;
@@ -65,6 +72,11 @@ private:
     int _targetFps = 60;
     bool _vsync = false;
     bool _pointerDown = false;
+    bool _presentNeeded = true;
+    bool _shownFirstFrame = false;
+    int _statsFrames = 0;
+    int _statsDrawn = 0;
+    long long _statsRects = 0;
     std::unique_ptr<Engine::Renderer> _ui;
     std::unique_ptr<AudioPlayer> _audio;
     std::deque<InputEvent> _queued;

@@ -9,6 +9,14 @@ namespace Engine {
 // Records keep their members in declaration order, so saved texts are stable.
 using Json = nlohmann::ordered_json;
 
+// An empty object with room for `members`. The ordered object is a vector whose entries
+// are copied, not moved, when it grows (their keys are const), so a record's to_json that
+// writes several members says how many first: a big member is then never copied.
+inline void NewObject(Json& json, std::size_t members) {
+    json = Json::object();
+    json.get_ref<Json::object_t&>().reserve(members);
+}
+
 // Compact text, no spaces or line breaks. Records provide to_json/from_json for Json.
 template <typename T>
 std::string ToJson(const T& record) {

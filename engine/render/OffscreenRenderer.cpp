@@ -13,14 +13,14 @@ namespace Engine {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("size");
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Renderer::PixelFormat);
     if (!_surface) throw std::runtime_error(std::string("cannot create an image in memory: ") + SDL_GetError());
     _sdlRenderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_sdlRenderer) {
         SDL_FreeSurface(_surface);
         throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
     }
-    _renderer = std::make_unique<Renderer>(_sdlRenderer);
+    _renderer = std::make_unique<Renderer>(_sdlRenderer, true);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -29,9 +29,10 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (_surface) SDL_FreeSurface(_surface);
 }
 
-void OffscreenRenderer::Draw(const World& world) {
-    _renderer->DrawWorld(world);
+bool OffscreenRenderer::Draw(const World& world) {
+    bool drawn = _renderer->DrawWorld(world);
     SDL_RenderFlush(_sdlRenderer);
+    return drawn;
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path) const {

@@ -12,7 +12,8 @@ class Renderer;
 class World;
 
 // SDL's software renderer drawing into a surface in memory: screenshots and headless
-// frames, with no display needed.
+// frames, with no display needed. The surface keeps the last frame, so each drawing
+// only redraws what changed since the one before.
 class OffscreenRenderer {
 public:
     OffscreenRenderer(int width, int height);
@@ -22,7 +23,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    void Draw(const World& world);
+    // False when nothing changed since the last drawing (and nothing was drawn).
+    bool Draw(const World& world);
     // Writes the last drawing as PNG; false (and a log line) when the file cannot be written.
     bool SavePng(const std::string& path) const;
     SDL_Surface* Surface() const { return _surface; }

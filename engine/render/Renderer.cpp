@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/FillFolding.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -21,17 +23,50 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {
 
+static_assert(Renderer::PixelFormat == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+// Every picture in the renderer's own format: SDL's software blits and fills have fast
+// paths for ARGB8888 only.
 SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != Renderer::PixelFormat) converted = SDL_ConvertSurfaceFormat(surface, Renderer::PixelFormat, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+    if (converted) SDL_FreeSurface(converted);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+// True when no pixel lets anything through: such a picture is copied, not blended.
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    if (SDL_LockSurface(argb) == 0) {
+        for (int y = 0; y < argb->h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(argb);
+    } else {
+        opaque = false;
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return opaque;
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::vector<Uint32>& pixels) {
@@ -64,21 +99,25 @@ Vector2 BoxExit(Vector2 half, Vector2 d) {
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
+    : _renderer(renderer), _targetKeepsPixels(targetKeepsPixels), _sprites(renderer) {
     if (!renderer) throw std::invalid_argument("renderer");
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white.texture = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
     _white.width = _white.height = 1;
+    _white.id = _nextTextureId++;
     std::vector<Uint32> checker(16 * 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) checker[y * 16 + x] = ((x / 4 + y / 4) % 2) ? 0xFF00FFFF : 0x200020FF;
     _checker.texture = MakeTexture(_renderer, 16, 16, checker);
     _checker.width = _checker.height = 16;
+    _checker.id = _nextTextureId++;
 }
 
 Renderer::~Renderer() {
+    _sprites.Clear();
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _pictures)
         if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
@@ -86,45 +125,267 @@ Renderer::~Renderer() {
         if (font) TTF_CloseFont(font);
     if (_white.texture) SDL_DestroyTexture(_white.texture);
     if (_checker.texture) SDL_DestroyTexture(_checker.texture);
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
 }
 
-void Renderer::DrawWorld(const World& world) {
+bool Renderer::DrawWorld(const World& world) {
     ++_frame;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (width != _frameWidth || height != _frameHeight) {
+        _frameWidth = width;
+        _frameHeight = height;
+        _invalid = true;
+    }
+    std::swap(_previous, _commands);
+    _commands.clear();
+    RecordFrame(world, width, height);
+    EvictStaleTexts();
+
+    _dirty.SetBounds({0, 0, width, height});
+    _dirty.Clear();
+    // Without a kept frame (no target textures) every frame is drawn whole, straight out.
+    bool keep = _targetKeepsPixels || _frameTextureWorks;
+    if (_invalid || !keep)
+        _dirty.AddAll();
+    else
+        FrameDiff::Compare(_previous, _commands, _dirty);
+    if (_dirty.Empty()) {
+        _stats = {0, 0, _commands.size()};
+        return false;
+    }
+    if (!_targetKeepsPixels && _frameTextureWorks && !PrepareFrameTexture(width, height)) _dirty.AddAll();
+    keep = _targetKeepsPixels || _frameTextureWorks;
+    _stats = {static_cast<int>(_dirty.Rects().size()), _dirty.Area(), _commands.size()};
+    _invalid = false;
+
+    _sprites.Apply(_commands);
+    FillFolding::Apply(_commands);
+    FindHidden();
+    for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
+    bool intoTexture = !_targetKeepsPixels && keep;
+    if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
+    for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
+    return true;
+}
+
+bool Renderer::PrepareFrameTexture(int width, int height) {
+    int w = 0, h = 0;
+    if (_frameTexture && SDL_QueryTexture(_frameTexture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return true;
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, std::max(width, 1), std::max(height, 1));
+    if (!_frameTexture) {
+        Log::Warning(std::string("no picture to keep the frame in, every frame is drawn whole: ") + SDL_GetError());
+        _frameTextureWorks = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    return false;
+}
+
+void Renderer::CopyFrameToOutput() {
+    if (_targetKeepsPixels || !_frameTexture) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void Renderer::RecordFrame(const World& world, int width, int height) {
     Screen::SetWindowSize(width, height);
     Raycaster::LayoutAll(world);
     _viewport = Screen::Viewport();
 
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawColor(_renderer, Channel(Background.r), Channel(Background.g), Channel(Background.b), 255);
-    SDL_FRect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
-    SDL_RenderFillRectF(_renderer, &area);
+    // The letterbox bars, then the canvas area.
+    _owner = this;
+    _part = 0;
+    _clip = {0, 0, width, height};
+    DrawCommand bars;
+    bars.target = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    bars.color = {0, 0, 0, 255};
+    Record(bars);
+    DrawCommand area;
+    area.target = {_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    area.color = {Channel(Background.r), Channel(Background.g), Channel(Background.b), 255};
+    Record(area);
 
     for (Canvas* canvas : Canvas::SortedRoots(world)) {
-        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
-            auto graphics = object.GetComponents<Graphic>();
-            if (graphics.empty()) return;
-            float alpha = CanvasGroup::AlphaOf(object);
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip, float alpha) {
             if (alpha <= 0.002f) return;
-            SetClip(clip);
-            for (Graphic* graphic : graphics)
-                if (graphic->Enabled()) graphic->Draw(*this, alpha);
+            bool clipped = false;
+            for (auto& component : object.Components()) {
+                auto* graphic = GameObject::ComponentCast<Graphic>(component.get());
+                if (!graphic || !graphic->Enabled()) continue;
+                if (!clipped) {
+                    SetClip(clip);
+                    clipped = true;
+                }
+                _owner = graphic;
+                _part = 0;
+                graphic->Draw(*this, alpha);
+            }
         });
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    EvictStaleTexts();
+    _owner = nullptr;
+}
+
+void Renderer::Record(DrawCommand command) {
+    command.owner = _owner;
+    command.part = _part++;
+    command.clip = _clip;
+    auto whole = [](float v) { return static_cast<int>(v); };
+    PixelRect bounds;
+    if (command.kind == DrawCommand::Kind::Geometry) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const SDL_Vertex& v : command.vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        if (command.vertices.empty()) return;
+        bounds = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                  static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+    } else if (command.kind == DrawCommand::Kind::CopyEx) {
+        // The rotated rectangle's box, with a pixel to spare for rounding.
+        const SDL_FRect& t = command.target;
+        float cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+        float radians = static_cast<float>(command.angle * std::numbers::pi / 180.0);
+        float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        float hw = (t.w * c + t.h * s) / 2, hh = (t.w * s + t.h * c) / 2;
+        bounds = {static_cast<int>(std::floor(cx - hw)) - 1, static_cast<int>(std::floor(cy - hh)) - 1,
+                  static_cast<int>(std::ceil(2 * hw)) + 3, static_cast<int>(std::ceil(2 * hh)) + 3};
+    } else {
+        const SDL_FRect& t = command.target;
+        bounds = {whole(t.x), whole(t.y), whole(t.w), whole(t.h)};
+        // What SDL would not draw at all is not recorded.
+        if (bounds.Empty()) return;
+        bounds.w += 1;
+        bounds.h += 1;
+    }
+    command.bounds = PixelRect::Intersect(bounds, _clip);
+    if (command.bounds.Empty()) return;
+    _commands.push_back(std::move(command));
+}
+
+void Renderer::FindHidden() {
+    // Big opaque fills and pictures hide whatever lies wholly under them.
+    struct Cover {
+        std::size_t index;
+        PixelRect rect;
+    };
+    std::vector<Cover> covers;
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        DrawCommand& c = _commands[i];
+        c.hidden = false;
+        if (c.skip) continue;
+        // A folded fill is opaque pieces that tile its rectangle.
+        bool folded = c.kind == DrawCommand::Kind::Fill && !c.solids.empty();
+        if (c.color.a != 255 && !folded) continue;
+        bool solid =
+            c.kind == DrawCommand::Kind::Fill || (c.kind == DrawCommand::Kind::Copy && (c.baked ? c.bakedOpaque : c.opaque));
+        if (!solid) continue;
+        PixelRect drawn = c.baked ? c.bakedRect
+                                  : PixelRect{static_cast<int>(c.target.x), static_cast<int>(c.target.y),
+                                              static_cast<int>(c.target.w), static_cast<int>(c.target.h)};
+        PixelRect rect = PixelRect::Intersect(drawn, c.clip);
+        if (rect.Area() >= 16384) covers.push_back({i, rect});
+    }
+    for (std::size_t i = 0; i < _commands.size() && !covers.empty(); ++i) {
+        DrawCommand& c = _commands[i];
+        PixelRect reach = c.baked && c.kind == DrawCommand::Kind::Copy ? PixelRect::Intersect(c.bakedRect, c.clip) : c.bounds;
+        for (const Cover& cover : covers)
+            if (cover.index > i && PixelRect::Intersect(reach, cover.rect) == reach) {
+                c.hidden = true;
+                break;
+            }
+    }
+}
+
+void Renderer::DrawRegion(const PixelRect& region) {
+    for (const DrawCommand& command : _commands) {
+        if (command.skip || command.hidden) continue;
+        PixelRect reach = command.baked && command.kind == DrawCommand::Kind::Copy
+                              ? PixelRect::Intersect(command.bakedRect, command.clip)
+                              : command.bounds;
+        if (!PixelRect::Overlap(reach, region)) continue;
+        PixelRect clip = PixelRect::Intersect(command.clip, region);
+        if (clip.Empty()) continue;
+        Execute(command, clip);
+    }
+}
+
+void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
+    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill:
+        if (!c.solids.empty()) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            for (const DrawCommand::Solid& solid : c.solids) {
+                PixelRect cut = PixelRect::Intersect(solid.rect, clip);
+                if (cut.Empty()) continue;
+                SDL_Rect pixels{cut.x, cut.y, cut.w, cut.h};
+                SDL_SetRenderDrawColor(_renderer, solid.color.r, solid.color.g, solid.color.b, 255);
+                SDL_RenderFillRect(_renderer, &pixels);
+            }
+            break;
+        }
+        // Opaque fills are plain stores, the cheapest thing to draw.
+        SDL_SetRenderDrawBlendMode(_renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(_renderer, &c.target);
+        break;
+    case DrawCommand::Kind::Copy:
+        if (c.baked) {
+            SDL_SetTextureBlendMode(c.baked, c.bakedOpaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
+            SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
+            break;
+        }
+        SDL_SetTextureBlendMode(c.texture, c.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+    case DrawCommand::Kind::CopyEx:
+        if (c.baked) {
+            // Already at its size: SDL only turns it.
+            SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_RenderCopyExF(_renderer, c.baked, nullptr, &c.target, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        }
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopyExF(_renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target, c.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+        break;
+    case DrawCommand::Kind::Geometry:
+        if (c.baked) {
+            SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, 255);
+            SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
+            SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
+            break;
+        }
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderGeometry(_renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                           static_cast<int>(c.indices.size()));
+        break;
+    }
 }
 
 void Renderer::SetClip(const Rect& canvasClip) {
     Vector2 min = Screen::CanvasToWindow(canvasClip.Min());
     Vector2 max = Screen::CanvasToWindow(canvasClip.Max());
     Rect pixels = Rect::Intersect({min.x, min.y, max.x - min.x, max.y - min.y}, _viewport);
-    SDL_Rect rect{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
-                  static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    _clip = {static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+             static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
 }
 
 const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
@@ -137,7 +398,7 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
                 // Pictures are drawn scaled nearly always: filtered, so that edges stay smooth
                 // in the window and in headless screenshots alike.
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                entry = {texture, surface->w, surface->h};
+                entry = {texture, surface->w, surface->h, _nextTextureId++, Opaque(surface), true};
             }
             SDL_FreeSurface(surface);
         }
@@ -148,29 +409,46 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     return _pictures.emplace(sprite, entry).first->second;
 }
 
-void Renderer::DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& local, const Transform& transform, Color color) {
-    if (!texture || local.Empty() || color.a <= 0) return;
+void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const Rect& local, const Transform& transform,
+                        Color color) {
+    if (!texture.texture || local.Empty() || color.a <= 0) return;
     Vector2 scale = transform.LossyScale();
     if (scale.x == 0 || scale.y == 0) return;
     Vector2 center = Screen::CanvasToWindow(transform.TransformPoint(local.Center()));
     float w = local.width * std::abs(scale.x) * Screen::Scale();
     float h = local.height * std::abs(scale.y) * Screen::Scale();
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    SDL_Rect src;
-    if (source)
-        src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
-               std::max(1, static_cast<int>(std::lround(source->width))), std::max(1, static_cast<int>(std::lround(source->height)))};
-    int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    float angle = transform.Rotation();
-    if (angle == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, source ? &src : nullptr, &dst);
-    else SDL_RenderCopyExF(_renderer, texture, source ? &src : nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    DrawCommand command;
+    command.texture = texture.texture;
+    command.textureId = texture.id;
+    command.opaque = texture.opaque;
+    command.filtered = texture.filtered;
+    command.target = {center.x - w / 2, center.y - h / 2, w, h};
+    if (source) {
+        command.hasSource = true;
+        command.source = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+                          std::max(1, static_cast<int>(std::lround(source->width))),
+                          std::max(1, static_cast<int>(std::lround(source->height)))};
+    }
+    command.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    command.angle = transform.Rotation();
+    if (command.angle != 0 || command.flip != 0)
+        command.kind = DrawCommand::Kind::CopyEx;
+    else if (texture.texture == _white.texture)
+        command.kind = DrawCommand::Kind::Fill;
+    else
+        command.kind = DrawCommand::Kind::Copy;
+    if (command.kind == DrawCommand::Kind::Fill) {
+        command.texture = nullptr;
+        command.hasSource = false;
+    }
+    Record(std::move(command));
 }
 
-void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
-                          const Transform& transform, Color color, float amount, int origin, bool clockwise) {
-    if (amount <= 0 || local.Empty()) return;
+void Renderer::DrawRadial(const TextureEntry& texture, const Rect& source, const Rect& local, const Transform& transform,
+                          Color color, float amount, int origin, bool clockwise) {
+    if (amount <= 0 || local.Empty() || !texture.texture) return;
+    int textureW = texture.width, textureH = texture.height;
     static const float kStart[] = {180, 90, 0, 270}; // bottom, right, top, left; 0 is up, clockwise on screen
     float start = kStart[std::clamp(origin, 0, 3)];
     float sweep = 360 * std::min(amount, 1.0f);
@@ -204,16 +482,21 @@ void Renderer::DrawRadial(SDL_Texture* texture, const Rect& source, int textureW
         vertices.push_back(vertexAt(c + BoxExit(half, {std::sin(a), -std::cos(a)})));
     }
     std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i)
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Geometry;
+    command.texture = texture.texture;
+    command.textureId = texture.id;
+    command.filtered = texture.filtered;
+    command.vertices = std::move(vertices);
+    command.indices = std::move(indices);
+    Record(std::move(command));
 }
 
-void Renderer::DrawSliced(SDL_Texture* texture, const Rect& source, const Rect& local, const Image::Border& border,
+void Renderer::DrawSliced(const TextureEntry& texture, const Rect& source, const Rect& local, const Image::Border& border,
                           float borderScale, const Transform& transform, Color color) {
-    if (!texture || local.Empty() || color.a <= 0) return;
+    if (!texture.texture || local.Empty() || color.a <= 0) return;
     // Borders that do not fit the rectangle shrink together, so that the ends still meet.
     float left = border.left * borderScale, right = border.right * borderScale;
     float top = border.top * borderScale, bottom = border.bottom * borderScale;
@@ -253,20 +536,37 @@ void Renderer::DrawSliced(SDL_Texture* texture, const Rect& source, const Rect& 
         su[i] = static_cast<int>(std::lround(us[i]));
         sv[i] = static_cast<int>(std::lround(vs[i]));
     }
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             SDL_Rect dst{wx[col], wy[row], wx[col + 1] - wx[col], wy[row + 1] - wy[row]};
             SDL_Rect src{su[col], sv[row], su[col + 1] - su[col], sv[row + 1] - sv[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            SDL_RenderCopy(_renderer, texture, &src, &dst);
+            DrawPiece(texture, src, dst, color);
         }
+}
+
+void Renderer::DrawPiece(const TextureEntry& texture, const SDL_Rect& source, const SDL_Rect& target, Color color) {
+    DrawCommand command;
+    command.target = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                      static_cast<float>(target.h)};
+    command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (texture.texture == _white.texture) {
+        command.kind = DrawCommand::Kind::Fill;
+    } else {
+        command.kind = DrawCommand::Kind::Copy;
+        command.texture = texture.texture;
+        command.textureId = texture.id;
+        command.opaque = texture.opaque;
+        command.filtered = texture.filtered;
+        command.hasSource = true;
+        command.source = source;
+    }
+    Record(std::move(command));
 }
 
 void Renderer::Placeholder(const Rect& local, const Transform& transform, float alpha) {
     Rect source{0, 0, 16, 16};
-    DrawQuad(_checker.texture, &source, local, transform, Color(1, 1, 1, alpha));
+    DrawQuad(_checker, &source, local, transform, Color(1, 1, 1, alpha));
 }
 
 void Renderer::DrawImage(Image& image, float alpha) {
@@ -277,7 +577,9 @@ void Renderer::DrawImage(Image& image, float alpha) {
     Rect local = rect.LocalRect();
     const TextureEntry& picture = image.Sprite().empty() ? _white : Picture(image.Sprite());
     bool missing = picture.texture == _checker.texture;
-    Rect source = image.SourceRect && !missing ? *image.SourceRect : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    Rect source = image.SourceRect && !missing
+                      ? *image.SourceRect
+                      : Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
     if (missing) color = Color(1, 1, 1, color.a);
 
     if (image.PreserveAspect && source.width > 0 && source.height > 0 && !image.Sprite().empty()) {
@@ -296,11 +598,10 @@ void Renderer::DrawImage(Image& image, float alpha) {
         if (amount <= 0) return;
         if (image.Method == Image::FillMethod::Radial360) {
             if (amount >= 1) {
-                DrawQuad(picture.texture, &source, local, transform, color);
+                DrawQuad(picture, &source, local, transform, color);
                 return;
             }
-            SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-            DrawRadial(picture.texture, source, picture.width, picture.height, local, transform, color, amount, image.Origin, image.Clockwise);
+            DrawRadial(picture, source, local, transform, color, amount, image.Origin, image.Clockwise);
             return;
         }
         bool horizontal = image.Method == Image::FillMethod::Horizontal;
@@ -315,7 +616,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
                 float h = local.height * amount;
                 local = fromEnd ? Rect{local.x, local.YMax() - h, local.width, h} : Rect{local.x, local.y, local.width, h};
             }
-            DrawSliced(picture.texture, source, local, image.SliceBorder, image.BorderScale, transform, color);
+            DrawSliced(picture, source, local, image.SliceBorder, image.BorderScale, transform, color);
             return;
         }
         if (horizontal) {
@@ -337,15 +638,15 @@ void Renderer::DrawImage(Image& image, float alpha) {
                 source.height = sh;
             }
         }
-        DrawQuad(picture.texture, &source, local, transform, color);
+        DrawQuad(picture, &source, local, transform, color);
         return;
     }
 
     if (image.ImageType == Image::Type::Sliced && !missing) {
-        DrawSliced(picture.texture, source, local, image.SliceBorder, image.BorderScale, transform, color);
+        DrawSliced(picture, source, local, image.SliceBorder, image.BorderScale, transform, color);
         return;
     }
-    DrawQuad(picture.texture, &source, local, transform, color);
+    DrawQuad(picture, &source, local, transform, color);
 }
 
 TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
@@ -353,8 +654,10 @@ TTF_Font* Renderer::Font(const std::string& path, int pixelSize, int outline) {
     auto it = _fonts.find(key);
     if (it != _fonts.end()) return it->second;
     TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-    if (!font) SpriteInfo::ReportMissing("font", path);
-    else if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (!font)
+        SpriteInfo::ReportMissing("font", path);
+    else if (outline > 0)
+        TTF_SetFontOutline(font, outline);
     _fonts[key] = font;
     return font;
 }
@@ -373,7 +676,7 @@ const Renderer::TextEntry* Renderer::RenderString(const std::string& fontPath, i
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (!surface) return nullptr;
-    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame};
+    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame, _nextTextureId++};
     SDL_FreeSurface(surface);
     if (!entry.texture) return nullptr;
     return &_texts.emplace(key, entry).first->second;
@@ -442,7 +745,9 @@ void Renderer::DrawText(Text& text, float alpha) {
     RectTransform& rect = text.Rect();
     const Transform& transform = text.GetTransform();
     Rect local = rect.LocalRect();
-    auto fontPath = FontLibrary::Resolve(text.Font);
+    auto found = _fontPaths.find(text.Font);
+    if (found == _fontPaths.end()) found = _fontPaths.emplace(text.Font, FontLibrary::Resolve(text.Font)).first;
+    const std::optional<std::string>& fontPath = found->second;
     if (!fontPath) {
         SpriteInfo::ReportMissing("font", text.Font);
         Placeholder(local, transform, alpha);
@@ -476,14 +781,14 @@ void Renderer::DrawText(Text& text, float alpha) {
         Rect shadowBox = stroke ? box : fillBox;
         shadowBox.x += text.TextShadow.offset.x;
         shadowBox.y += text.TextShadow.offset.y;
-        DrawQuad(shape->texture, nullptr, shadowBox, transform, shadow);
+        DrawQuad(TextureOf(*shape), nullptr, shadowBox, transform, shadow);
     }
     if (stroke) {
         Color edge = text.TextOutline.color;
         edge.a *= color.a;
-        DrawQuad(stroke->texture, nullptr, box, transform, edge);
+        DrawQuad(TextureOf(*stroke), nullptr, box, transform, edge);
     }
-    DrawQuad(fill->texture, nullptr, fillBox, transform, color);
+    DrawQuad(TextureOf(*fill), nullptr, fillBox, transform, color);
 }
 
 void Renderer::EvictStaleTexts() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/DirtyRegion.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -7,8 +10,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,19 +28,42 @@ class World;
 
 // Draws the interface tree of a world with an SDL renderer (GPU or software): canvases
 // back to front, each object's graphics in hierarchy order, masks as clip rectangles.
-// Pictures, fonts and rendered strings are cached per renderer. A missing picture or
-// font draws a magenta checker and is logged once.
+// A frame is first recorded as a list of drawing calls and compared with the last one;
+// only the rectangles where the calls differ are drawn again, into a picture of the
+// frame that persists between frames (the target itself when it is a surface of ours,
+// otherwise a texture copied to the window). A frame that changes nothing draws nothing.
+// Pictures, fonts, rendered strings and baked sprites are cached per renderer. A missing
+// picture or font draws a magenta checker and is logged once.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    struct FrameStats {
+        int dirtyRects = 0;
+        long long dirtyPixels = 0;
+        std::size_t commands = 0;
+        // Translucent fills drawn as opaque ones (see FillFolding).
+        int foldedFills = 0;
+    };
+
+    // `targetKeepsPixels`: the renderer draws into a surface that nobody else touches
+    // between frames, so the frame can be kept there.
+    explicit Renderer(SDL_Renderer* renderer, bool targetKeepsPixels = false);
+    // The format of every texture and kept frame (SDL's software paths are fastest in it).
+    static constexpr std::uint32_t PixelFormat = 0x16362004u; // SDL_PIXELFORMAT_ARGB8888
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
     Color Background = Color::Hex(0x1F2A24);
 
-    // Lays out and draws the whole frame into the renderer's target (not presented).
-    void DrawWorld(const World& world);
+    // Lays out the world and draws what changed since the last frame; false when nothing
+    // did (and nothing was drawn).
+    bool DrawWorld(const World& world);
+    // The next frame is drawn whole.
+    void Invalidate() { _invalid = true; }
+    // For a window: copies the kept frame to the renderer's output, ready to present.
+    void CopyFrameToOutput();
+    const FrameStats& LastFrame() const { return _stats; }
+    std::size_t CachedSpriteCount() const { return _sprites.Count(); }
 
     void DrawImage(Image& image, float alpha);
     void DrawText(Text& text, float alpha);
@@ -52,16 +80,22 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::uint64_t id = 0;
+        bool opaque = false;
+        // Scaled with linear filtering.
+        bool filtered = false;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        std::uint64_t id = 0;
     };
     using FontKey = std::tuple<std::string, int, int>;
     using TextKey = std::tuple<std::string, int, int, int, int, std::string>;
 
+    static TextureEntry TextureOf(const TextEntry& text) { return {text.texture, text.width, text.height, text.id}; }
     const TextureEntry& Picture(const std::string& sprite);
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     const TextEntry* RenderString(const std::string& fontPath, int pixelSize, int outline, int wrapPixels, int align,
@@ -69,20 +103,45 @@ private:
     int FitFontSize(const Text& text, const std::string& fontPath, int pixelSize, int wrapPixels, Vector2 boxPixels);
     // The text at that size fits the box, every word within a line when it wraps.
     bool FitsAt(const std::string& text, TTF_Font* font, int wrapPixels, Vector2 boxPixels);
-    void DrawQuad(SDL_Texture* texture, const Rect* source, const Rect& local, const Transform& transform, Color color);
-    void DrawRadial(SDL_Texture* texture, const Rect& source, int textureW, int textureH, const Rect& local,
-                    const Transform& transform, Color color, float amount, int origin, bool clockwise);
-    void DrawSliced(SDL_Texture* texture, const Rect& source, const Rect& local, const Image::Border& border, float borderScale,
-                    const Transform& transform, Color color);
+    void DrawQuad(const TextureEntry& texture, const Rect* source, const Rect& local, const Transform& transform, Color color);
+    void DrawRadial(const TextureEntry& texture, const Rect& source, const Rect& local, const Transform& transform, Color color,
+                    float amount, int origin, bool clockwise);
+    void DrawSliced(const TextureEntry& texture, const Rect& source, const Rect& local, const Image::Border& border,
+                    float borderScale, const Transform& transform, Color color);
+    // One piece already cut to whole window pixels (a 9-slice piece).
+    void DrawPiece(const TextureEntry& texture, const SDL_Rect& source, const SDL_Rect& target, Color color);
     void SetClip(const Rect& canvasClip);
+    void Record(DrawCommand command);
+    void RecordFrame(const World& world, int width, int height);
+    void FindHidden();
+    void DrawRegion(const PixelRect& region);
+    void Execute(const DrawCommand& command, const PixelRect& clip);
+    bool PrepareFrameTexture(int width, int height);
     void Placeholder(const Rect& local, const Transform& transform, float alpha);
     void EvictStaleTexts();
 
     SDL_Renderer* _renderer;
+    bool _targetKeepsPixels;
+    SDL_Texture* _frameTexture = nullptr;
+    bool _frameTextureWorks = true;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    bool _invalid = true;
+    std::uint64_t _nextTextureId = 1;
+    std::vector<DrawCommand> _commands;
+    std::vector<DrawCommand> _previous;
+    const void* _owner = nullptr;
+    int _part = 0;
+    PixelRect _clip;
+    DirtyRegion _dirty;
+    SpriteCache _sprites;
+    FrameStats _stats;
     TextureEntry _white;
     TextureEntry _checker;
     std::map<std::string, TextureEntry> _pictures;
     std::map<FontKey, TTF_Font*> _fonts;
+    // Font names to files: looked up on disk once per renderer, not once per text a frame.
+    std::map<std::string, std::optional<std::string>> _fontPaths;
     std::map<TextKey, TextEntry> _texts;
     std::map<std::tuple<std::string, int, int, int, int>, int> _fittedSizes;
     std::uint64_t _frame = 0;

@@ -13,6 +13,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_owner) _owner->MarkChanged();
     if (!_owner || !_owner->ActiveInHierarchy()) return;
     if (enabled) {
         if (!_awoken) {

@@ -42,8 +42,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Not overridden: the world learns it on the first call and stops calling.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,6 +63,8 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableCalled = false;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
 };
 
 } // namespace Engine

@@ -32,6 +32,8 @@ GameObject& GameObject::Create(const std::string& name, GameObject* parent) {
     if (parent) {
         auto child = std::unique_ptr<GameObject>(new GameObject(name, parent->_scene));
         child->_parent = parent;
+        child->_activeInHierarchy = parent->_activeInHierarchy;
+        parent->MarkChanged();
         GameObject& ref = *child;
         parent->_children.push_back(std::move(child));
         return ref;
@@ -51,6 +53,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
     object->_destroyStarted = true;
     if (object->ActiveInHierarchy()) object->NotifyActivation(false);
     object->NotifyDestroyRecursive();
+    object->MarkChanged();
     std::unique_ptr<GameObject> owned = object->DetachFromOwner();
     owned.reset();
 }
@@ -61,20 +64,28 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     while (root->_parent) root = root->_parent;
     Scene& persistent = World::Current().PersistentScene();
     if (root->_scene == &persistent) return;
+    root->MarkChanged();
+    ++persistent._version;
     std::unique_ptr<GameObject> owned = root->DetachFromOwner();
     owned->SetSceneRecursive(&persistent);
     persistent._roots.push_back(std::move(owned));
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (!_activeSelf || _destroying) return false;
-    return !_parent || _parent->ActiveInHierarchy();
+void GameObject::RefreshActive() {
+    _activeInHierarchy = _activeSelf && !_destroying && (!_parent || _parent->_activeInHierarchy);
+    for (auto& child : _children) child->RefreshActive();
+}
+
+void GameObject::MarkChanged() {
+    if (_scene) ++_scene->_version;
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActive();
+    MarkChanged();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) NotifyActivation(nowActive);
 }
@@ -107,6 +118,7 @@ void GameObject::MarkPendingRecursive() {
 
 void GameObject::NotifyDestroyRecursive() {
     _destroying = true;
+    RefreshActive();
     for (auto& [child, life] : Snapshot(_children))
         if (!life.expired()) child->NotifyDestroyRecursive();
     for (auto& [component, life] : Snapshot(_components))
@@ -157,6 +169,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     bool wasActive = ActiveInHierarchy();
     Vector2 worldPosition = _transform.Position();
     Scene* scene = parent ? parent->_scene : _scene;
+    MarkChanged();
     std::unique_ptr<GameObject> owned = DetachFromOwner();
     if (parent) {
         _parent = parent;
@@ -165,6 +178,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene->_roots.push_back(std::move(owned));
     }
     SetSceneRecursive(scene);
+    RefreshActive();
+    MarkChanged();
     if (worldPositionStays) _transform.SetPosition(worldPosition);
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) NotifyActivation(nowActive);
@@ -184,6 +199,7 @@ void GameObject::SetSiblingIndex(int index) {
     int last = static_cast<int>(list.size()) - 1;
     int target = std::clamp(index, 0, last);
     if (target == current) return;
+    MarkChanged();
     std::unique_ptr<GameObject> owned = std::move(list[current]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(owned));
@@ -193,6 +209,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    _lacks = 0;
+    MarkChanged();
     if (ActiveInHierarchy()) raw->NotifyActivated();
 }
 
@@ -203,6 +221,8 @@ void GameObject::DestroyComponent(Component* component) {
     component->NotifyDestroyed();
     auto again = std::find_if(_components.begin(), _components.end(), [component](const auto& c) { return c.get() == component; });
     if (again != _components.end()) _components.erase(again);
+    _lacks = 0;
+    MarkChanged();
 }
 
 } // namespace Engine

@@ -4,9 +4,13 @@
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -37,7 +41,8 @@ public:
     Scene* GetScene() const { return _scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive, SetParent and destruction, so reading it costs nothing.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool PendingDestroy() const { return _pendingDestroy; }
 
@@ -64,17 +69,49 @@ public:
 
     template <typename T>
     T* GetComponent() const {
+        if (KnownToLack<T>()) return nullptr;
         for (auto& component : _components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
+        RememberLack<T>();
         return nullptr;
     }
 
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (KnownToLack<T>()) return found;
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
+        if (found.empty()) RememberLack<T>();
         return found;
+    }
+
+    // Calls `visit` with each component that is a T, in order.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit visit) const {
+        if (KnownToLack<T>()) return;
+        bool any = false;
+        for (auto& component : _components)
+            if (auto* typed = ComponentCast<T>(component.get())) {
+                any = true;
+                visit(*typed);
+            }
+        if (!any) RememberLack<T>();
+    }
+
+    // `component` as a T, or null: one dynamic_cast per concrete type, then a lookup by
+    // the type's id (how a concrete type converts is a fact of the program).
+    template <typename T>
+    static T* ComponentCast(Component* component) {
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* type = &typeid(*component);
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+            it = offsets.emplace(type, offset).first;
+        }
+        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
     }
 
     // Depth first, this object included; inactive objects only when asked.
@@ -105,6 +142,7 @@ public:
     void DestroyComponent(Component* component);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class World;
 
@@ -117,13 +155,40 @@ private:
     void MarkPendingRecursive();
     void NotifyDestroyRecursive();
     void SetSceneRecursive(Scene* scene);
+    void RefreshActive();
+    void MarkChanged();
     std::unique_ptr<GameObject> DetachFromOwner();
+
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+
+    // Which kinds of component this object is known to lack, one bit per kind asked for
+    // (the first 64 kinds); forgotten whenever a component comes or goes. Walks up the tree
+    // (canvas groups above every button, each frame) then skip the objects with none.
+    static int NextTypeSlot() {
+        static int next = 0;
+        return next < 64 ? next++ : -1;
+    }
+    template <typename T>
+    static int TypeSlot() {
+        static const int slot = NextTypeSlot();
+        return slot;
+    }
+    template <typename T>
+    bool KnownToLack() const {
+        int slot = TypeSlot<T>();
+        return slot >= 0 && ((_lacks >> slot) & 1u);
+    }
+    template <typename T>
+    void RememberLack() const {
+        int slot = TypeSlot<T>();
+        if (slot >= 0) _lacks |= std::uint64_t{1} << slot;
+    }
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
         for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
 
@@ -135,6 +200,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    mutable std::uint64_t _lacks = 0;
     bool _pendingDestroy = false;
     bool _destroying = false;
     bool _destroyStarted = false;

@@ -9,6 +9,7 @@ Scene::Scene(std::string name) : _name(std::move(name)) {}
 Scene::~Scene() { Unload(); }
 
 GameObject& Scene::CreateRoot(const std::string& name) {
+    ++_version;
     _roots.push_back(std::unique_ptr<GameObject>(new GameObject(name, this)));
     return *_roots.back();
 }

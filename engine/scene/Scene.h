@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,15 @@ public:
     // Destroys every root, calling the usual disable and destroy callbacks.
     void Unload();
 
+    // Changes whenever an object or component of the scene is added, removed, moved,
+    // activated or deactivated, enabled or disabled: the world's lists of what to update
+    // are rebuilt only then.
+    std::uint64_t Version() const { return _version; }
+
 private:
     friend class GameObject;
     std::string _name;
+    std::uint64_t _version = 0;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

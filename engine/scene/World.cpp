@@ -68,35 +68,43 @@ void World::RunPendingLoads() {
         _activeScene->Unload();
         _activeScene = std::make_unique<Scene>(load->name);
         _builders[load->name](*_activeScene);
+        _components.reset();
         load->isDone = true;
     }
 }
 
-void World::CollectActiveComponents(std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) const {
-    out.clear();
-    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, out);
-    for (auto& root : _activeScene->Roots()) CollectComponents(*root, out);
+std::shared_ptr<const World::ComponentList> World::ActiveComponents() {
+    if (_components && _listedScene == _activeScene.get() && _listedPersistentVersion == _persistentScene->Version() &&
+        _listedActiveVersion == _activeScene->Version())
+        return _components;
+    auto list = std::make_shared<ComponentList>();
+    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, *list);
+    for (auto& root : _activeScene->Roots()) CollectComponents(*root, *list);
+    _components = std::move(list);
+    _listedScene = _activeScene.get();
+    _listedPersistentVersion = _persistentScene->Version();
+    _listedActiveVersion = _activeScene->Version();
+    return _components;
 }
 
 void World::Step() {
     RunPendingLoads();
 
     ActionGuard& actions = _context.Actions();
-    CollectActiveComponents(_frameComponents);
-    auto components = _frameComponents;
-    for (auto& [component, life] : components)
+    auto components = ActiveComponents();
+    for (auto& [component, life] : *components)
         if (!life.expired() && component->IsActiveAndEnabled())
             actions.Run([c = component] { return ActionGuard::Describe("Start", *c); },
                         [c = component] { c->RunStartIfNeeded(); });
-    for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled())
+    for (auto& [component, life] : *components)
+        if (!life.expired() && !component->_noUpdate && component->IsActiveAndEnabled())
             actions.Run([c = component] { return ActionGuard::Describe("Update", *c); }, [c = component] { c->Update(); });
 
     _routines.Tick(&actions);
 
-    CollectActiveComponents(components);
-    for (auto& [component, life] : components)
-        if (!life.expired() && component->IsActiveAndEnabled() && component->_started)
+    components = ActiveComponents();
+    for (auto& [component, life] : *components)
+        if (!life.expired() && !component->_noLateUpdate && component->IsActiveAndEnabled() && component->_started)
             actions.Run([c = component] { return ActionGuard::Describe("LateUpdate", *c); },
                         [c = component] { c->LateUpdate(); });
 
@@ -104,20 +112,18 @@ void World::Step() {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
-    CollectActiveComponents(components);
+    auto components = ActiveComponents();
     ActionGuard& actions = _context.Actions();
-    for (auto& [component, life] : components)
+    for (auto& [component, life] : *components)
         if (!life.expired())
             actions.Run([c = component] { return ActionGuard::Describe("OnApplicationFocus", *c); },
                         [c = component, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastQuit() {
-    std::vector<std::pair<Component*, std::weak_ptr<void>>> components;
-    CollectActiveComponents(components);
+    auto components = ActiveComponents();
     ActionGuard& actions = _context.Actions();
-    for (auto& [component, life] : components)
+    for (auto& [component, life] : *components)
         if (!life.expired())
             actions.Run([c = component] { return ActionGuard::Describe("OnApplicationQuit", *c); },
                         [c = component] { c->OnApplicationQuit(); });

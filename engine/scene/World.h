@@ -60,7 +60,10 @@ public:
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
 private:
-    void CollectActiveComponents(std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) const;
+    using ComponentList = std::vector<std::pair<Component*, std::weak_ptr<void>>>;
+    // The enabled components of active objects in hierarchy order, rebuilt only when a
+    // scene changed; a frame holds on to the list it started with.
+    std::shared_ptr<const ComponentList> ActiveComponents();
     void RunPendingLoads();
 
     std::unique_ptr<Scene> _persistentScene;
@@ -69,7 +72,10 @@ private:
     std::vector<std::pair<GameObject*, std::weak_ptr<void>>> _destroyQueue;
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::shared_ptr<SceneLoad>> _pendingLoads;
-    std::vector<std::pair<Component*, std::weak_ptr<void>>> _frameComponents;
+    std::shared_ptr<const ComponentList> _components;
+    const Scene* _listedScene = nullptr;
+    std::uint64_t _listedPersistentVersion = 0;
+    std::uint64_t _listedActiveVersion = 0;
     EngineContext& _context;
     World* _previous = nullptr;
 };

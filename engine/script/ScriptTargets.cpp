@@ -5,7 +5,6 @@
 #include "engine/scene/World.h"
 #include "engine/script/ScriptTarget.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -57,13 +56,14 @@ std::vector<ScriptTargetSpot> Visible(const World& world) {
     Rect screen{0, 0, canvasSize.x, canvasSize.y};
     std::vector<ScriptTargetSpot> shown;
     for (Canvas* canvas : Canvas::SortedRoots(world)) {
-        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip, float alpha) {
             auto* rect = object.GetComponent<RectTransform>();
-            if (!rect || CanvasGroup::AlphaOf(object) <= InvisibleAlpha) return;
+            if (!rect || alpha <= InvisibleAlpha) return;
             Rect part = Rect::Intersect(Rect::Intersect(rect->WorldRect(), clip), screen);
             if (part.Empty()) return;
             Vector2 centre = part.Center();
-            Vector2 reference{centre.x * Screen::ReferenceWidth / canvasSize.x, centre.y * Screen::ReferenceHeight / canvasSize.y};
+            Vector2 reference{centre.x * Screen::ReferenceWidth / canvasSize.x,
+                              centre.y * Screen::ReferenceHeight / canvasSize.y};
             shown.push_back({ScriptTargets::NameOf(object), KindOf(object), &object, part, reference});
         });
     }

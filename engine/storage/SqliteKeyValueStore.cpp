@@ -82,8 +82,41 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 void SqliteKeyValueStore::Close() {
+    // Statements belong to the connection: a reopened file (repaired, or writable again)
+    // prepares its own.
+    FinalizeStatements();
     sqlite3_close(_db);
     _db = nullptr;
+}
+
+void SqliteKeyValueStore::FinalizeStatements() {
+    for (sqlite3_stmt** statement : {&_begin, &_commit, &_upsert, &_remove}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+sqlite3_stmt* SqliteKeyValueStore::Prepared(sqlite3_stmt*& statement, const char* sql) {
+    if (!statement && sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        SqliteError error(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        throw error;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return statement;
+}
+
+void SqliteKeyValueStore::Step(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(statement);
+        return;
+    }
+    SqliteError error(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
+    sqlite3_reset(statement);
+    throw error;
 }
 
 void SqliteKeyValueStore::OpenConnection() {
@@ -332,21 +365,22 @@ bool SqliteKeyValueStore::TryCommit() {
         }
     }
     try {
-        Execute("BEGIN IMMEDIATE");
-        Statement upsert(_db,
-                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert.Get() || !remove.Get()) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
+        Step(Prepared(_begin, "BEGIN IMMEDIATE"));
         for (const std::string& key : _dirty) {
             auto it = _values.find(key);
-            sqlite3_stmt* statement = it == _values.end() ? remove.Get() : upsert.Get();
-            sqlite3_reset(statement);
-            sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_stmt* statement =
+                it == _values.end()
+                    ? Prepared(_remove, "DELETE FROM prefs WHERE key = ?1")
+                    : Prepared(
+                          _upsert,
+                          "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+            // The values stay put until the statement is reset: no copies.
+            sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (it != _values.end())
-                sqlite3_bind_text(statement, 2, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) != SQLITE_DONE) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
+                sqlite3_bind_text(statement, 2, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_STATIC);
+            Step(statement);
         }
-        Execute("COMMIT");
+        Step(Prepared(_commit, "COMMIT"));
     } catch (const SqliteError& error) {
         // Keep the writes pending; a later commit tries again.
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);

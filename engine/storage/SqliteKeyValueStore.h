@@ -11,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -79,9 +80,18 @@ private:
     std::string KeepAside(const std::string& reason);
     bool TryCommit();
     void NoteFailure(const std::string& reason);
+    // Prepared once per connection and kept: preparing costs more than writing a small record.
+    sqlite3_stmt* Prepared(sqlite3_stmt*& statement, const char* sql);
+    // Runs a prepared statement to its end and resets it; throws with SQLite's code.
+    void Step(sqlite3_stmt* statement);
+    void FinalizeStatements();
 
     std::string _path;
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _remove = nullptr;
     std::map<std::string, std::string> _values;
     std::map<std::string, std::string> _committed;
     std::set<std::string> _dirty;

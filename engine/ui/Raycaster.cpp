@@ -23,7 +23,7 @@ std::vector<RaycastResult> Raycaster::RaycastAll(const World& world, Vector2 poi
     LayoutAll(world);
     std::vector<RaycastResult> hits;
     for (Canvas* canvas : Canvas::SortedRoots(world)) {
-        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip) {
+        UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip, float) {
             if (!clip.Contains(point)) return;
             for (Graphic* graphic : object.GetComponents<Graphic>()) {
                 if (!graphic->Enabled() || !graphic->RaycastTarget) continue;

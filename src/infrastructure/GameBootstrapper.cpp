@@ -1,11 +1,13 @@
 #include "infrastructure/GameBootstrapper.h"
 
+#include "engine/device/IDeviceInfo.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/SceneLoader.h"
 #include "infrastructure/registry/GameContext.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "services/analytics/FirebaseBootstrapper.h"
+#include "ui/screens/LoadingScreen.h"
 
 #include <algorithm>
 
@@ -32,6 +34,8 @@ void GameBootstrapper::Awake() {
     Engine::GameObject::DontDestroyOnLoad(&GetGameObject());
     entry.Instance = this;
 
+    // Before the services: the first frame shows the loading screen, never a flat colour.
+    UI::LoadingScreen::Create(_platform.Device.ApplicationVersion());
     _sceneLoader = std::make_unique<SceneLoader>(*this);
     _firebaseBootstrapper = std::make_unique<Services::FirebaseBootstrapper>();
     _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *this, _context, *this, *_firebaseBootstrapper, _platform);

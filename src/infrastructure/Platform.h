@@ -2,6 +2,7 @@
 
 #include "ads/LocalAdNetworkOptions.h"
 #include "services/purchases/LocalTestStoreMode.h"
+#include "services/staticdata/TableTextLoader.h"
 
 namespace Engine {
 class IKeyValueStore;
@@ -33,6 +34,9 @@ struct Platform {
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
     StandIns Outside = {};
+    // Where the tables come from; none: the resources folder. Tools that play a copy of
+    // the tables (the balancing simulator) pass their own.
+    const Services::TableTextLoader* Tables = nullptr;
     // Where the analytics stand-ins record their events; none: nothing is recorded.
     // The session flushes it at the end of every frame.
     Services::IAnalyticsSink* Analytics = nullptr;

@@ -6,13 +6,16 @@
 #include "localization/ILocalizationService.h"
 #include "localization/StringExtension.h"
 
+#include <algorithm>
+
 namespace LocalizeService {
 
 UILocalization::UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments)
     : _text(text), _key(std::move(key)), _arguments(std::move(arguments)),
       _localization(Infrastructure::GameContext::Current().Services().Single<ILocalizationService>()) {
     // Another language may say it longer: it shrinks rather than spill out of its box.
-    if (_text.MinFontSize <= 0) _text.MinFontSize = _text.FontSize * MinimumShrink;
+    if (_text.MinFontSize <= 0)
+        _text.MinFontSize = std::min(_text.FontSize, std::max(SmallestReadableSize, _text.FontSize * MinimumShrink));
     if (_localization) _changed = _localization->OnChangeLocalization.Subscribe([this] { Show(); });
 }
 

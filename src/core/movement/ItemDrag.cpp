@@ -59,6 +59,19 @@ bool ItemDrag::DrawnOnTop() const {
     return own && own->OverrideSorting;
 }
 
+bool ItemDrag::DragOnto(Cell& cell) {
+    auto* item = GetGameObject().GetComponent<Item>();
+    if (!item || !_itemsMovement || !IsActiveAndEnabled()) return false;
+    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return false;
+    if (_singleTargetCell && !(cell.Coord == *_singleTargetCell)) return false;
+    item->ItemForceMovement().Kill();
+    _itemsMovement->OnStartDragItem(*item);
+    auto life = Life();
+    _itemsMovement->OnEndDragOnCell(*item, cell);
+    if (!life.expired()) EndDrag.Invoke(cell);
+    return true;
+}
+
 void ItemDrag::SetInteractive(bool interactive) {
     if (auto* item = GetGameObject().GetComponent<Item>()) item->BlockRaycasts(interactive);
     if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->SetInteractable(interactive);

@@ -33,6 +33,10 @@ public:
     void OnBeginDrag(Engine::PointerEventData& data) override;
     // The item follows the pointer in LateUpdate, held or not.
     void OnDrag(Engine::PointerEventData&) override {}
+    // A whole drag without a pointer: the item is picked up and dropped on `cell`, and the
+    // drop resolves as a released drag over that cell does (tools that play the game, such
+    // as the balancing simulator). False, with nothing done, when the item cannot be dragged now.
+    bool DragOnto(Cell& cell);
 
 protected:
     void LateUpdate() override;

@@ -5,7 +5,7 @@
 namespace Core {
 
 void to_json(nlohmann::ordered_json& json, const CellGeneratorData& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_coord", value._coord);
     json.emplace("_generatorProgress", value._generatorProgress);
 }

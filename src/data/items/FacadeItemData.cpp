@@ -12,7 +12,7 @@ const Core::GeneratorProgress& FacadeItemData::GeneratorProgress() const {
 }
 
 void to_json(nlohmann::ordered_json& json, const FacadeItemData& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_itemData", value._itemData);
     json.emplace("_generatorProgress", value._generatorProgress);
 }

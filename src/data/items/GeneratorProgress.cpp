@@ -8,7 +8,7 @@
 namespace Core {
 
 void to_json(nlohmann::ordered_json& json, const GeneratorProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_currentIndex", value._currentIndex);
     json.emplace("_timeOfDischarged", value._timeOfDischarged);
 }

@@ -8,7 +8,7 @@
 namespace Core {
 
 void to_json(nlohmann::ordered_json& json, const ItemAmount& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_itemData", value._itemData);
     json.emplace("_amount", value._amount);
 }

@@ -12,7 +12,7 @@ std::string ItemData::ToString() const {
 }
 
 void to_json(nlohmann::ordered_json& json, const ItemData& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 4);
     json.emplace("_itemType", static_cast<std::int32_t>(value._itemType));
     json.emplace("_category", value._category);
     json.emplace("_number", value._number);

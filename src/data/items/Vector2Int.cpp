@@ -5,7 +5,7 @@
 namespace Core {
 
 void to_json(nlohmann::ordered_json& json, const Vector2Int& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("x", value.x);
     json.emplace("y", value.y);
 }

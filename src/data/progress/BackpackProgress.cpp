@@ -20,7 +20,7 @@ Core::FacadeItemData BackpackProgress::GetAndRemoveAt(int index) {
 }
 
 void to_json(nlohmann::ordered_json& json, const BackpackProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_items", value._items);
     json.emplace("_limit", value._limit);
 }

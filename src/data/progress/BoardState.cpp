@@ -5,7 +5,7 @@
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const BoardState& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 3);
     json.emplace("_size", value._size);
     json.emplace("_cellsData", value._cellsData);
     json.emplace("_generatorCells", value._generatorCells);

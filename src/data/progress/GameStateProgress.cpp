@@ -8,7 +8,7 @@
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const GameStateProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 10);
     json.emplace("Level", value.Level);
     json.emplace("BoardState", value.BoardState);
     json.emplace("Tasks", value.Tasks);

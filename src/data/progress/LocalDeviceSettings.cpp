@@ -32,7 +32,7 @@ bool LocalDeviceSettings::operator==(const LocalDeviceSettings& other) const {
 }
 
 void to_json(nlohmann::ordered_json& json, const LocalDeviceSettings& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 4);
     json.emplace("_isSound", value._isSound);
     json.emplace("_isMusic", value._isMusic);
     json.emplace("_isHaptic", value._isHaptic);

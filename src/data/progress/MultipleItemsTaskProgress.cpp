@@ -38,7 +38,7 @@ float MultipleItemsTaskProgress::Percentage() const {
 }
 
 void to_json(nlohmann::ordered_json& json, const MultipleItemsTaskProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 3);
     json.emplace("_singleTaskProgresses", value._singleTaskProgresses);
     json.emplace("_completed", value._completed);
     json.emplace("_taskId", value._taskId);

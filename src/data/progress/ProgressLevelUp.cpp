@@ -8,7 +8,7 @@
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("Level", value.Level);
     json.emplace("Exp", value.Exp);
 }

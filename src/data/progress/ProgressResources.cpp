@@ -8,7 +8,7 @@
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const ProgressResources& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 4);
     json.emplace("Energy", value.Energy);
     json.emplace("Bullets", value.Bullets);
     json.emplace("Crystals", value.Crystals);

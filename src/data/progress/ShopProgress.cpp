@@ -8,7 +8,7 @@
 namespace Data {
 
 void to_json(nlohmann::ordered_json& json, const ShopProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("ItemsForSellContainer", value.ItemsForSellContainer);
     json.emplace("LastRefreshTime", value.LastRefreshTime);
 }

@@ -12,7 +12,7 @@ namespace Data {
 void SingleItemTaskProgress::SetAmount(int amount) { _currentAmount = std::max(0, std::min(amount, _targetItemAmount.Amount())); }
 
 void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value) {
-    json = nlohmann::ordered_json::object();
+    Engine::NewObject(json, 2);
     json.emplace("_targetItemAmount", value._targetItemAmount);
     json.emplace("_currentAmount", value._currentAmount);
 }

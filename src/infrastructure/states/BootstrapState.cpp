@@ -60,6 +60,7 @@
 #include "ui/ads/LocalAdScreenPresenter.h"
 #include "ui/purchases/LocalTestStoreSheet.h"
 #include "ui/purchases/PurchaseNotices.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui/windows/WindowEnergyOut.h"
 #include "ui/windows/WindowOrdersCompleted.h"
 #include "ui_management/EscapeButtonListener.h"
@@ -84,7 +85,8 @@ BootstrapState::BootstrapState(IGameStateMachine& stateMachine, SceneLoader& sce
       _noAnalytics(std::make_unique<Services::NullAnalyticsSink>()),
       _analyticsSink(_platform.Analytics && _settings->AnalyticsEnabled ? _platform.Analytics : _noAnalytics.get()),
       _adMediation(std::make_unique<TovaneAds::AdMediationSdk>()), _attribution(std::make_unique<Services::AttributionService>()),
-      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>(*_analyticsSink, _platform.Clock)) {
+      _gameAnalytics(std::make_unique<Services::GameAnalyticsService>(*_analyticsSink, _platform.Clock)),
+      _loading(GameContext::Current().State<UI::LoadingScreen::Shown>()) {
     RegisterServices();
 }
 
@@ -99,8 +101,9 @@ void BootstrapState::RegisterServices() {
         LocalizeService::LocalizationService::FromResources(_platform.Store, _platform.Device.PreferredLanguages()));
 
     // 1. Tables: a table that fails to load stops start-up here.
-    auto& staticData =
-        _services.RegisterSingle<IStaticDataProvider>(std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
+    auto& staticData = _services.RegisterSingle<IStaticDataProvider>(
+        _platform.Tables ? std::make_shared<StaticDataProvider>(*_platform.Tables)
+                         : std::make_shared<StaticDataProvider>(StaticDataProvider::FromResources()));
 
     // 2. Templates, pictures and effects by item.
     auto& assets = _services.RegisterSingle<IAssetsProvider>(std::make_shared<AssetsProvider>());
@@ -294,6 +297,8 @@ void BootstrapState::Enter() {
     // Multi-touch is off in the engine's input: only the first finger is the pointer.
     if (auto* app = Engine::Application::Current()) app->Backend().SetTargetFrameRate(60);
     _firebaseBootstrapper.Initialize();
+    // The services are registered; the bar creeps on over the wait for the analytics check.
+    _loading.Report(UI::LoadingScreen::Step::ServicesReady, static_cast<float>(AnalyticsWaitLimitSeconds));
     _runner.StartCoroutine(WaitForAnalyticsThenContinue());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "infrastructure/Platform.h"
 #include "infrastructure/states/IState.h"
+#include "ui/screens/LoadingScreen.h"
 
 #include <memory>
 
@@ -101,6 +102,7 @@ private:
     // The platform's scheduler, or one that only records when there is none.
     std::unique_ptr<TovanePushNotifications::RecordingNotifications> _recordedNotifications;
     std::unique_ptr<TovanePushNotifications::PushNotificationsInitializer> _pushNotifications;
+    UI::LoadingScreen::Shown& _loading;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     // The ad network's callbacks come through the queue: it outlives the network.

@@ -15,6 +15,7 @@
 #include "services/progress/ISavedLoadService.h"
 #include "services/resources/IResourcesStorageService.h"
 #include "services/rewards/ResourceEffectTemplates.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/screens/UIScreenLevelMap.h"
 #include "ui/windows/SaveWarnings.h"
@@ -54,6 +55,8 @@ void EnterGameSceneState::Enter() {
     _firstScreen = _progress.IsFirstGameLaunch() ? "UIScreenGame" : "UIScreenLevelMap";
     Engine::Log::Info("entered the game scene; first screen " + _firstScreen);
     OpenFirstScreen();
+    // The first screen stands underneath: the loading screen fades off it.
+    _context.State<UI::LoadingScreen::Shown>().Hide();
     // The back key means nothing before there is a screen to go back from.
     if (auto* bootstrap = _stateMachine.GetState<BootstrapState>())
         if (auto* backKey = bootstrap->BackKeyListener()) backKey->SetListening(true);

@@ -23,7 +23,7 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, ICoroutineRunner& r
     AddState(std::make_unique<LoadProgressState>(
         *this, services.Require<Services::IPersistantProgressService>(), services.Require<Services::ISavedLoadService>(),
         services.Require<Services::IStaticDataProvider>(), services.Require<Services::IResourcesStorageService>()));
-    AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, runner));
+    AddState(std::make_unique<LoadGameSceneState>(sceneLoader, *this, context.State<UI::LoadingScreen::Shown>()));
     AddState(std::make_unique<EnterGameSceneState>(*this, context, platform));
 }
 

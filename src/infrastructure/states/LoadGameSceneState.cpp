@@ -7,7 +7,11 @@
 namespace Infrastructure {
 
 void LoadGameSceneState::Enter() {
-    _sceneLoader.LoadScene(GameSceneName, [this] { _stateMachine.Enter<EnterGameSceneState>(); }, Delay);
+    // The records are read when this state begins; the bar then follows the scene's wait.
+    _loading.Report(UI::LoadingScreen::Step::ProgressLoaded, 0);
+    _loading.Report(UI::LoadingScreen::Step::SceneLoading, Delay);
+    _sceneLoader.LoadScene(
+        GameSceneName, [this] { _stateMachine.Enter<EnterGameSceneState>(); }, Delay);
 }
 
 } // namespace Infrastructure

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/states/IState.h"
+#include "ui/screens/LoadingScreen.h"
 
 namespace Infrastructure {
 
@@ -13,8 +14,8 @@ public:
     static constexpr const char* GameSceneName = "Game";
     static constexpr float Delay = 2.0f;
 
-    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine, ICoroutineRunner& runner)
-        : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _runner(runner) {}
+    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine, UI::LoadingScreen::Shown& loading)
+        : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _loading(loading) {}
 
     void Enter() override;
     void Exit() override {}
@@ -22,7 +23,7 @@ public:
 private:
     SceneLoader& _sceneLoader;
     IGameStateMachine& _stateMachine;
-    ICoroutineRunner& _runner;
+    UI::LoadingScreen::Shown& _loading;
 };
 
 } // namespace Infrastructure

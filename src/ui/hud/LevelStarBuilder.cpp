@@ -65,38 +65,42 @@ LevelUpView& LevelStarBuilder::Build(Engine::GameObject& hud, Services::ILevelUp
         topLeft = rect.AnchoredPosition() - Engine::Vector2{rect.Size().x * rect.Pivot().x, rect.Size().y * rect.Pivot().y};
         placeholder->SetActive(false);
     }
-    Engine::RectTransform& root = Widgets::Box(Name, hud, topLeft, {170, 80});
+    Engine::RectTransform& root = Widgets::Box(Name, hud, topLeft, {166, 80});
     Engine::GameObject& object = root.GetGameObject();
     Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
     auto& button = object.AddComponent<Engine::Button>();
     PlayTapSoundOnClick::AddTo(button);
 
-    Engine::RectTransform& barBack = Widgets::Box("Bar", object, {52, 26}, {110, 30});
-    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::BarBack), 30);
-    Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {110, 30});
+    // The bar stands beside the star, not under it, so its fill shows from the first point.
+    constexpr float BarWidth = 86, BarHeight = 44;
+    Engine::RectTransform& barBack = Widgets::Box("Bar", object, {84, 18}, {BarWidth, BarHeight});
+    Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::BarBack), BarHeight);
+    Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {BarWidth, BarHeight});
     auto& fill = Widgets::AddImage(barFill.GetGameObject(), "UI/progress_bar_fill", StarGold);
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
-    Widgets::SliceBar(fill, 30);
+    Widgets::SliceBar(fill, BarHeight);
     auto& progressText =
-        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, -2}, {110, 34}).GetGameObject(), "", "Title", 28);
+        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 2}, {BarWidth, BarHeight}).GetGameObject(), "",
+                         "Title", Widgets::MinimumTextSize);
     progressText.TextOutline.enabled = true;
     auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
     bar.Construct(fill, &progressText);
 
-    Engine::RectTransform& icon = Widgets::Box("Icon", object, {-6, -4}, {88, 88});
+    Engine::RectTransform& icon = Widgets::Box("Icon", object, {-8, -6}, {92, 92});
     Widgets::AddImage(icon.GetGameObject(), "UI/Icons/level_star");
     icon.GetGameObject().AddComponent<Services::ResourceCounterIcon>("experience");
     auto& level =
-        Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {88, 80}).GetGameObject(), "", "Title", 40);
+        Widgets::AddText(Widgets::Box("Level", icon.GetGameObject(), {0, 6}, {92, 84}).GetGameObject(), "", "Title", 44);
     level.TextOutline.enabled = true;
     level.TextOutline.color = Engine::Color::Hex(0x5B4632);
 
-    Engine::GameObject& alert = Widgets::AlertBadge("Alert", object, {140, -10}, 40);
+    Engine::GameObject& alert = Widgets::AlertBadge("Alert", object, {44, -14}, 44);
     auto& alertAnim = alert.AddComponent<Engine::Animator>();
     alertAnim.SetController(AlertController());
     alert.SetActive(false);
 
+    Widgets::GrowTouchArea(object);
     auto& view = object.AddComponent<LevelUpView>();
     LevelUpView::Parts parts;
     parts.CurrentSavedLevel = &level;

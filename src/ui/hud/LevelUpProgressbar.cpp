@@ -39,7 +39,7 @@ void LevelUpProgressbar::ShowText(const Services::ILevelUpService& levelUp) {
         _progressText->SetText(std::to_string(levelUp.CurrentExp()));
         return;
     }
-    int shown = std::clamp(levelUp.CurrentExp(), 1, std::max(1, target));
+    int shown = std::clamp(levelUp.CurrentExp(), 0, std::max(0, target));
     _progressText->SetText(std::to_string(shown) + "/" + std::to_string(target));
 }
 

@@ -10,4 +10,6 @@ void LevelMapZombie::Die() {
     _sfx.Play("delete_zombie");
 }
 
+void LevelMapZombie::ShowRemains() { _animator->Play(RemainsState); }
+
 } // namespace UI

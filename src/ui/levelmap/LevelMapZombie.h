@@ -13,10 +13,13 @@ namespace UI {
 class LevelMapZombie final : public Engine::Component {
 public:
     static constexpr const char* BurnTrigger = "Burn";
+    // A beaten zombie's charred heap stays beside its level.
+    static constexpr const char* RemainsState = "Remains";
     int Number = 0;
 
     void Construct(Engine::Animator& animator) { _animator = &animator; }
     void Die();
+    void ShowRemains();
     Engine::Animator& Animator() const { return *_animator; }
 
 private:

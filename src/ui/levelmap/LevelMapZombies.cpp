@@ -36,7 +36,8 @@ void LevelMapZombies::SetStateImmediately() {
     for (std::size_t i = 0; i < _zombies.size(); ++i) {
         LevelMapZombie& zombie = *_zombies[i];
         zombie.Number = static_cast<int>(i) + 1;
-        if (current >= 2) zombie.GetGameObject().SetActive(MinLevelToSeeZombie(zombie.Number) >= current);
+        zombie.GetGameObject().SetActive(true);
+        if (current >= 2 && MinLevelToSeeZombie(zombie.Number) < current) zombie.ShowRemains();
     }
 }
 

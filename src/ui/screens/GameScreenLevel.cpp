@@ -37,7 +37,6 @@
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowCharactersInfo.h"
 #include "ui/windows/WindowOrdersCompleted.h"
-#include "ui_management/Darken.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
 
@@ -261,11 +260,7 @@ void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
         mediator.Life());
     auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
     mediator.CompleteWindowRequested.Add(
-        [&windows](Core::TasksController* tasks) {
-            windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
-            if (TovaneUIManagement::Darken* darken = windows.Darken()) darken->SetAlphaZero();
-        },
-        mediator.Life());
+        [&windows](Core::TasksController* tasks) { windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks); }, mediator.Life());
 }
 
 Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random) {

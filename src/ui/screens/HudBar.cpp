@@ -31,11 +31,11 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     Engine::GameObject& root = bar.GetGameObject();
 
     if (withBackButton) parts.BackButton = &Widgets::IconButton(BackButtonName, root, {12, 11}, {88, 88}, "UI/Icons/back");
+    // One bar for both screens: the same pieces at the same sizes, shifted left where there
+    // is no back button. The energy counter is wider: it also shows the countdown.
     float left = withBackButton ? 118 : 24;
-    // The energy counter is wider: it also shows the countdown to the next unit. Without the
-    // back button there is room for the level star beside it and a wider countdown.
-    float energyLeft = left + (withBackButton ? 162 : 182);
-    float energyWidth = withBackButton ? 290 : 340;
+    float energyLeft = left + 174;
+    float energyWidth = 290;
     float next = energyLeft + energyWidth + 18;
     Widgets::Counter("LevelCounter", root, {left, 15}, 150, "UI/Icons/level_star");
     Engine::RectTransform& energy =
@@ -43,7 +43,7 @@ HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     AddEnergyCountdown(energy.GetGameObject(), energyWidth);
     Widgets::Counter("BulletsCounter", root, {next, 15}, 200, "UI/Icons/ammunition", "bullets-plus");
     Widgets::Counter("CrystalsCounter", root, {next + 214, 15}, 200, "UI/Icons/crystals", "crystals-plus");
-    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {992, 15}, {80, 80}, "UI/Icons/settings");
+    parts.SettingsButton = &Widgets::IconButton(SettingsButtonName, root, {1000, 15}, {80, 80}, "UI/Icons/settings");
     if (Infrastructure::GameContext::Current().Services().Single<TovaneUIManagement::IWindowsService>())
         parts.SettingsButton->GetGameObject().AddComponent<ActionButtons::ButtonOpenSettingsWindow>();
     BindBalances(root);

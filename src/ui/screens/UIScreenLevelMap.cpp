@@ -80,31 +80,37 @@ std::shared_ptr<const Engine::AnimatorController> MarkerController() {
             if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1;
             if (Engine::GameObject* fire = object.Find("Fire")) fire->SetActive(false);
         };
+        // Burnt down to a grey heap lying on its side.
+        auto remains = [](Engine::GameObject& object, float t) {
+            if (Engine::GameObject* body = object.Find("Body"))
+                if (auto* image = body->GetComponent<Engine::Image>())
+                    image->SetColor(Engine::Color(1 - 0.65f * t, 1 - 0.65f * t, 1 - 0.62f * t, 1));
+            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1 - 0.35f * t;
+            float shrink = 1 - 0.35f * t;
+            object.GetTransform().SetLocalScale({shrink, shrink});
+            object.GetTransform().SetLocalRotation(-80 * t);
+        };
         Engine::AnimationClip burn;
         burn.length = 1;
-        burn.pose = [](Engine::GameObject& object, float t) {
+        burn.pose = [remains](Engine::GameObject& object, float t) {
             if (Engine::GameObject* fire = object.Find("Fire")) {
                 fire->SetActive(t < 1);
                 float flame = 0.6f + 0.8f * t;
                 fire->GetTransform().SetLocalScale({flame, flame});
             }
-            if (Engine::GameObject* body = object.Find("Body"))
-                if (auto* image = body->GetComponent<Engine::Image>())
-                    image->SetColor(Engine::Color(1, 1 - 0.6f * t, 1 - 0.8f * t, 1));
-            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 1 - t;
-            float shrink = 1 - 0.4f * t;
-            object.GetTransform().SetLocalScale({shrink, shrink});
+            remains(object, t);
         };
         Engine::AnimationClip gone;
-        gone.pose = [](Engine::GameObject& object, float) {
-            if (auto* group = object.GetComponent<Engine::CanvasGroup>()) group->Alpha = 0;
+        gone.pose = [remains](Engine::GameObject& object, float) {
+            if (Engine::GameObject* fire = object.Find("Fire")) fire->SetActive(false);
+            remains(object, 1);
         };
         made->AddState("Idle", idle);
         made->AddState(LevelMapZombie::BurnTrigger, burn);
-        made->AddState("Gone", gone);
+        made->AddState(LevelMapZombie::RemainsState, gone);
         made->SetDefaultState("Idle");
         made->AddTrigger(LevelMapZombie::BurnTrigger, Engine::AnimatorController::AnyState, LevelMapZombie::BurnTrigger);
-        made->SetNextState(LevelMapZombie::BurnTrigger, "Gone");
+        made->SetNextState(LevelMapZombie::BurnTrigger, LevelMapZombie::RemainsState);
         return made;
     }();
     return controller;
@@ -142,9 +148,14 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
                                     Palette::TextLight);
     number.TextOutline.enabled = true;
     number.TextOutline.color = Palette::PanelBorder;
-    Engine::RectTransform& progressPlate = Widgets::Box("TasksProgress", current, {50, 150}, {120, 56});
+    // Orders done of the level's orders, marked with the orders icon so the numbers say what they count.
+    Engine::RectTransform& progressPlate = Widgets::Box("TasksProgress", current, {30, 150}, {160, 56});
     Widgets::SliceBar(Widgets::AddImage(progressPlate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), 56);
-    auto& progress = Widgets::AddText(progressPlate.GetGameObject(), "", "Title", 44, Palette::TextLight);
+    Widgets::AddImage(Widgets::Box("OrdersIcon", progressPlate.GetGameObject(), {4, 2}, {52, 52}).GetGameObject(),
+                      "UI/Icons/orders")
+        .PreserveAspect = true;
+    auto& progress = Widgets::AddText(Widgets::Box("Count", progressPlate.GetGameObject(), {52, 0}, {100, 56}).GetGameObject(),
+                                      "", "Title", 44, Palette::TextLight);
 
     Engine::GameObject& passed = Layer("Passed", object);
     Widgets::AddImage(passed, "LevelMap/level_passed").PreserveAspect = true;
@@ -172,7 +183,8 @@ void BuildZombies(Engine::GameObject& content, int count) {
         if (killLevel > count) continue;
         Engine::Vector2 node = NodeCentre(killLevel, count);
         float side = node.x >= 540 ? -1.0f : 1.0f;
-        Engine::Vector2 centre{node.x + side * 235, node.y - 20};
+        // Beside its level's button, on the outer side of the bend.
+        Engine::Vector2 centre{node.x + side * 190, node.y};
         Engine::RectTransform& marker =
             Widgets::Box("Zombie " + std::to_string(zombie), holder.GetGameObject(),
                          {centre.x - ZombieSize / 2, centre.y - ZombieSize / 2}, {ZombieSize, ZombieSize});

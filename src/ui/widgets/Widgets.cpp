@@ -9,6 +9,8 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
 
+#include <algorithm>
+
 namespace UI {
 
 Engine::RectTransform& Widgets::Box(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
@@ -100,7 +102,19 @@ Engine::Button& Widgets::IconButton(const std::string& name, Engine::GameObject&
     image.PreserveAspect = true;
     auto& button = rect.GetGameObject().AddComponent<Engine::Button>();
     PlayTapSoundOnClick::AddTo(button);
+    GrowTouchArea(rect.GetGameObject());
     return button;
+}
+
+void Widgets::GrowTouchArea(Engine::GameObject& control, float minimum) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(control);
+    rect.ApplyLayout();
+    Engine::Vector2 size = rect.Size();
+    if (size.x >= minimum && size.y >= minimum) return;
+    // An invisible child takes the touches around the picture; they reach the control's button.
+    Engine::RectTransform& area = Engine::RectTransform::Create("TouchArea", &control);
+    area.Place({0.5f, 0.5f}, {0, 0}, {std::max(size.x, minimum), std::max(size.y, minimum)});
+    AddImage(area.GetGameObject(), "", Engine::Color(0, 0, 0, 0), true);
 }
 
 Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft, float width,
@@ -116,7 +130,7 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     value.Alignment = Engine::TextAnchor::MiddleCenter;
     // Big balances shrink to fit rather than break onto a second line.
     value.Wrap = false;
-    value.MinFontSize = 30;
+    value.MinFontSize = MinimumTextSize;
     if (withPlus) IconButton(plusName, plate.GetGameObject(), {width - 60, 12}, {56, 56}, "UI/Icons/plus");
     return plate;
 }

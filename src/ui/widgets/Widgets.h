@@ -27,8 +27,8 @@ public:
     // A full-width band of the parent from `top` to `bottom`.
     static Engine::RectTransform& Band(const std::string& name, Engine::GameObject& parent, float top, float bottom);
 
-    static Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color = Engine::Color::White(),
-                                   bool raycastTarget = false);
+    static Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite,
+                                   Engine::Color color = Engine::Color::White(), bool raycastTarget = false);
     static Engine::Image& AddPanel(Engine::GameObject& object);
     static Engine::Text& AddText(Engine::GameObject& object, const std::string& text, const std::string& font, float size,
                                  Engine::Color color = Engine::Color::White());
@@ -48,9 +48,16 @@ public:
     static Engine::RectTransform& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
                                           float width, const std::string& iconSprite, const std::string& plusName = {});
 
+    // Touches within a `minimum` square about the control reach it, however small it is drawn.
+    static void GrowTouchArea(Engine::GameObject& control, float minimum = MinimumTouchSize);
+
     // A red "!" badge (child "Mark" holds the text), for something waiting to be claimed.
     static Engine::GameObject& AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,
                                           float size);
+
+    // The smallest touch target and text on the canvas.
+    static constexpr float MinimumTouchSize = 100;
+    static constexpr float MinimumTextSize = 34;
 
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};

@@ -42,6 +42,10 @@ namespace {
 using LocalizeService::TextKeys;
 
 constexpr Engine::Vector2 PanelSize{900, 1180};
+// Content rows that a window may leave out, with the gap above each.
+constexpr float RewardedRowHeight = 180;
+constexpr float LowerRowHeight = 140;
+constexpr float RewardedTop = 710;
 
 std::shared_ptr<const Engine::AnimatorController> GlowController() {
     static const auto controller = [] {
@@ -107,8 +111,16 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     Widgets::AddImage(glow.GetGameObject(), "UI/Icons/level_star", Engine::Color(1, 0.84f, 0.29f, 0.9f)).PreserveAspect = true;
     parts.Effect = &glow.GetGameObject().AddComponent<Engine::Animator>();
     parts.Effect->SetController(GlowController());
-    Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 100, 80}, {200, 200});
-    Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.55f, 0.55f, 0.55f, 1)).PreserveAspect = true;
+    // Beaten: greyed, knocked over onto its back, a cross over it.
+    Engine::RectTransform& zombie = Widgets::Box("Zombie", content, {width / 2 - 110, 80}, {220, 220});
+    zombie.SetPivot({0.5f, 0.5f});
+    zombie.SetAnchoredPosition({width / 2, 200});
+    zombie.GetTransform().SetLocalRotation(-78);
+    Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.5f, 0.52f, 0.5f, 1)).PreserveAspect = true;
+    auto& cross = Widgets::AddText(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "X",
+                                   "Title", 200, Engine::Color::Hex(0xC8423B).WithAlpha(0.85f));
+    cross.TextOutline.enabled = true;
+    cross.TextOutline.color = Engine::Color(0.12f, 0.09f, 0.06f, 1);
     Localized(Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "", "Title", 64,
                                Palette::TextDark),
               TextKeys::OrdersCompletedDefeated);
@@ -123,7 +135,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.RewardItemsGroup = &rewards.GetGameObject().AddComponent<Core::InfoItemsGroup>();
     parts.RewardItemsGroup->Construct(RewardItemTemplate::Path);
 
-    Engine::Button& rewarded = Widgets::OrangeButton("claim", content, {width / 2 - 320, 710}, {640, 150}, "");
+    Engine::Button& rewarded = Widgets::OrangeButton("claim", content, {width / 2 - 320, RewardedTop}, {640, 150}, "");
     Engine::GameObject& rewardedObject = rewarded.GetGameObject();
     if (Engine::GameObject* label = rewardedObject.Find("Label")) {
         auto& rect = Engine::RectTransform::Of(*label);
@@ -154,6 +166,7 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     parts.CompleteLowerButton = &lower.GetGameObject().AddComponent<Engine::Button>();
     PlayTapSoundOnClick::AddTo(*parts.CompleteLowerButton);
 
+    parts.Panel = frame.Panel;
     auto& window = frame.Root->AddComponent<WindowOrdersCompleted>();
     window.SetParts(parts);
     window.Configure(TovaneUIManagement::AnimationId::FadeAndScale, true, nullptr);
@@ -201,7 +214,24 @@ void WindowOrdersCompleted::OnOpening(Core::TasksController* const& payload) {
         _parts.CompleteLowerButton->GetGameObject().SetActive(!tutorial);
     }
     if (tutorial) SetDisabledSystemBack(true);
+    FitPanel();
     _vibration.TryVibrate();
+}
+
+float WindowOrdersCompleted::PanelHeight(bool rewardedShown, bool lowerShown) {
+    return PanelSize.y - (rewardedShown ? 0 : RewardedRowHeight) - (lowerShown ? 0 : LowerRowHeight);
+}
+
+void WindowOrdersCompleted::FitPanel() {
+    bool rewardedShown = _parts.CompleteRewardedButton && _parts.CompleteRewardedButton->GetGameObject().ActiveSelf();
+    bool lowerShown = _parts.CompleteLowerButton && _parts.CompleteLowerButton->GetGameObject().ActiveSelf();
+    if (_parts.Panel) _parts.Panel->SetSizeDelta({PanelSize.x, PanelHeight(rewardedShown, lowerShown)});
+    // With no rewarded row, "Continue" takes its place.
+    if (_parts.CompleteLowerButton && !rewardedShown) {
+        auto& lower = Engine::RectTransform::Of(_parts.CompleteLowerButton->GetGameObject());
+        Engine::Vector2 at = lower.AnchoredPosition();
+        lower.SetAnchoredPosition({at.x, RewardedTop});
+    }
 }
 
 void WindowOrdersCompleted::OnAdditionalRewardClick() {

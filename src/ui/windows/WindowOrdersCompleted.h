@@ -12,6 +12,7 @@ namespace Engine {
 class Animator;
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 } // namespace Engine
 
@@ -65,17 +66,21 @@ public:
         Engine::GameObject* AdIcon = nullptr;
         Engine::Button* CompleteRewardedButton = nullptr;
         Engine::Button* CompleteLowerButton = nullptr;
+        Engine::RectTransform* Panel = nullptr;
     };
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
     void SetParts(Parts parts) { _parts = parts; }
 
     void OnAdditionalRewardClick();
+    // The panel's height for the buttons shown: a hidden button leaves no empty band.
+    static float PanelHeight(bool rewardedShown, bool lowerShown);
     bool IsTutorial() const { return _startedLevel == 1; }
     int StartedLevel() const { return _startedLevel; }
     const Parts& GetParts() const { return _parts; }
 
 protected:
+    void FitPanel();
     void OnConstruct() override;
     void OnOpening(Core::TasksController* const& payload) override;
     void OnStartClosing() override;

@@ -275,6 +275,44 @@ TEST(StoreDamage, AnUnwritableFileKeepsTheWritesPendingAndSaysWhy) {
     EXPECT_FALSE(writable.HasPendingWrites());
 }
 
+// The same store, once its file is writable again, reopens it and writes through the
+// statements of the new connection: what waited and what comes after.
+TEST(StoreDamage, AFileThatBecomesWritableTakesThePendingWritesAndTheLaterOnes) {
+    fs::path dir = TempDir("writable-again");
+    fs::path db = dir / "progress.db";
+    {
+        SqliteKeyValueStore store(db.string());
+        store.SetString("first", "kept");
+    }
+    fs::remove(db.string() + "-wal");
+    fs::remove(db.string() + "-shm");
+    bool root = ::geteuid() == 0;
+    // As "nobody", the child owns the file so that it may make it writable again.
+    if (root) ASSERT_EQ(::chown(db.c_str(), 65534, 65534), 0);
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(
+        {
+            if (root && ::setuid(65534) != 0) std::exit(3);
+            SqliteKeyValueStore store(db.string());
+            store.SetString("later", "waiting");
+            if (!store.HasPendingWrites()) std::exit(4);
+            // The player makes the save writable again: the file and the journal files SQLite
+            // made beside it with the file's permissions.
+            for (const auto& entry : fs::directory_iterator(dir))
+                fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+            store.CommitDurably();
+            if (store.HasPendingWrites() || !store.WriteError().empty()) std::exit(5);
+            store.SetString("after", "also");
+            store.DeleteKey("first");
+            std::exit(store.HasPendingWrites() ? 6 : 0);
+        },
+        ::testing::ExitedWithCode(0), "cannot be written");
+    EXPECT_EQ(Query(db, "SELECT value FROM prefs WHERE key='later'"), "waiting");
+    EXPECT_EQ(Query(db, "SELECT value FROM prefs WHERE key='after'"), "also");
+    EXPECT_EQ(Query(db, "SELECT count(*) FROM prefs WHERE key='first'"), "0");
+}
+
 // Leaving the game syncs everything into the main file: nothing waits in the journal.
 TEST(StoreDamage, FocusLossAndQuitSyncEverythingIntoTheFile) {
     fs::path db = TempDir("sync") / "progress.db";

@@ -1,5 +1,6 @@
 #include "src/core/board/BoardSession.h"
 
+#include "core/movement/ItemDrag.h"
 #include "core/movement/ItemFlyAnimation.h"
 #include "core/movement/ItemSelection.h"
 #include "engine/log/Log.h"
@@ -90,6 +91,42 @@ TEST_F(BoardRules, DropsThatSendTheItemBack) {
         EXPECT_EQ(SavedGameState(), before) << "nothing is saved as a move";
         EXPECT_TRUE(Selected(c.selected.x, c.selected.y));
     }
+}
+
+// A drag without a pointer (tools that play the game) ends as a pointer's drag onto the
+// same cell does: the same board, the same save, the same selection.
+TEST_F(BoardRules, DragOntoACellResolvesAsAPointerDragThere) {
+    for (const char* target : {"", "food_3", "weapon_1", "weapon_1*"}) {
+        SCOPED_TRACE(target);
+        Data::GameStateProgress start = Level1({{{2, 0}, "weapon_1"}, {{3, 0}, target}});
+        StartWith(start);
+        DragCell(2, 0, 3, 0);
+        std::string byPointer = SavedGameState();
+        bool selectedByPointer = Selected(3, 0);
+
+        StartWith(start);
+        ASSERT_TRUE(ItemAt(2, 0)->ItemDrag().DragOnto(CellAt(3, 0)));
+        RunSeconds(1);
+        EXPECT_EQ(SavedGameState(), byPointer);
+        EXPECT_EQ(Selected(3, 0), selectedByPointer);
+        EXPECT_TRUE(AtItsCell(3, 0));
+    }
+}
+
+// What a finger cannot pick up, DragOnto does not move: a webbed item, and a merge's result
+// until its animation has ended.
+TEST_F(BoardRules, DragOntoRefusesWhatCannotBeDragged) {
+    StartWith(Level1({{{2, 0}, "weapon_1*"}, {{3, 0}, "weapon_1"}, {{4, 0}, "weapon_2"}}));
+    std::string before = SavedGameState();
+    EXPECT_FALSE(ItemAt(2, 0)->ItemDrag().DragOnto(CellAt(3, 0)));
+    EXPECT_EQ(SavedGameState(), before);
+
+    ASSERT_TRUE(ItemAt(3, 0)->ItemDrag().DragOnto(CellAt(2, 0)));
+    ASSERT_EQ(IdAt(2, 0), "weapon_2");
+    EXPECT_FALSE(ItemAt(2, 0)->ItemDrag().DragOnto(CellAt(4, 0))) << "still in its merge animation";
+    RunSeconds(1);
+    EXPECT_TRUE(ItemAt(2, 0)->ItemDrag().DragOnto(CellAt(4, 0)));
+    EXPECT_EQ(IdAt(4, 0), "weapon_3");
 }
 
 TEST_F(BoardRules, DropsThatMoveSwapOrMerge) {
@@ -198,7 +235,8 @@ TEST_F(BoardRules, AGeneratorRunsDryWaitsAndRechargesAcrossRestarts) {
 // The grid under the board is the one record of what stands where: after producing,
 // merging, moving and a generator running dry it agrees with the objects and with the save.
 TEST_F(BoardRules, TheGridAgreesWithTheItemsOnScreenAndWithTheSave) {
-    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}, {{3, 0}, ""}}, "cloth_1*", {Core::CellGeneratorData({0, 1}, {10, 0})}));
+    StartWith(Level1({{{0, 1}, "weapon_g_1"}, {{1, 1}, ""}, {{2, 1}, ""}, {{3, 0}, ""}}, "cloth_1*",
+                     {Core::CellGeneratorData({0, 1}, {10, 0})}));
     TapCell(0, 1);
     TapCell(0, 1);
     RunSeconds(1);

@@ -1,5 +1,6 @@
 #include "src/core/board/BoardSession.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptPlayer.h"
@@ -73,13 +74,15 @@ TEST_F(LevelsScript, PlaysLevelsOneAndTwoAndRestartsOnTheMapAtLevelThree) {
     EXPECT_EQ(buttons.LevelButtonFor(2).Animator().State(), UI::LevelButtonAnimator::CurrentStaticTrigger);
     EXPECT_EQ(buttons.LevelButtonFor(3).Animator().State(), UI::LevelButtonAnimator::LockedState);
 
-    // A zombie stands by every level from the current one on that defeats it.
+    // A zombie stands by every level from the current one on that defeats it; a beaten
+    // one's remains lie beside its level.
     UI::LevelMapZombies& zombies = *map->Zombies();
     ASSERT_FALSE(zombies.Zombies().empty());
     int standing = 0;
     for (UI::LevelMapZombie* zombie : zombies.Zombies()) {
         bool ahead = zombies.MinLevelToSeeZombie(zombie->Number) >= 3;
-        EXPECT_EQ(zombie->GetGameObject().ActiveSelf(), ahead) << "zombie " << zombie->Number;
+        EXPECT_TRUE(zombie->GetGameObject().ActiveSelf()) << "zombie " << zombie->Number;
+        EXPECT_EQ(zombie->Animator().CurrentState() == UI::LevelMapZombie::RemainsState, !ahead) << "zombie " << zombie->Number;
         if (ahead) ++standing;
     }
     EXPECT_GT(standing, 0);

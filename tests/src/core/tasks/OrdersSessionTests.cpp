@@ -268,7 +268,9 @@ TEST_F(OrdersSession, AClaimWithExperienceAtTheTopIsPaidWhole) {
     int freeCellsBefore = static_cast<int>(GetBoard().EmptyLevelIncludedCells().size());
     auto savedRewards = [&] {
         int count = 0;
-        for (const auto& cell : SavedGameStateRecord().BoardState.CellsData())
+        // The record is kept while its cells are walked.
+        const auto saved = SavedGameStateRecord();
+        for (const auto& cell : saved.BoardState.CellsData())
             if (!cell.IsEmpty() && Core::ItemDataExtension::ID(cell.ItemData()) == "experience_1") ++count;
         return count;
     };

@@ -1,0 +1,224 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+// A destination the way SDL's renderers cut it to whole pixels.
+SDL_Rect Whole(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+bool SameRun(const DrawCommand& a, const DrawCommand& b) {
+    return b.kind == DrawCommand::Kind::Copy && a.owner == b.owner && a.textureId == b.textureId && a.filtered == b.filtered &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+constexpr std::uint64_t kKeepUses = 240;
+} // namespace
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::Clear() {
+    for (auto& [key, entry] : _entries)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    _entries.clear();
+    _bakedPixels = 0;
+}
+
+void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
+    ++_use;
+    std::vector<Piece> pieces;
+    std::vector<int> key;
+    for (std::size_t i = 0; i < commands.size();) {
+        DrawCommand& first = commands[i];
+        first.baked = nullptr;
+        first.skip = false;
+        if (first.kind == DrawCommand::Kind::Geometry && first.texture) {
+            ApplyToShape(first);
+            ++i;
+            continue;
+        }
+        // A turned picture is baked upright at its size and turned when drawn.
+        bool turned = first.kind == DrawCommand::Kind::CopyEx;
+        if ((first.kind != DrawCommand::Kind::Copy && !turned) || !first.texture) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (!turned && end < commands.size() && SameRun(first, commands[end])) {
+            commands[end].baked = nullptr;
+            commands[end].skip = false;
+            ++end;
+        }
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(first.texture, nullptr, nullptr, &textureW, &textureH);
+        pieces.clear();
+        PixelRect area;
+        bool scaled = false;
+        for (std::size_t k = i; k < end; ++k) {
+            const DrawCommand& c = commands[k];
+            SDL_Rect source = c.hasSource ? c.source : SDL_Rect{0, 0, textureW, textureH};
+            SDL_Rect target = Whole(c.target);
+            if (target.w <= 0 || target.h <= 0) continue;
+            scaled = scaled || source.w != target.w || source.h != target.h;
+            pieces.push_back({source, target});
+            area = PixelRect::Union(area, {target.x, target.y, target.w, target.h});
+        }
+        bool tinted = first.color.r != 255 || first.color.g != 255 || first.color.b != 255;
+        if (pieces.empty() || (!scaled && !tinted && pieces.size() == 1)) {
+            i = end;
+            continue;
+        }
+        key.assign({static_cast<int>(first.textureId & 0x7FFFFFFF), static_cast<int>(first.textureId >> 31),
+                    first.filtered ? 1 : 0, first.color.r, first.color.g, first.color.b});
+        for (const Piece& p : pieces)
+            key.insert(key.end(), {p.source.x, p.source.y, p.source.w, p.source.h, p.target.x - area.x, p.target.y - area.y,
+                                   p.target.w, p.target.h});
+        auto it = _entries.find(key);
+        if (it == _entries.end()) {
+            // Seen once: drawn directly; baked if it comes back.
+            _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        } else {
+            Entry& entry = it->second;
+            entry.lastUsed = _use;
+            if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) Bake(entry, commands, i, pieces, area);
+            if (entry.texture) {
+                first.baked = entry.texture;
+                first.bakedOpaque = entry.opaque;
+                first.bakedRect = area;
+                for (std::size_t k = i + 1; k < end; ++k) commands[k].skip = true;
+            }
+        }
+        i = end;
+    }
+    if (_use % 120 == 0) Evict();
+}
+
+bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first,
+                       const std::vector<Piece>& pieces, const PixelRect& area) {
+    // In the source's own format: the blit from it then takes the same path as the source's would.
+    SDL_Texture* source = commands[first].texture;
+    SDL_Texture* texture = NewTarget(source, area);
+    if (!texture) return false;
+    // Copied, not blended: the baked picture keeps the source's own coverage.
+    const SDL_Color& color = commands[first].color;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source, 255);
+    for (const Piece& p : pieces) {
+        SDL_Rect to{p.target.x - area.x, p.target.y - area.y, p.target.w, p.target.h};
+        SDL_RenderCopy(_renderer, source, &p.source, &to);
+    }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    FinishTarget(texture);
+    entry.texture = texture;
+    // One piece of an opaque picture fills its whole rectangle.
+    entry.opaque = pieces.size() == 1 && commands[first].opaque;
+    entry.width = area.w;
+    entry.height = area.h;
+    _bakedPixels += area.Area();
+    return true;
+}
+
+void SpriteCache::ApplyToShape(DrawCommand& shape) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const SDL_Vertex& v : shape.vertices) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (shape.vertices.empty()) return;
+    // Moved by whole pixels into its own picture, the shape covers the same pixels.
+    PixelRect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    area.w = static_cast<int>(std::ceil(x1)) - area.x + 1;
+    area.h = static_cast<int>(std::ceil(y1)) - area.y + 1;
+    std::vector<int> key{static_cast<int>(shape.textureId & 0x7FFFFFFF), static_cast<int>(shape.textureId >> 31), -1,
+                         shape.filtered ? 1 : 0};
+    auto bits = [](float f) {
+        int i = 0;
+        std::memcpy(&i, &f, sizeof i);
+        return i;
+    };
+    for (const SDL_Vertex& v : shape.vertices)
+        key.insert(key.end(), {bits(v.position.x - static_cast<float>(area.x)), bits(v.position.y - static_cast<float>(area.y)),
+                               v.color.r | (v.color.g << 8) | (v.color.b << 16) | (v.color.a << 24), bits(v.tex_coord.x),
+                               bits(v.tex_coord.y)});
+    key.insert(key.end(), shape.indices.begin(), shape.indices.end());
+    auto it = _entries.find(key);
+    if (it == _entries.end()) {
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        return;
+    }
+    Entry& entry = it->second;
+    entry.lastUsed = _use;
+    if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) {
+        SDL_Texture* texture = NewTarget(shape.texture, area);
+        if (!texture) return;
+        std::vector<SDL_Vertex> moved = shape.vertices;
+        for (SDL_Vertex& v : moved) {
+            v.position.x -= static_cast<float>(area.x);
+            v.position.y -= static_cast<float>(area.y);
+        }
+        SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(shape.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(shape.texture, 255);
+        SDL_RenderGeometry(_renderer, shape.texture, moved.data(), static_cast<int>(moved.size()), shape.indices.data(),
+                           static_cast<int>(shape.indices.size()));
+        SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
+        FinishTarget(texture);
+        entry.texture = texture;
+        entry.width = area.w;
+        entry.height = area.h;
+        _bakedPixels += area.Area();
+    }
+    shape.baked = entry.texture;
+    shape.bakedRect = area;
+}
+
+SDL_Texture* SpriteCache::NewTarget(SDL_Texture* like, const PixelRect& area) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(like, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!texture) return nullptr;
+    // A turned baked picture is turned as smoothly as its source would have been.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(like, &scaleMode) == 0) SDL_SetTextureScaleMode(texture, scaleMode);
+    _previousTarget = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    return texture;
+}
+
+void SpriteCache::FinishTarget(SDL_Texture* texture) {
+    SDL_SetRenderTarget(_renderer, _previousTarget);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void SpriteCache::Evict() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (_use - it->second.lastUsed > kKeepUses) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                _bakedPixels -= static_cast<long long>(it->second.width) * it->second.height;
+            }
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/DrawCommand.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+// Pictures kept already scaled, sliced and tinted at their size on screen, so that
+// drawing them is a plain blended copy. A run of copies that one graphic makes from one
+// texture in one colour (a picture, its nine slices, a line of text) is baked into one
+// texture the second time the same run is drawn; runs seen once (a size in the middle of
+// a tween) are drawn directly. The key is the texture, its filtering, the tint and every
+// piece's source and destination size and offset (9-slice pieces as cut at their shared
+// whole-pixel edges, a sliced bar's pieces at its fill amount), so any change of size,
+// tint, slicing, fill or frame makes a new entry. Opacity is applied when the baked picture is drawn, and so is a turn: a
+// turned picture is baked upright.
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
+
+    // Marks runs of `commands` that draw from baked pictures (baking what is due).
+    void Apply(std::vector<DrawCommand>& commands);
+    void Clear();
+
+    std::size_t Count() const { return _entries.size(); }
+    long long BakedPixels() const { return _bakedPixels; }
+    // Baked pixels beyond this are not added until old ones are dropped.
+    void SetPixelBudget(long long pixels) { _pixelBudget = pixels; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Piece {
+        SDL_Rect source;
+        SDL_Rect target;
+    };
+
+    bool Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first, const std::vector<Piece>& pieces,
+              const PixelRect& area);
+    // A textured shape (a part of a radial fill) baked as it is drawn, moved to its own picture.
+    void ApplyToShape(DrawCommand& shape);
+    // A cleared picture of `area`'s size in the format of `like`, made the drawing target.
+    SDL_Texture* NewTarget(SDL_Texture* like, const PixelRect& area);
+    void FinishTarget(SDL_Texture* texture);
+    void Evict();
+
+    SDL_Renderer* _renderer;
+    SDL_Texture* _previousTarget = nullptr;
+    std::map<std::vector<int>, Entry> _entries;
+    std::uint64_t _use = 0;
+    long long _bakedPixels = 0;
+    long long _pixelBudget = 64ll * 1024 * 1024;
+};
+
+} // namespace Engine

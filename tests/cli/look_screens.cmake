@@ -1,0 +1,36 @@
+# Plays tests/scripts/look_screens.txt at phone size (540 x 960) from a new store and checks
+# that every screenshot it writes is a 540 x 960 picture, not a blank one. The shots stay in
+# ${WORK} (the build tree) to be looked at. With -DDOCS=<folder> the three pictures the README
+# opens with (game screen, level map, a window) are copied there:
+#   cmake -DBIN=$PWD/build/release/src/dustlantern -DWORK=/tmp/look -DSCRIPT=$PWD/tests/scripts/look_screens.txt \
+#         -DDOCS=$PWD/docs/pictures -P tests/cli/look_screens.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${BIN} --headless --check-board --seed 1 --clock 2026-01-05T18:00:00 --window-size 540x960
+                        --data-dir ${WORK} --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")
+endif()
+set(shots look_loading look_loading_later look_game_level_1 look_merge look_claim_1 look_claim_2 look_claim_3
+          look_game_before_last_claim look_zombie_falls look_window_level_complete look_level_map look_window_level_up)
+foreach(name ${shots})
+  set(shot ${WORK}/${name}.png)
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "the script wrote no ${name}.png")
+  endif()
+  file(READ ${shot} size OFFSET 16 LIMIT 8 HEX)
+  if(NOT size STREQUAL "0000021c000003c0")
+    message(FATAL_ERROR "${name}.png is not 540 x 960: ${size}")
+  endif()
+  file(SIZE ${shot} bytes)
+  if(bytes LESS 20000)
+    message(FATAL_ERROR "${name}.png looks blank: only ${bytes} bytes")
+  endif()
+endforeach()
+if(DOCS)
+  file(MAKE_DIRECTORY ${DOCS})
+  file(COPY_FILE ${WORK}/look_game_before_last_claim.png ${DOCS}/game_screen.png)
+  file(COPY_FILE ${WORK}/look_level_map.png ${DOCS}/level_map.png)
+  file(COPY_FILE ${WORK}/look_window_level_complete.png ${DOCS}/window_level_complete.png)
+endif()

@@ -1,0 +1,241 @@
+#include "GameDriver.h"
+
+#include "PlayerPace.h"
+
+#include "core/board/Board.h"
+#include "core/board/Cell.h"
+#include "core/generators/Generator.h"
+#include "core/info/InfoPanelController.h"
+#include "core/info/InfoPanelItem.h"
+#include "core/info/SellItemForBulletsButton.h"
+#include "core/items/Item.h"
+#include "core/items/ItemResource.h"
+#include "core/levels/LevelMediator.h"
+#include "core/movement/ItemDrag.h"
+#include "core/movement/ItemSelection.h"
+#include "core/tasks/TasksController.h"
+#include "data/progress/MultipleItemsTaskProgress.h"
+#include "engine/app/Application.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/InputEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "infrastructure/GameBootstrapper.h"
+#include "infrastructure/GameSession.h"
+#include "infrastructure/registry/GameContext.h"
+#include "infrastructure/states/EnterGameSceneState.h"
+#include "infrastructure/states/GameStateMachine.h"
+#include "services/itemsstorage/IItemsStorageService.h"
+#include "services/levelup/ILevelUpService.h"
+#include "services/merge/IMergePolicy.h"
+#include "services/resources/IResourcesStorageService.h"
+#include "services/staticdata/IStaticDataProvider.h"
+#include "services/staticdata/tables/TaskConfig.h"
+#include "ui/screens/UIScreenGame.h"
+#include "ui/screens/UIScreenLevelMap.h"
+#include "ui/windows/WindowLevelUp.h"
+#include "ui/windows/WindowOrdersCompleted.h"
+#include "ui_management/ITouchLocker.h"
+#include "ui_management/IWindowsService.h"
+#include "ui_management/screens/IScreensService.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Sim {
+
+namespace {
+
+template <typename T>
+T& Require() {
+    return Infrastructure::GameContext::Current().Services().Require<T>();
+}
+
+} // namespace
+
+GameDriver::GameDriver(const Setup& setup)
+    : _setup(setup), _clock(setup.ClockStart), _random(setup.Seed), _device("sim", "com.dustlantern.sim") {
+    // Nothing of the game reaches out: the simulator plays alone.
+    _device.ForceOffline(true);
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Start() {
+    auto backend = std::make_unique<Engine::HeadlessBackend>(1080, 1920, _setup.FrameStep);
+    backend->DriveClock(_clock);
+    _backend = backend.get();
+    Infrastructure::Platform platform{_store, _clock, _random, _device};
+    platform.Tables = _setup.Tables;
+    _session = std::make_unique<Infrastructure::GameSession>(std::move(backend), platform);
+    // The start-up's waits are counted in game seconds, so coarse frames pass them quickly.
+    long long frames = static_cast<long long>(std::ceil(30 / _setup.FrameStep));
+    if (!_session->RunUntilEnteredGameScene(frames)) throw std::runtime_error("the game did not reach its first screen");
+
+    _resources = &Require<Services::IResourcesStorageService>();
+    _levelUp = &Require<Services::ILevelUpService>();
+    _staticData = &Require<Services::IStaticDataProvider>();
+    _mergePolicy = &Require<Services::IMergePolicy>();
+    _itemsStorage = &Require<Services::IItemsStorageService>();
+    _windows = &Require<TovaneUIManagement::IWindowsService>();
+    _screens = &Require<TovaneUIManagement::IScreensService>();
+    _touchLocker = &Require<TovaneUIManagement::ITouchLocker>();
+    PlayUntil([this] { return !InputBlocked(); }, 10);
+}
+
+void GameDriver::Play(double seconds) {
+    long long frames = static_cast<long long>(std::ceil(seconds / _setup.FrameStep - 1e-9));
+    _session->RunFrames(frames < 1 ? 1 : frames);
+}
+
+bool GameDriver::PlayUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (double played = 0; played <= maxSeconds; played += _setup.FrameStep) {
+        if (done()) return true;
+        _session->RunFrames(1);
+    }
+    return done();
+}
+
+void GameDriver::Away(double seconds) {
+    Engine::IBackend& backend = _session->App().Backend();
+    backend.Inject({Engine::InputEvent::Type::FocusLost, {}});
+    _session->RunFrames(1);
+    _clock.Advance(seconds);
+    // The frames go on from the moved clock.
+    _backend->DriveClock(_clock);
+    backend.Inject({Engine::InputEvent::Type::FocusGained, {}});
+    _session->RunFrames(1);
+}
+
+long long GameDriver::Frames() const { return _session->App().FramesRun(); }
+
+bool GameDriver::OnGameScreen() const { return dynamic_cast<UI::UIScreenGame*>(_screens->CurrentScreen()) != nullptr; }
+
+bool GameDriver::OnLevelMap() const { return dynamic_cast<UI::UIScreenLevelMap*>(_screens->CurrentScreen()) != nullptr; }
+
+const UI::GameScreenComposer::Screen& GameDriver::Screen() const {
+    if (!OnGameScreen()) throw std::logic_error("the game screen is not shown");
+    auto* state = Infrastructure::GameBootstrapper::Instance()->StateMachine()->GetState<Infrastructure::EnterGameSceneState>();
+    return state->GameScreen();
+}
+
+bool GameDriver::InputBlocked() const { return _windows->TopmostWindow() != nullptr || _touchLocker->IsLocked(); }
+
+Core::Item* GameDriver::ItemAt(Core::Vector2Int cell) const {
+    if (!OnGameScreen() || !Screen().Board) return nullptr;
+    return Screen().Board->ItemAt(cell);
+}
+
+bool GameDriver::PressItem(Core::Item& item) {
+    auto* button = item.GetGameObject().GetComponent<Engine::Button>();
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    button->Press();
+    return true;
+}
+
+bool GameDriver::TapGenerator(Core::Vector2Int cell) {
+    Core::Item* item = ItemAt(cell);
+    if (!item) return false;
+    Engine::Ref<Core::Generator> generator(item->GetGameObject().GetComponent<Core::Generator>());
+    if (!generator) return false;
+    auto* selection = item->GetGameObject().GetComponent<Core::ItemSelection>();
+    if (selection && !selection->IsSelected()) {
+        if (!PressItem(*item)) return false;
+        Play(PlayerPace::Select);
+        item = ItemAt(cell);
+        if (!item || !generator) return false;
+    }
+    int index = generator->ItemToGenerateIndex();
+    if (!PressItem(*item)) return false;
+    // A resource generator goes with its last item.
+    bool produced = !generator || generator->ItemToGenerateIndex() != index;
+    Play(PlayerPace::Tap);
+    return produced;
+}
+
+bool GameDriver::Drag(Core::Vector2Int from, Core::Vector2Int to) {
+    Core::Item* item = ItemAt(from);
+    Core::Cell* target = OnGameScreen() ? Screen().Board->CellAt(to) : nullptr;
+    if (!item || !target) return false;
+    bool dropped = item->ItemDrag().DragOnto(*target);
+    Play(PlayerPace::Merge);
+    return dropped;
+}
+
+bool GameDriver::Collect(Core::Vector2Int cell) {
+    for (int tap = 0; tap < 2; ++tap) {
+        Core::Item* item = ItemAt(cell);
+        if (!item || !item->GetGameObject().GetComponent<Core::ItemResource>()) return tap > 0;
+        if (!PressItem(*item)) return false;
+        Play(tap == 0 ? PlayerPace::Select : PlayerPace::Collect);
+    }
+    return !ItemAt(cell) || !ItemAt(cell)->GetGameObject().GetComponent<Core::ItemResource>();
+}
+
+bool GameDriver::Sell(Core::Vector2Int cell) {
+    Core::Item* item = ItemAt(cell);
+    if (!item || !Core::InfoPanelItem::IsSellable(*item)) return false;
+    auto* selection = item->GetGameObject().GetComponent<Core::ItemSelection>();
+    if (!selection) return false;
+    selection->SetAsSelected();
+    Play(PlayerPace::Select);
+    Core::InfoPanelController* info = Screen().Info.Get();
+    if (!info || info->CurrentPanel() != &info->ItemPanel().GetGameObject()) return false;
+    bool sold = info->ItemPanel().SellButton().Execute();
+    Play(PlayerPace::Sell);
+    return sold;
+}
+
+bool GameDriver::Claim(Data::MultipleItemsTaskProgress& order) {
+    Core::TasksController* tasks = Screen().Tasks.Get();
+    if (!tasks) return false;
+    bool claimed = tasks->OnTaskComplete(order, tasks->GetConfigById(order));
+    if (claimed) Play(PlayerPace::Claim);
+    return claimed;
+}
+
+bool GameDriver::ClaimPlayerLevel() {
+    if (!_levelUp->CanClaimLevel() || InputBlocked()) return false;
+    _windows->OpenInCurrentLayer<UI::WindowLevelUp>();
+    auto windowReady = [this] {
+        return dynamic_cast<UI::WindowLevelUp*>(_windows->TopmostWindow()) != nullptr && !_touchLocker->IsLocked();
+    };
+    if (!PlayUntil(windowReady, 10)) return false;
+    bool claimed = static_cast<UI::WindowLevelUp*>(_windows->TopmostWindow())->CanClaim();
+    Play(PlayerPace::Window);
+    _windows->CloseTopmostWindow(nullptr);
+    // The new cells and rewards show once the window has gone and the board let go.
+    PlayUntil([this] { return !InputBlocked(); }, 10);
+    return claimed;
+}
+
+bool GameDriver::LeaveCompletedLevel(bool watchAds, bool& adWatched) {
+    adWatched = false;
+    auto windowReady = [this] {
+        return dynamic_cast<UI::WindowOrdersCompleted*>(_windows->TopmostWindow()) != nullptr && !_touchLocker->IsLocked();
+    };
+    if (!PlayUntil(windowReady, 15)) return false;
+    auto& window = *static_cast<UI::WindowOrdersCompleted*>(_windows->TopmostWindow());
+    Play(PlayerPace::Window);
+    const UI::WindowOrdersCompleted::Parts& parts = window.GetParts();
+    Engine::Button* rewarded = parts.CompleteRewardedButton;
+    bool rewardOffered = rewarded && rewarded->GetGameObject().ActiveInHierarchy();
+    if (rewardOffered && (window.IsTutorial() || watchAds)) {
+        adWatched = !window.IsTutorial();
+        rewarded->Press();
+    } else if (parts.CompleteLowerButton) {
+        parts.CompleteLowerButton->Press();
+    }
+    return PlayUntil([this] { return OnLevelMap() && !InputBlocked(); }, 30);
+}
+
+bool GameDriver::EnterLevelFromMap() {
+    auto* map = dynamic_cast<UI::UIScreenLevelMap*>(_screens->CurrentScreen());
+    if (!map || !map->StartButton()) return false;
+    Play(PlayerPace::Screen);
+    map->StartButton()->Press();
+    return PlayUntil([this] { return OnGameScreen() && !InputBlocked(); }, 15);
+}
+
+} // namespace Sim
