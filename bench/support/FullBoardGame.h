@@ -23,9 +23,11 @@
 #include "infrastructure/states/EnterGameSceneState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/screens/GameScreenBuilder.h"
+#include "ui/screens/LoadingScreen.h"
 
 #include "BenchSupport.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,7 +100,9 @@ public:
                                                                  Infrastructure::Platform{_store, _clock, _random, _device});
         _session->RunUntilEnteredGameScene();
         if (openBoard) GetBoard();
-        _session->RunFrames(2);
+        // The loading screen fades off the first screen (headless frames are 1/60 s): what is
+        // measured is the screen as it plays, not the fade.
+        _session->RunFrames(static_cast<int>(std::ceil(UI::LoadingScreen::FadeSeconds * 60)) + 2);
     }
 
     Core::Board& GetBoard() {

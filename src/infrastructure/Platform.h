@@ -34,14 +34,14 @@ struct Platform {
     Engine::IRandom& Random;
     Engine::IDeviceInfo& Device;
     StandIns Outside = {};
-    // Where the tables come from; none: the resources folder. Tools that play a copy of
-    // the tables (the balancing simulator) pass their own.
-    const Services::TableTextLoader* Tables = nullptr;
     // Where the analytics stand-ins record their events; none: nothing is recorded.
     // The session flushes it at the end of every frame.
     Services::IAnalyticsSink* Analytics = nullptr;
     // The device's scheduler of local notifications; none: they are only recorded in memory.
     TovanePushNotifications::IDeviceNotifications* Notifications = nullptr;
+    // Where the tables come from; none: the resources folder. Tools that play a copy of
+    // the tables (the balancing simulator) pass their own.
+    const Services::TableTextLoader* Tables = nullptr;
 };
 
 } // namespace Infrastructure

@@ -14,8 +14,9 @@ UILocalization::UILocalization(Engine::Text& text, std::string key, std::vector<
     : _text(text), _key(std::move(key)), _arguments(std::move(arguments)),
       _localization(Infrastructure::GameContext::Current().Services().Single<ILocalizationService>()) {
     // Another language may say it longer: it shrinks rather than spill out of its box.
+    // Never below the smallest size a player can read, unless it was made smaller.
     if (_text.MinFontSize <= 0)
-        _text.MinFontSize = std::min(_text.FontSize, std::max(SmallestReadableSize, _text.FontSize * MinimumShrink));
+        _text.MinFontSize = std::max(_text.FontSize * MinimumShrink, std::min(_text.FontSize, SmallestReadableSize));
     if (_localization) _changed = _localization->OnChangeLocalization.Subscribe([this] { Show(); });
 }
 

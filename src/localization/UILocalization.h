@@ -20,10 +20,10 @@ class ILocalizationService;
 // Such a text shrinks to fit its box (down to MinimumShrink of its size unless it says).
 class UILocalization : public Engine::Component {
 public:
-    // A text that sets no smallest size may shrink to this share of its size to fit, but
-    // never below the smallest size the game's texts are read at.
+    // A text that sets no smallest size may shrink to this share of its size to fit.
     static constexpr float MinimumShrink = 0.6f;
-    static constexpr float SmallestReadableSize = 34;
+    // The game's smallest text on the reference canvas.
+    static constexpr float SmallestReadableSize = 34.0f;
 
     UILocalization(Engine::Text& text, std::string key, std::vector<std::string> arguments = {});
 

@@ -99,10 +99,10 @@ private:
     std::unique_ptr<TovaneAds::AdMediationSdk> _adMediation;
     std::unique_ptr<Services::AttributionService> _attribution;
     std::unique_ptr<Services::GameAnalyticsService> _gameAnalytics;
+    UI::LoadingScreen::Shown& _loading;
     // The platform's scheduler, or one that only records when there is none.
     std::unique_ptr<TovanePushNotifications::RecordingNotifications> _recordedNotifications;
     std::unique_ptr<TovanePushNotifications::PushNotificationsInitializer> _pushNotifications;
-    UI::LoadingScreen::Shown& _loading;
     // Not registered: only the windows factory uses it.
     std::unique_ptr<TovaneUIManagement::OpenCloseAnimationsFactory> _animationsFactory;
     // The ad network's callbacks come through the queue: it outlives the network.

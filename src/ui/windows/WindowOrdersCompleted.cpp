@@ -117,10 +117,9 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     zombie.SetAnchoredPosition({width / 2, 200});
     zombie.GetTransform().SetLocalRotation(-78);
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.5f, 0.52f, 0.5f, 1)).PreserveAspect = true;
-    auto& cross = Widgets::AddText(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "X",
-                                   "Title", 200, Engine::Color::Hex(0xC8423B).WithAlpha(0.85f));
-    cross.TextOutline.enabled = true;
-    cross.TextOutline.color = Engine::Color(0.12f, 0.09f, 0.06f, 1);
+    Widgets::AddImage(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "UI/button_close",
+                      Engine::Color::Hex(0xC8423B).WithAlpha(0.85f))
+        .PreserveAspect = true;
     Localized(Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "", "Title", 64,
                                Palette::TextDark),
               TextKeys::OrdersCompletedDefeated);

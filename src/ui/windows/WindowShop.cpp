@@ -88,9 +88,9 @@ void WindowShop::OnConstruct() {
     // The day's offers.
     Heading(list, "OffersTitle", 0, OffersTitle);
     auto& timerText =
-        Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {250, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
+        Widgets::AddText(Widgets::Box("Timer", list, {0, 72}, {330, 60}).GetGameObject(), "", "Body", 38, Palette::PanelBorder);
     timerText.Alignment = Engine::TextAnchor::MiddleLeft;
-    Engine::RectTransform& timerValue = Widgets::Box("TimerValue", list, {260, 72}, {300, 60});
+    Engine::RectTransform& timerValue = Widgets::Box("TimerValue", list, {340, 72}, {300, 60});
     auto& timeLeft = Widgets::AddText(timerValue.GetGameObject(), "", "BodyBold", 38, Palette::TextDark);
     timeLeft.Alignment = Engine::TextAnchor::MiddleLeft;
     timerText.Wrap = false;

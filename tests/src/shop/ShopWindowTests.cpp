@@ -231,7 +231,9 @@ TEST_F(ShopWindow, TheOffersRenewForAnAdvertisement) {
     RunSeconds(1.2);
     EXPECT_EQ(refreshes, 1);
     EXPECT_GT(SavedShop().LastRefreshTime, before);
-    for (const auto& offer : SavedShop().ItemsForSellContainer.Items()) EXPECT_EQ(offer.Amount(), 5);
+    // The record is kept while its offers are walked.
+    const Data::ShopProgress saved = SavedShop();
+    for (const auto& offer : saved.ItemsForSellContainer.Items()) EXPECT_EQ(offer.Amount(), 5);
     EXPECT_EQ(Offer(0).AmountText(), "5 left");
     EXPECT_FALSE(Shop()->Offers()->Refreshing());
 }
