@@ -2,10 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineContext.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Screen.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 
 #include <sstream>
 
@@ -114,7 +114,8 @@ bool ScriptPlayer::Step(const ScriptCommand& command) {
             return false;
         }
         if (elapsed < command.seconds) {
-            Pointer(InputEvent::Type::PointerMove, Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
+            Pointer(InputEvent::Type::PointerMove,
+                    Vector2::Lerp(command.from, command.to, static_cast<float>(elapsed / command.seconds)));
             return false;
         }
         Pointer(InputEvent::Type::PointerMove, command.to);
