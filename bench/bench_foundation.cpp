@@ -94,7 +94,8 @@ Data::GameStateProgress MakeFullGameState() {
     for (int i = 0; i < 3; ++i) state.Gift.Add(ItemData(5, 1));
     state.BackpackProgress = Data::BackpackProgress(6);
     for (int i = 0; i < 5; ++i) state.BackpackProgress.Add(Core::FacadeItemData(ItemData(2, i + 1)));
-    state.BackpackProgress.Add(Core::FacadeItemData(ItemData(ItemType::Generator, 3, 2, false), Core::GeneratorProgress(3, 1712000000.5)));
+    state.BackpackProgress.Add(
+        Core::FacadeItemData(ItemData(ItemType::Generator, 3, 2, false), Core::GeneratorProgress(3, 1712000000.5)));
     state.CurrentTutorialIndex = 31;
     state.GeneratorRechargeTutorialShown = true;
     state.SecondsInGame = 123456;
@@ -120,7 +121,6 @@ private:
     ProgressMap _records;
     Data::GameStateProgress _state = MakeFullGameState();
 };
-
 
 void BM_SplitCsvGrid(benchmark::State& state) {
     std::string table = MakeTable(300, 12);
@@ -217,7 +217,6 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
     BenchSupport::BareSqliteUpsert(state, "floor", Engine::ToJson(MakeFullGameState()));
 }
 BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
-
 
 } // namespace
 

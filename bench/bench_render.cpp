@@ -181,13 +181,13 @@ BENCHMARK(BM_GameScreenIdleFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using namespace BenchSupport;
-    return RunWithRatios(argc, argv, {},
-                         {{"game_screen_frame", Time("BM_GameScreenFrame"), Fixed(2e-3)},
-                          {"level_map_frame", Time("BM_LevelMapFrame"), Fixed(2e-3)},
-                          {"game_screen_repaint", Time("BM_GameScreenRepaint"), Fixed(2e-3)},
-                          {"level_map_repaint", Time("BM_LevelMapRepaint"), Fixed(2e-3)},
-                          {"idle_frame", Time("BM_GameScreenIdleFrame"), Fixed(0.5e-3)},
-                          {"idle_frame_dirty_pixels",
-                           [](const RatioReporter& r) { return r.Counter("BM_GameScreenIdleFrame", "dirty_px_per_frame"); },
-                           Fixed(0), "px"}});
+    return RunWithRatios(
+        argc, argv, {},
+        {{"game_screen_frame", Time("BM_GameScreenFrame"), Fixed(2e-3)},
+         {"level_map_frame", Time("BM_LevelMapFrame"), Fixed(2e-3)},
+         {"game_screen_repaint", Time("BM_GameScreenRepaint"), Fixed(2e-3)},
+         {"level_map_repaint", Time("BM_LevelMapRepaint"), Fixed(2e-3)},
+         {"idle_frame", Time("BM_GameScreenIdleFrame"), Fixed(0.5e-3)},
+         {"idle_frame_dirty_pixels",
+          [](const RatioReporter& r) { return r.Counter("BM_GameScreenIdleFrame", "dirty_px_per_frame"); }, Fixed(0), "px"}});
 }

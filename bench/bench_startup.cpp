@@ -29,7 +29,8 @@ extern char** environ;
 namespace {
 
 void BM_StartupToFirstFrameHeadless(benchmark::State& state) {
-    std::string dataDir = (std::filesystem::temp_directory_path() / ("dustlantern_bench_start_" + std::to_string(::getpid()))).string();
+    std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("dustlantern_bench_start_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dataDir);
     std::vector<std::string> args{DUSTLANTERN_BINARY, "--headless", "--frames", "1", "--data-dir", dataDir};
     std::vector<char*> argv;

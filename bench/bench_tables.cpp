@@ -11,8 +11,9 @@
 
 namespace {
 
-const char* const TableNames[] = {"InitialCells", "Tasks",           "Generators",          "ItemConfigs", "LevelUp",
-                                  "GameLevels",   "CharacterConfigs", "PurchaseConfigs", "BuyBulletsConfigsDB", "Backpack"};
+const char* const TableNames[] = {
+    "InitialCells",     "Tasks",           "Generators",          "ItemConfigs", "LevelUp", "GameLevels",
+    "CharacterConfigs", "PurchaseConfigs", "BuyBulletsConfigsDB", "Backpack"};
 
 std::map<std::string, std::string> ShippedTexts() {
     std::map<std::string, std::string> texts;
@@ -40,9 +41,7 @@ BENCHMARK(BM_SplitShippedTablesIntoGrids);
 
 void BM_LoadShippedTablesFromMemory(benchmark::State& state) {
     auto texts = ShippedTexts();
-    Services::TableTextLoader loader = [&texts](const std::string& name) -> std::optional<std::string> {
-        return texts.at(name);
-    };
+    Services::TableTextLoader loader = [&texts](const std::string& name) -> std::optional<std::string> { return texts.at(name); };
     for (auto _ : state) benchmark::DoNotOptimize(Services::StaticDataProvider(loader));
     state.counters["bytes"] = TotalBytes(texts);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(texts)));

@@ -111,7 +111,9 @@ int Run(const Infrastructure::LaunchOptions& options) {
             TovanePushNotifications::DesktopNotifications::SystemPresenter(),
             Engine::Resources::FindPath("UI/Icons/level_star").value_or(""));
     }
-    Infrastructure::Platform platform{store, clock, random, device, outside, analytics.get(), notifications.get()};
+    Infrastructure::Platform platform{store, clock, random, device, outside};
+    platform.Analytics = analytics.get();
+    platform.Notifications = notifications.get();
 
     std::unique_ptr<Engine::IBackend> backend;
     if (options.Headless) {

@@ -135,10 +135,14 @@ struct Goal {
 
 inline std::string FormatFigure(double value, const std::string& unit) {
     char text[64];
-    if (!unit.empty()) std::snprintf(text, sizeof text, "%.0f %s", value, unit.c_str());
-    else if (value >= 1) std::snprintf(text, sizeof text, "%.3f s", value);
-    else if (value >= 1e-3) std::snprintf(text, sizeof text, "%.3f ms", value * 1e3);
-    else std::snprintf(text, sizeof text, "%.2f us", value * 1e6);
+    if (!unit.empty())
+        std::snprintf(text, sizeof text, "%.0f %s", value, unit.c_str());
+    else if (value >= 1)
+        std::snprintf(text, sizeof text, "%.3f s", value);
+    else if (value >= 1e-3)
+        std::snprintf(text, sizeof text, "%.3f ms", value * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.2f us", value * 1e6);
     return text;
 }
 

@@ -32,7 +32,8 @@ void Animator::Enter(const std::string& state, float normalizedTime) {
     for (const AnimationEvent& event : clip.events)
         if (event.normalizedTime == normalizedTime && normalizedTime == 0) {
             AnimationEventRaised.Invoke(event.name);
-            for (auto* receiver : GetGameObject().GetComponents<IAnimationEventReceiver>()) receiver->OnAnimationEvent(event.name);
+            for (auto* receiver : GetGameObject().GetComponents<IAnimationEventReceiver>())
+                receiver->OnAnimationEvent(event.name);
         }
     Pose();
 }

@@ -5,7 +5,8 @@ namespace Engine {
 namespace {
 // The pixels a fill stores: SDL cuts its rectangle to whole pixels.
 PixelRect FillPixels(const DrawCommand& c) {
-    PixelRect drawn{static_cast<int>(c.target.x), static_cast<int>(c.target.y), static_cast<int>(c.target.w), static_cast<int>(c.target.h)};
+    PixelRect drawn{static_cast<int>(c.target.x), static_cast<int>(c.target.y), static_cast<int>(c.target.w),
+                    static_cast<int>(c.target.h)};
     return PixelRect::Intersect(drawn, c.clip);
 }
 

@@ -21,8 +21,7 @@ std::map<std::string, std::vector<std::string>>& Faces() {
     static std::map<std::string, std::vector<std::string>> faces{
         {"Title",
          {"Fonts/BebasNeue-Regular", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-          "/usr/share/fonts/truetype/bebas-neue/BebasNeue-Regular.ttf",
-          "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}},
+          "/usr/share/fonts/truetype/bebas-neue/BebasNeue-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}},
         {"Body", {"Fonts/NotoSans-Regular", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}},
         {"BodyBold", {"Fonts/NotoSans-Bold", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"}},
     };

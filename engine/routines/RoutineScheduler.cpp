@@ -153,4 +153,3 @@ void RoutineScheduler::Compact() {
 }
 
 } // namespace Engine
-

@@ -219,7 +219,8 @@ void GameObject::DestroyComponent(Component* component) {
     if (it == _components.end()) return;
     component->NotifyDeactivated();
     component->NotifyDestroyed();
-    auto again = std::find_if(_components.begin(), _components.end(), [component](const auto& c) { return c.get() == component; });
+    auto again =
+        std::find_if(_components.begin(), _components.end(), [component](const auto& c) { return c.get() == component; });
     if (again != _components.end()) _components.erase(again);
     _lacks = 0;
     MarkChanged();

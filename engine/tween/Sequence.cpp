@@ -75,7 +75,8 @@ void Sequence::OnRewind() {
 }
 
 void Sequence::ApplyTime(double time, bool runCallbacks) {
-    if (_duration > 0 && GetEase() != Ease::Linear) time = Easing::Evaluate(GetEase(), static_cast<float>(time / _duration)) * _duration;
+    if (_duration > 0 && GetEase() != Ease::Linear)
+        time = Easing::Evaluate(GetEase(), static_cast<float>(time / _duration)) * _duration;
     double previous = _position;
     _position = time;
     bool forward = time >= previous;

@@ -64,8 +64,10 @@ void Tween::Goto(double time, bool runCallbacks) {
     _lastLoop = loop;
     bool backwards = _loopType == LoopType::Yoyo && loop % 2 == 1;
     double shown = _duration <= 0 ? (backwards ? 0 : 1) : (backwards ? _duration - loopTime : loopTime);
-    if (_duration <= 0) Apply(shown > 0 ? 1.0f : 0.0f);
-    else ApplyTime(shown, runCallbacks);
+    if (_duration <= 0)
+        Apply(shown > 0 ? 1.0f : 0.0f);
+    else
+        ApplyTime(shown, runCallbacks);
     if (_onUpdate && runCallbacks) _onUpdate();
 }
 

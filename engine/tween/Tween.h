@@ -20,19 +20,39 @@ public:
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
-    Tween& SetDelay(float seconds) { _delay = seconds < 0 ? 0 : seconds; return *this; }
+    Tween& SetEase(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        _delay = seconds < 0 ? 0 : seconds;
+        return *this;
+    }
     // `loops` plays of the tween; -1 repeats forever. Yoyo plays every other loop backwards.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
-    Tween& OnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); return *this; }
-    Tween& OnKill(std::function<void()> callback) { _onKill = std::move(callback); return *this; }
+    Tween& OnComplete(std::function<void()> callback) {
+        _onComplete = std::move(callback);
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void()> callback) {
+        _onUpdate = std::move(callback);
+        return *this;
+    }
+    Tween& OnKill(std::function<void()> callback) {
+        _onKill = std::move(callback);
+        return *this;
+    }
     // Advanced by real time, not game time (keeps playing while the game is paused).
-    Tween& SetUnscaled(bool unscaled) { _unscaled = unscaled; return *this; }
+    Tween& SetUnscaled(bool unscaled) {
+        _unscaled = unscaled;
+        return *this;
+    }
     // Ties the tween to an object's life; `id` is what Tweens::Kill(target) matches.
     Tween& SetTarget(const void* id, std::weak_ptr<void> life);
     template <typename T>
-    Tween& SetTarget(const T& target) { return SetTarget(&target, target.Life()); }
+    Tween& SetTarget(const T& target) {
+        return SetTarget(&target, target.Life());
+    }
 
     // Stops the tween. With `complete` it first jumps to its end and calls OnComplete.
     void Kill(bool complete = false);
@@ -71,7 +91,9 @@ protected:
     // Shows the tween at eased progress `progress` of one loop.
     virtual void Apply(float progress) = 0;
     // Sequences show their children at `time` seconds into one loop instead.
-    virtual void ApplyTime(double loopTime, bool runCallbacks) { Apply(Easing::Evaluate(_ease, _duration > 0 ? static_cast<float>(loopTime / _duration) : 1)); }
+    virtual void ApplyTime(double loopTime, bool runCallbacks) {
+        Apply(Easing::Evaluate(_ease, _duration > 0 ? static_cast<float>(loopTime / _duration) : 1));
+    }
     // Shows the start again and forgets the progress (loops restart, replays).
     virtual void OnRewind() { Apply(0); }
 

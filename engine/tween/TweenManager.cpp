@@ -43,11 +43,13 @@ void TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [target](const TweenPtr& t) { return t->IsActive() && t->TargetId() == target; });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [target](const TweenPtr& t) { return t->IsActive() && t->TargetId() == target; });
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive(); }));
 }
 
 } // namespace Engine

@@ -46,8 +46,9 @@ TweenPtr Tweens::Register(TweenPtr tween, const GameObject* target) {
 }
 
 TweenPtr Tweens::Move(Transform& t, Vector2 to, float duration) {
-    return Register(Make<Vector2>([&t] { return t.Position(); }, [&t](const Vector2& v) { t.SetPosition(v); }, to, duration, LerpVector),
-                    &t.Owner());
+    return Register(
+        Make<Vector2>([&t] { return t.Position(); }, [&t](const Vector2& v) { t.SetPosition(v); }, to, duration, LerpVector),
+        &t.Owner());
 }
 
 TweenPtr Tweens::MoveLocal(Transform& t, Vector2 to, float duration) {
@@ -57,27 +58,27 @@ TweenPtr Tweens::MoveLocal(Transform& t, Vector2 to, float duration) {
 }
 
 TweenPtr Tweens::MoveAnchored(RectTransform& r, Vector2 to, float duration) {
-    return Register(Make<Vector2>([&r] { return r.AnchoredPosition(); }, [&r](const Vector2& v) { r.SetAnchoredPosition(v); },
-                                  to, duration, LerpVector),
+    return Register(Make<Vector2>([&r] { return r.AnchoredPosition(); }, [&r](const Vector2& v) { r.SetAnchoredPosition(v); }, to,
+                                  duration, LerpVector),
                     &r.GetGameObject());
 }
 
 TweenPtr Tweens::Size(RectTransform& r, Vector2 to, float duration) {
-    return Register(Make<Vector2>([&r] { return r.SizeDelta(); }, [&r](const Vector2& v) { r.SetSizeDelta(v); }, to, duration,
-                                  LerpVector),
-                    &r.GetGameObject());
+    return Register(
+        Make<Vector2>([&r] { return r.SizeDelta(); }, [&r](const Vector2& v) { r.SetSizeDelta(v); }, to, duration, LerpVector),
+        &r.GetGameObject());
 }
 
 TweenPtr Tweens::Scale(Transform& t, Vector2 to, float duration) {
-    return Register(Make<Vector2>([&t] { return t.LocalScale(); }, [&t](const Vector2& v) { t.SetLocalScale(v); }, to, duration,
-                                  LerpVector),
-                    &t.Owner());
+    return Register(
+        Make<Vector2>([&t] { return t.LocalScale(); }, [&t](const Vector2& v) { t.SetLocalScale(v); }, to, duration, LerpVector),
+        &t.Owner());
 }
 
 TweenPtr Tweens::Rotate(Transform& t, float to, float duration) {
-    return Register(Make<float>([&t] { return t.LocalRotation(); }, [&t](const float& v) { t.SetLocalRotation(v); }, to, duration,
-                                LerpFloat),
-                    &t.Owner());
+    return Register(
+        Make<float>([&t] { return t.LocalRotation(); }, [&t](const float& v) { t.SetLocalRotation(v); }, to, duration, LerpFloat),
+        &t.Owner());
 }
 
 TweenPtr Tweens::Fade(Graphic& g, float to, float duration) {
@@ -86,9 +87,9 @@ TweenPtr Tweens::Fade(Graphic& g, float to, float duration) {
 }
 
 TweenPtr Tweens::Fade(CanvasGroup& group, float to, float duration) {
-    return Register(Make<float>([&group] { return group.Alpha; }, [&group](const float& v) { group.Alpha = v; }, to, duration,
-                                LerpFloat),
-                    &group.GetGameObject());
+    return Register(
+        Make<float>([&group] { return group.Alpha; }, [&group](const float& v) { group.Alpha = v; }, to, duration, LerpFloat),
+        &group.GetGameObject());
 }
 
 TweenPtr Tweens::Colour(Graphic& g, Color to, float duration) {
@@ -103,8 +104,8 @@ TweenPtr Tweens::Fill(Image& image, float to, float duration) {
 }
 
 TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(float)> setter) {
-    return Register(Make<float>([from] { return from; }, [setter = std::move(setter)](const float& v) { setter(v); }, to, duration,
-                                LerpFloat),
+    return Register(Make<float>([from] { return from; }, [setter = std::move(setter)](const float& v) { setter(v); }, to,
+                                duration, LerpFloat),
                     nullptr);
 }
 

@@ -31,7 +31,9 @@ public:
     static TweenPtr MoveAnchored(RectTransform& rect, Vector2 anchoredPosition, float duration);
     static TweenPtr Size(RectTransform& rect, Vector2 sizeDelta, float duration);
     static TweenPtr Scale(Transform& transform, Vector2 scale, float duration);
-    static TweenPtr Scale(Transform& transform, float scale, float duration) { return Scale(transform, Vector2{scale, scale}, duration); }
+    static TweenPtr Scale(Transform& transform, float scale, float duration) {
+        return Scale(transform, Vector2{scale, scale}, duration);
+    }
     static TweenPtr Rotate(Transform& transform, float degrees, float duration);
     static TweenPtr Fade(Graphic& graphic, float alpha, float duration);
     static TweenPtr Fade(CanvasGroup& group, float alpha, float duration);

@@ -23,8 +23,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     float padMain = _vertical ? Padding.top + Padding.bottom : Padding.left + Padding.right;
     if (FitContent) {
         Vector2 size = own.Size();
-        if (_vertical) size.y = main + padMain;
-        else size.x = main + padMain;
+        if (_vertical)
+            size.y = main + padMain;
+        else
+            size.x = main + padMain;
         own.SetSize(size);
     }
     Vector2 area = own.Size() - Vector2{Padding.left + Padding.right, Padding.top + Padding.bottom};
@@ -39,8 +41,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
         float childCross = _vertical ? size.x : size.y;
         if (ControlChildCrossSize) {
             childCross = areaCross;
-            if (_vertical) size.x = childCross;
-            else size.y = childCross;
+            if (_vertical)
+                size.x = childCross;
+            else
+                size.y = childCross;
         }
         float offsetCross = (areaCross - childCross) * alignCross;
         Vector2 topLeft = _vertical ? Vector2{Padding.left + offsetCross, Padding.top + cursor}

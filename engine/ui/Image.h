@@ -16,7 +16,16 @@ public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: Left, Right. Vertical: Bottom, Top. Radial360: Bottom, Right, Top, Left.
-    enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+    enum FillOrigin {
+        Left = 0,
+        Right = 1,
+        Bottom = 0,
+        Top = 1,
+        RadialBottom = 0,
+        RadialRight = 1,
+        RadialTop = 2,
+        RadialLeft = 3
+    };
 
     struct Border {
         float left = 0;

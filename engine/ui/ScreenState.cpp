@@ -28,7 +28,8 @@ Vector2 ScreenState::WindowToCanvas(Vector2 window) const {
 }
 
 Vector2 ScreenState::ReferenceToWindow(Vector2 reference) const {
-    return CanvasToWindow({reference.x * _canvasSize.x / Screen::ReferenceWidth, reference.y * _canvasSize.y / Screen::ReferenceHeight});
+    return CanvasToWindow(
+        {reference.x * _canvasSize.x / Screen::ReferenceWidth, reference.y * _canvasSize.y / Screen::ReferenceHeight});
 }
 
 } // namespace Engine

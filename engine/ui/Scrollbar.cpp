@@ -36,8 +36,10 @@ void Scrollbar::PlaceHandle() {
     RectTransform* handle = _handle.Get();
     if (!handle) return;
     float start = _value * (1 - _size);
-    if (Vertical) handle->SetAnchors({0, start}, {1, start + _size});
-    else handle->SetAnchors({start, 0}, {start + _size, 1});
+    if (Vertical)
+        handle->SetAnchors({0, start}, {1, start + _size});
+    else
+        handle->SetAnchors({start, 0}, {start + _size, 1});
     handle->SetSizeDelta({0, 0});
     handle->SetAnchoredPosition({0, 0});
 }

@@ -21,7 +21,8 @@ void UITree::WalkObject(GameObject& object, const Rect& clip, float alpha, bool 
     for (auto& component : object.Components()) {
         Component* c = component.get();
         if (!isRoot)
-            if (auto* nested = GameObject::ComponentCast<Canvas>(c); nested && nested->Enabled() && nested->OverrideSorting) return;
+            if (auto* nested = GameObject::ComponentCast<Canvas>(c); nested && nested->Enabled() && nested->OverrideSorting)
+                return;
         if (auto* group = GameObject::ComponentCast<CanvasGroup>(c); group && group->Enabled()) alpha *= group->Alpha;
     }
     visit(object, clip, alpha);

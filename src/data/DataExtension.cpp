@@ -19,9 +19,7 @@ std::invalid_argument NotANumber(std::string_view text) {
 
 } // namespace
 
-double DataExtension::ToSeconds(DateTime time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
+double DataExtension::ToSeconds(DateTime time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); }
 
 std::int64_t DataExtension::ToLongSeconds(DateTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();

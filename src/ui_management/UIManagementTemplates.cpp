@@ -77,7 +77,8 @@ Engine::GameObject& BuildWaitingScreen(Engine::GameObject* parent) {
 } // namespace
 
 void UIManagementTemplates::RegisterAll() {
-    if (!Engine::Templates::Has(UIRootFactory::UIRootPrefabPath)) Engine::Templates::Register(UIRootFactory::UIRootPrefabPath, &BuildUIRoot);
+    if (!Engine::Templates::Has(UIRootFactory::UIRootPrefabPath))
+        Engine::Templates::Register(UIRootFactory::UIRootPrefabPath, &BuildUIRoot);
     if (!Engine::Templates::Has(WaitingScreenFactory::PrefabPath))
         Engine::Templates::Register(WaitingScreenFactory::PrefabPath, &BuildWaitingScreen);
 }

@@ -91,7 +91,9 @@ void WindowsService::CloseTopmostWindow(std::function<void()> onClosed) {
 
 BaseWindow* WindowsService::TopmostWindow() const { return _windows.empty() ? nullptr : _windows.back().Get(); }
 
-class Darken* WindowsService::Darken() const { return _darkens.empty() ? nullptr : _darkens.back().Get(); }
+class Darken* WindowsService::Darken() const {
+    return _darkens.empty() ? nullptr : _darkens.back().Get();
+}
 
 void WindowsService::Cleanup() {
     _windows.clear();

@@ -26,8 +26,7 @@ int RunCheck(const std::filesystem::path& directory) {
     std::vector<Services::DataProblem> problems = checker.Check();
     for (const Services::DataProblem& problem : problems) std::cout << problem.ToString() << '\n';
     if (!problems.empty()) {
-        std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
-                  << directory.string() << '\n';
+        std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in " << directory.string() << '\n';
         return 1;
     }
     std::cout << "All tables in " << directory.string() << " are fine.\n";
@@ -47,8 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return RunCheck(args.size() == 2 ? std::filesystem::path(args[1])
-                                         : std::filesystem::path(DUSTLANTERN_RESOURCES_DIR));
+        return RunCheck(args.size() == 2 ? std::filesystem::path(args[1]) : std::filesystem::path(DUSTLANTERN_RESOURCES_DIR));
     } catch (const std::exception& error) {
         std::cerr << "dustlantern-data: " << error.what() << '\n';
         return 2;

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
             if (diff) {
                 Uint8* o = static_cast<Uint8*>(diff->pixels) + y * diff->pitch + x * 4;
                 Uint8 grey = static_cast<Uint8>((p[0] + p[1] + p[2]) / 12);
-                if (d == 0) o[0] = o[1] = o[2] = grey;
+                if (d == 0)
+                    o[0] = o[1] = o[2] = grey;
                 else {
                     o[0] = static_cast<Uint8>(std::min(255, 128 + d * 16));
                     o[1] = o[2] = 0;

@@ -14,9 +14,13 @@ BoardGrid::BoardGrid(Vector2Int size) : _size(size) {
     _items.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 }
 
-std::string BoardGrid::CoordText(Vector2Int coord) { return "(" + std::to_string(coord.x) + ", " + std::to_string(coord.y) + ")"; }
+std::string BoardGrid::CoordText(Vector2Int coord) {
+    return "(" + std::to_string(coord.x) + ", " + std::to_string(coord.y) + ")";
+}
 
-bool BoardGrid::IsIncluded(Vector2Int coord) const { return std::find(_included.begin(), _included.end(), coord) != _included.end(); }
+bool BoardGrid::IsIncluded(Vector2Int coord) const {
+    return std::find(_included.begin(), _included.end(), coord) != _included.end();
+}
 
 bool BoardGrid::Include(Vector2Int coord) {
     if (!OnGrid(coord) || IsIncluded(coord)) return false;
@@ -119,7 +123,9 @@ BoardGrid BoardGrid::FromBoardState(const Data::BoardState& state, Vector2Int si
             if (found != generators.end()) item = FacadeItemData(cell.ItemData(), found->GeneratorProgress());
         }
         std::string where = "cell " + CoordText(cell.Coord());
-        auto reject = [&](Problem kind, const std::string& why) { rejected.push_back({cell.Coord(), item, kind, where + " " + why}); };
+        auto reject = [&](Problem kind, const std::string& why) {
+            rejected.push_back({cell.Coord(), item, kind, where + " " + why});
+        };
         if (!grid.OnGrid(cell.Coord())) {
             reject(Problem::OffGrid, "is off the board");
             continue;

@@ -7,7 +7,8 @@
 
 namespace Core {
 
-void CharacterAnim::Construct(Engine::Animator& animator, std::vector<std::string> shootTriggers, std::string orderCompleteTrigger) {
+void CharacterAnim::Construct(Engine::Animator& animator, std::vector<std::string> shootTriggers,
+                              std::string orderCompleteTrigger) {
     if (shootTriggers.empty()) throw std::invalid_argument("shootTriggers");
     _animator = &animator;
     _shootTriggers = std::move(shootTriggers);

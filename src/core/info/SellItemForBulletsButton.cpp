@@ -22,7 +22,8 @@ void SellItemForBulletsButton::Construct(Engine::Button& button, Engine::Text& c
     _clicked = button.Clicked.Subscribe([this] { Execute(); });
 }
 
-void SellItemForBulletsButton::Setup(Board& board, Item& item, Services::IResourcesStorageService& resourcesStorage, int itemCost) {
+void SellItemForBulletsButton::Setup(Board& board, Item& item, Services::IResourcesStorageService& resourcesStorage,
+                                     int itemCost) {
     if (itemCost < 0) throw std::invalid_argument("itemCost");
     _board = &board;
     _processingItem = &item;

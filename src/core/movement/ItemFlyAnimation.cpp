@@ -14,10 +14,9 @@ namespace {
 struct ScaleStep {
     float x, y, duration;
 };
-constexpr ScaleStep FlyScaleSteps[] = {{0.9f, 1.1f, 0.17f},   {1.086f, 0.947f, 0.12f}, {1, 1, 0.03f},
-                                       {0.96f, 1.01f, 0.05f}, {1.03f, 1.01f, 0.07f},   {1.05f, 0.97f, 0.05f},
-                                       {1, 1, 0.03f},         {0.95f, 1.03f, 0.03f},   {0.98f, 0.98f, 0.05f},
-                                       {1.04f, 0.97f, 0.05f}, {1, 1, 0.03f}};
+constexpr ScaleStep FlyScaleSteps[] = {{0.9f, 1.1f, 0.17f},   {1.086f, 0.947f, 0.12f}, {1, 1, 0.03f}, {0.96f, 1.01f, 0.05f},
+                                       {1.03f, 1.01f, 0.07f}, {1.05f, 0.97f, 0.05f},   {1, 1, 0.03f}, {0.95f, 1.03f, 0.03f},
+                                       {0.98f, 0.98f, 0.05f}, {1.04f, 0.97f, 0.05f},   {1, 1, 0.03f}};
 } // namespace
 
 void ItemFlyAnimation::Play(Item& createdItem, const Cell& cellToPlace) {

@@ -52,9 +52,7 @@ std::string ItemDataExtension::NameKey(const ItemData& data) { return ID(data) +
 
 std::string ItemDataExtension::DescriptionKey(const ItemData& data) { return ID(data) + "_desc"; }
 
-std::optional<std::string> ItemDataExtension::CategoryName(const ItemData& data) {
-    return CategoryName(data.Category());
-}
+std::optional<std::string> ItemDataExtension::CategoryName(const ItemData& data) { return CategoryName(data.Category()); }
 
 std::optional<std::string> ItemDataExtension::CategoryName(int categoryNumber) {
     for (const auto& [name, number] : Categories()) {

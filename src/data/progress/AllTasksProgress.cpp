@@ -35,8 +35,9 @@ void AllTasksProgress::Update(const std::unordered_map<Core::ItemData, int>& ite
 }
 
 bool AllTasksProgress::AnyCollectedAndCanBeCompleted() const {
-    return std::any_of(_multipleItemsTaskProgresses.begin(), _multipleItemsTaskProgresses.end(),
-                       [](const MultipleItemsTaskProgress& progress) { return !progress.Completed() && progress.AllCollected(); });
+    return std::any_of(
+        _multipleItemsTaskProgresses.begin(), _multipleItemsTaskProgresses.end(),
+        [](const MultipleItemsTaskProgress& progress) { return !progress.Completed() && progress.AllCollected(); });
 }
 
 bool AllTasksProgress::AllCollected() const {

@@ -14,7 +14,7 @@ public:
     static constexpr const char* GameSceneName = "Game";
     static constexpr float Delay = 2.0f;
 
-    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine,                        UI::LoadingScreen::Shown& loading)
+    LoadGameSceneState(SceneLoader& sceneLoader, IGameStateMachine& stateMachine, UI::LoadingScreen::Shown& loading)
         : _sceneLoader(sceneLoader), _stateMachine(stateMachine), _loading(loading) {}
 
     void Enter() override;

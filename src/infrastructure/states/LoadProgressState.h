@@ -7,7 +7,7 @@ class IPersistantProgressService;
 class ISavedLoadService;
 class IStaticDataProvider;
 class IResourcesStorageService;
-}
+} // namespace Services
 
 namespace Infrastructure {
 

@@ -8,11 +8,10 @@ namespace TovaneSounds {
 namespace {
 
 constexpr std::array<std::string_view, AudioFileNameCount> Names{
-    "attack_1",      "attack_2",          "attack_3",      "bell",         "billie",        "bullet_1",
-    "bullet_2",      "bullet_3",          "button_click",  "death",        "delete_zombie", "done_mission",
-    "fire",          "generator_refresh", "get_resources", "level_complete", "uzi_shots",   "merge",
-    "music",         "new_item",          "new_mission",   "not_enough_space", "purchase_sucsess", "rebekka",
-    "shotgun",       "shuffle",           "unlock",
+    "attack_1",         "attack_2",         "attack_3",  "bell",          "billie",       "bullet_1", "bullet_2",
+    "bullet_3",         "button_click",     "death",     "delete_zombie", "done_mission", "fire",     "generator_refresh",
+    "get_resources",    "level_complete",   "uzi_shots", "merge",         "music",        "new_item", "new_mission",
+    "not_enough_space", "purchase_sucsess", "rebekka",   "shotgun",       "shuffle",      "unlock",
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -24,7 +24,8 @@ AudioFilesDatabase AudioFilesDatabase::Parse(std::string_view csvText) {
     int nameColumn = FindColumn(grid, "name");
     int clipColumn = FindColumn(grid, "clip");
     if (nameColumn < 0 || clipColumn < 0)
-        throw std::invalid_argument("Audio Files Database: line " + std::to_string(grid.LineNumber(0)) + ": header needs name,clip");
+        throw std::invalid_argument("Audio Files Database: line " + std::to_string(grid.LineNumber(0)) +
+                                    ": header needs name,clip");
     std::vector<AudioData> rows;
     for (int row = 1; row < grid.Height(); ++row) {
         int line = grid.LineNumber(row);

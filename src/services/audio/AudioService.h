@@ -37,7 +37,8 @@ public:
     // Throws std::invalid_argument "Invalid audio file name " + name for a row that is no
     // sound, and "Duplicate audio file name " for a second row of the same sound. A row
     // without a clip, or whose clip file is missing, is reported once and stays silent.
-    AudioService(IPersistantProgressService& progress, Engine::AudioPlayer* player, const TovaneSounds::AudioFilesDatabase& database);
+    AudioService(IPersistantProgressService& progress, Engine::AudioPlayer* player,
+                 const TovaneSounds::AudioFilesDatabase& database);
     ~AudioService() override;
 
     void PlayMelody(TovaneSounds::AudioFileName audioFileName) override;

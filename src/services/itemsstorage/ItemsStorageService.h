@@ -14,8 +14,8 @@ class IUnlockedItemsService;
 
 class ItemsStorageService final : public IItemsStorageService {
 public:
-    ItemsStorageService(IPersistantProgressService& progress, ISavedLoadService& saveLoad,
-                        IUnlockedItemsService& unlockedItems, Engine::IRandom& random)
+    ItemsStorageService(IPersistantProgressService& progress, ISavedLoadService& saveLoad, IUnlockedItemsService& unlockedItems,
+                        Engine::IRandom& random)
         : _progress(progress), _saveLoad(saveLoad), _unlockedItems(unlockedItems), _random(random) {}
 
     AddingItemsResult AddItemsInRandomCellsOrGift(std::span<const Core::ItemData> items) override;

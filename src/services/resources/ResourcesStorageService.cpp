@@ -21,8 +21,8 @@ ResourcesStorageService::ResourcesStorageService(IPersistantProgressService& pro
 void ResourcesStorageService::InitOnProgressLoaded() {
     auto& record = _progress.GetProgress<Data::ProgressResources>();
     // A damaged save must not show or carry a negative balance.
-    for (auto [name, value] : {std::pair<const char*, int*>{"Energy", &record.Energy}, {"Bullets", &record.Bullets},
-                               {"Crystals", &record.Crystals}}) {
+    for (auto [name, value] :
+         {std::pair<const char*, int*>{"Energy", &record.Energy}, {"Bullets", &record.Bullets}, {"Crystals", &record.Crystals}}) {
         if (*value < 0) {
             Engine::Log::Warning(std::string("saved balance ") + name + " was " + std::to_string(*value) + "; set to 0");
             *value = 0;

@@ -10,8 +10,10 @@
 namespace Services {
 
 std::unique_ptr<IResourceCollectProcessor> ResourceCollectorFactory::Create(const std::string& resourceName) {
-    if (resourceName == ResourceCollectProcessorExperience::Name) return std::make_unique<ResourceCollectProcessorExperience>(*this);
-    if (resourceName == ResourceCollectProcessorAmmunition::Name) return std::make_unique<ResourceCollectProcessorAmmunition>(*this);
+    if (resourceName == ResourceCollectProcessorExperience::Name)
+        return std::make_unique<ResourceCollectProcessorExperience>(*this);
+    if (resourceName == ResourceCollectProcessorAmmunition::Name)
+        return std::make_unique<ResourceCollectProcessorAmmunition>(*this);
     if (resourceName == ResourceCollectProcessorEnergy::Name) return std::make_unique<ResourceCollectProcessorEnergy>(*this);
     if (resourceName == ResourceCollectProcessorCrystal::Name) return std::make_unique<ResourceCollectProcessorCrystal>(*this);
     throw std::invalid_argument("resourceName");

@@ -3,12 +3,8 @@
 namespace Services {
 
 TableLoadError::TableLoadError(std::string fileName, int row, int column, int line, const std::string& problem)
-    : std::runtime_error(Where(fileName, row, column, line) + ": " + problem),
-      _fileName(std::move(fileName)),
-      _row(row),
-      _column(column),
-      _line(line),
-      _problem(problem) {}
+    : std::runtime_error(Where(fileName, row, column, line) + ": " + problem), _fileName(std::move(fileName)), _row(row),
+      _column(column), _line(line), _problem(problem) {}
 
 std::string TableLoadError::Where(const std::string& fileName, int row, int column, int line) {
     std::string where = fileName;

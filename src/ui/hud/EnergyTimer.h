@@ -28,8 +28,8 @@ public:
     static constexpr int EnergyMax = 100;
 
     // Called once, right after the object is made; the catch-up runs at once.
-    void Construct(Services::IResourcesStorageService& resources, const Engine::IClock& clock,
-                   Engine::GameObject* timerContainer, Engine::Text* timeLeftText);
+    void Construct(Services::IResourcesStorageService& resources, const Engine::IClock& clock, Engine::GameObject* timerContainer,
+                   Engine::Text* timeLeftText);
 
     bool IsTicking() const { return _isTicking; }
     std::int64_t TimeNow() const;

@@ -48,22 +48,23 @@ LevelMapRoad& LevelMapRoad::Build(Engine::GameObject& parent, std::vector<Engine
     return component;
 }
 
-void LevelMapRoad::AddStrip(Engine::GameObject& holder, const std::vector<Engine::Vector2>& points, float width, Engine::Color color,
-                            bool roundJoints) {
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) AddSlab(holder, "Slab " + std::to_string(i), points[i], points[i + 1], width, color);
+void LevelMapRoad::AddStrip(Engine::GameObject& holder, const std::vector<Engine::Vector2>& points, float width,
+                            Engine::Color color, bool roundJoints) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        AddSlab(holder, "Slab " + std::to_string(i), points[i], points[i + 1], width, color);
     if (!roundJoints) return;
     // Discs fill the wedges the turned slabs leave open at each bend and round both ends.
     for (std::size_t i = 0; i < points.size(); ++i) {
-        Engine::RectTransform& dot = Widgets::Box("Joint " + std::to_string(i), holder, {points[i].x - width / 2, points[i].y - width / 2},
-                                                  {width, width});
+        Engine::RectTransform& dot = Widgets::Box("Joint " + std::to_string(i), holder,
+                                                  {points[i].x - width / 2, points[i].y - width / 2}, {width, width});
         dot.SetPivot({0.5f, 0.5f});
         dot.SetAnchoredPosition(points[i]);
         Widgets::AddImage(dot.GetGameObject(), DotSprite, color);
     }
 }
 
-void LevelMapRoad::AddSlab(Engine::GameObject& holder, const std::string& name, Engine::Vector2 from, Engine::Vector2 to, float width,
-                           Engine::Color color) {
+void LevelMapRoad::AddSlab(Engine::GameObject& holder, const std::string& name, Engine::Vector2 from, Engine::Vector2 to,
+                           float width, Engine::Color color) {
     Engine::Vector2 along = to - from;
     float length = along.Length();
     Engine::Vector2 middle = Engine::Vector2::Lerp(from, to, 0.5f);
@@ -77,7 +78,8 @@ void LevelMapRoad::AddSlab(Engine::GameObject& holder, const std::string& name, 
 
 float LevelMapRoad::DistanceTo(Engine::Vector2 point) const {
     float nearest = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i + 1 < _points.size(); ++i) nearest = std::min(nearest, DistanceToSegment(point, _points[i], _points[i + 1]));
+    for (std::size_t i = 0; i + 1 < _points.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(point, _points[i], _points[i + 1]));
     return nearest;
 }
 

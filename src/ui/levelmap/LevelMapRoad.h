@@ -37,8 +37,8 @@ public:
 private:
     static void AddStrip(Engine::GameObject& holder, const std::vector<Engine::Vector2>& points, float width, Engine::Color color,
                          bool roundJoints);
-    static void AddSlab(Engine::GameObject& holder, const std::string& name, Engine::Vector2 from, Engine::Vector2 to, float width,
-                        Engine::Color color);
+    static void AddSlab(Engine::GameObject& holder, const std::string& name, Engine::Vector2 from, Engine::Vector2 to,
+                        float width, Engine::Color color);
 
     std::vector<Engine::Vector2> _points;
 };

@@ -260,10 +260,7 @@ void GameScreenLevel::ConnectLevelFlow(Core::LevelMediator& mediator) {
         mediator.Life());
     auto& windows = Registry().Require<TovaneUIManagement::IWindowsService>();
     mediator.CompleteWindowRequested.Add(
-        [&windows](Core::TasksController* tasks) {
-            windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks);
-        },
-        mediator.Life());
+        [&windows](Core::TasksController* tasks) { windows.OpenInCurrentLayer<WindowOrdersCompleted>(tasks); }, mediator.Life());
 }
 
 Core::CharactersLevel& GameScreenLevel::BuildSurvivors(UIScreenGame& screen, Engine::IRandom& random) {

@@ -76,7 +76,8 @@ Engine::Text& Widgets::AddLocalizedText(Engine::GameObject& object, const std::s
 
 Engine::Button& Widgets::LocalizeLabel(Engine::Button& button, const std::string& key, std::vector<std::string> arguments) {
     if (Engine::GameObject* label = button.GetGameObject().Find("Label"))
-        if (auto* text = label->GetComponent<Engine::Text>()) LocalizeService::UILocalization::Set(*text, key, std::move(arguments));
+        if (auto* text = label->GetComponent<Engine::Text>())
+            LocalizeService::UILocalization::Set(*text, key, std::move(arguments));
     return button;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/UILocalization.h"
 #include "services/factory/IAssetsProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
-#include "localization/UILocalization.h"
 
 #include <map>
 

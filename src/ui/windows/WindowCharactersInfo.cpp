@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CharacterConfig.h"
 #include "services/staticdata/tables/CharactersDB.h"
@@ -16,7 +17,6 @@
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/CharacterInfoContainer.h"
 #include "ui/windows/WindowFrame.h"
-#include "localization/UILocalization.h"
 
 namespace UI {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/UILocalization.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
-#include "localization/UILocalization.h"
 
 namespace UI {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Palette.h"
-#include "ui/widgets/Widgets.h"
 #include "ui/widgets/PlayTapSoundOnClick.h"
+#include "ui/widgets/Widgets.h"
 
 namespace UI {
 
@@ -43,8 +43,9 @@ WindowFrame::Parts WindowFrame::Build(const std::string& name, Engine::GameObjec
     parts.Content = &content;
 
     if (closable) {
-        Engine::RectTransform& close = Widgets::Box(CloseButtonName, panel.GetGameObject(), {panelSize.x - CloseButtonSize + 24, -24},
-                                                    {CloseButtonSize, CloseButtonSize});
+        Engine::RectTransform& close =
+            Widgets::Box(CloseButtonName, panel.GetGameObject(), {panelSize.x - CloseButtonSize + 24, -24},
+                         {CloseButtonSize, CloseButtonSize});
         Widgets::AddImage(close.GetGameObject(), "UI/button_close", Engine::Color::White(), true);
         parts.CloseButton = &close.GetGameObject().AddComponent<Engine::Button>();
         PlayTapSoundOnClick::AddTo(*parts.CloseButton);

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/ILocalizationService.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/CategoriesConfig.h"
 #include "services/staticdata/tables/GeneratorConfig.h"
@@ -25,8 +27,6 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowFrame.h"
-#include "localization/ILocalizationService.h"
-#include "localization/UILocalization.h"
 
 #include <algorithm>
 #include <map>
@@ -125,7 +125,8 @@ float WindowItemInfo::HeightReduction(int entries) {
 WindowItemInfo::WindowItemInfo()
     : _staticData(Infrastructure::GameContext::Current().Services().Require<Services::IStaticDataProvider>()),
       _unlockedItemsService(Infrastructure::GameContext::Current().Services().Require<Services::IUnlockedItemsService>()),
-      _itemTexts(_staticData, Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
+      _itemTexts(_staticData,
+                 Infrastructure::GameContext::Current().Services().Require<LocalizeService::ILocalizationService>()) {}
 
 Engine::GameObject& WindowItemInfo::Build(Engine::GameObject* parent) {
     if (!Engine::Templates::Has(LevelTemplatePath)) Engine::Templates::Register(LevelTemplatePath, &BuildLevel);

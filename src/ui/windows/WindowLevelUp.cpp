@@ -75,7 +75,8 @@ Engine::GameObject& WindowLevelUp::Build(Engine::GameObject* parent) {
         Widgets::AddText(Widgets::Box("RewardLabel", rewardsBlock.GetGameObject(), {0, 0}, {width, 60}).GetGameObject(), "",
                          "Body", 40, Palette::TextDark);
     LocalizeService::UILocalization::Add(rewardLabel, TextKeys::LevelUpNextRewards);
-    Engine::RectTransform& rewards = Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
+    Engine::RectTransform& rewards =
+        Widgets::Box("Rewards", rewardsBlock.GetGameObject(), {0, 70}, {width, RewardItemTemplate::Size});
     auto& row = rewards.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 24;
     row.ChildAlignment = Engine::TextAnchor::MiddleCenter;

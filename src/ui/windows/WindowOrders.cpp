@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/UILocalization.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GameLevelConfig.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
@@ -26,7 +27,6 @@
 #include "ui/windows/WindowFrame.h"
 #include "ui_management/ITouchLocker.h"
 #include "ui_management/IWindowsService.h"
-#include "localization/UILocalization.h"
 
 #include <algorithm>
 
@@ -71,9 +71,9 @@ Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     parts.OrdersParent = &orders.GetGameObject();
     parts.Scroll = &scroll;
 
-    auto& none =
-        Widgets::AddLocalizedText(Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(),
-                                  Texts::NoOrders, "Title", 64, Palette::TextDark);
+    auto& none = Widgets::AddLocalizedText(
+        Widgets::Box("NoOrders", well.GetGameObject(), {0, 0}, {ContentWidth, ListHeight}).GetGameObject(), Texts::NoOrders,
+        "Title", 64, Palette::TextDark);
     none.Alignment = Engine::TextAnchor::MiddleCenter;
     parts.NoOrders = &none.GetGameObject();
     parts.NoOrders->SetActive(false);

@@ -9,12 +9,12 @@
 #include "engine/ui/Toggle.h"
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
+#include "localization/UILocalization.h"
 #include "ui/buttons/ButtonFeedback.h"
 #include "ui/buttons/ButtonPrivacy.h"
 #include "ui/buttons/ButtonRateUs.h"
 #include "ui/toggles/ToggleGraphicSwitcher.h"
 #include "ui/toggles/ToggleLocalSettings.h"
-#include "localization/UILocalization.h"
 #include "ui/widgets/LanguageButton.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
@@ -92,7 +92,8 @@ void LanguageRow(Engine::GameObject& content, int index) {
 
 template <typename TButton>
 void LinkButton(Engine::GameObject& content, float top, const char* name, const char* icon, const char* label) {
-    Engine::Button& button = Widgets::LocalizeLabel(Widgets::OrangeButton(name, content, {60, top}, {ContentWidth - 120, 130}, ""), label);
+    Engine::Button& button =
+        Widgets::LocalizeLabel(Widgets::OrangeButton(name, content, {60, top}, {ContentWidth - 120, 130}, ""), label);
     Engine::GameObject& object = button.GetGameObject();
     Widgets::AddImage(Widgets::Box("Icon", object, {30, 15}, {100, 100}).GetGameObject(), icon).PreserveAspect = true;
     if (Engine::GameObject* text = object.Find("Label")) {

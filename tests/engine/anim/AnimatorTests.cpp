@@ -20,9 +20,22 @@ struct Receiver : Component, IAnimationEventReceiver {
 // Idle loops a bob of 1 s; Hit (0.5 s) scales up and returns to idle; Die (2 s) stays.
 std::shared_ptr<AnimatorController> ZombieController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", {"", 1, true, [](GameObject& o, float t) { o.GetTransform().SetLocalPosition({0, t * 10}); }, {{0.5f, "step"}}});
-    controller->AddState("Hit", {"", 0.5f, false, [](GameObject& o, float t) { o.GetTransform().SetLocalScale({1 + t, 1 + t}); }, {{1.0f, "hit_done"}}});
-    controller->AddState("Die", {"", 2, false, [](GameObject& o, float t) { o.GetTransform().SetLocalRotation(90 * t); }, {{0.25f, "burn"}}});
+    controller->AddState("Idle", {"",
+                                  1,
+                                  true,
+                                  [](GameObject& o, float t) {
+                                      o.GetTransform().SetLocalPosition({0, t * 10});
+                                  },
+                                  {{0.5f, "step"}}});
+    controller->AddState("Hit", {"",
+                                 0.5f,
+                                 false,
+                                 [](GameObject& o, float t) {
+                                     o.GetTransform().SetLocalScale({1 + t, 1 + t});
+                                 },
+                                 {{1.0f, "hit_done"}}});
+    controller->AddState(
+        "Die", {"", 2, false, [](GameObject& o, float t) { o.GetTransform().SetLocalRotation(90 * t); }, {{0.25f, "burn"}}});
     controller->SetDefaultState("Idle");
     controller->AddTrigger("Hit", "Idle", "Hit");
     controller->AddTrigger("Die", AnimatorController::AnyState, "Die");

@@ -23,9 +23,15 @@ public:
         _calls.push_back("music " + std::filesystem::path(file).filename().string() + (loop ? " loop" : " once"));
     }
     void StopMusic() override { _calls.push_back("stop music"); }
-    void SetMusicVolume(float volume) override { _calls.push_back("music volume " + std::to_string(static_cast<int>(volume * 100))); }
-    void PlayClip(const std::string& file, float) override { _calls.push_back("clip " + std::filesystem::path(file).filename().string()); }
-    void SetClipVolume(float volume) override { _calls.push_back("clip volume " + std::to_string(static_cast<int>(volume * 100))); }
+    void SetMusicVolume(float volume) override {
+        _calls.push_back("music volume " + std::to_string(static_cast<int>(volume * 100)));
+    }
+    void PlayClip(const std::string& file, float) override {
+        _calls.push_back("clip " + std::filesystem::path(file).filename().string());
+    }
+    void SetClipVolume(float volume) override {
+        _calls.push_back("clip volume " + std::to_string(static_cast<int>(volume * 100)));
+    }
     void StopClips() override {}
     void Pause() override { _calls.push_back("pause"); }
     void Resume() override { _calls.push_back("resume"); }

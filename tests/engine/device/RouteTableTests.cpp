@@ -7,8 +7,8 @@ using Engine::RouteTable;
 namespace {
 const char* Ipv4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
 const std::string Ipv6Default(const std::string& flags, const std::string& iface) {
-    return std::string(32, '0') + " 00 " + std::string(32, '0') + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 " +
-           flags + " " + iface + "\n";
+    return std::string(32, '0') + " 00 " + std::string(32, '0') +
+           " 00 fe800000000000000000000000000001 00000400 00000001 00000000 " + flags + " " + iface + "\n";
 }
 } // namespace
 
@@ -21,9 +21,12 @@ TEST(RouteTable, ADefaultRouteThatIsUpMeansReachable) {
     };
     const Case cases[] = {
         {"gateway default", std::string(Ipv4Header) + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", "", true},
-        {"interface default (no gateway)", std::string(Ipv4Header) + "ppp0\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", "", true},
-        {"default route down", std::string(Ipv4Header) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", "", false},
-        {"only a local subnet", std::string(Ipv4Header) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", "", false},
+        {"interface default (no gateway)",
+         std::string(Ipv4Header) + "ppp0\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", "", true},
+        {"default route down", std::string(Ipv4Header) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", "",
+         false},
+        {"only a local subnet", std::string(Ipv4Header) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", "",
+         false},
         {"loopback only", std::string(Ipv4Header) + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", "", false},
         {"empty tables", "", "", false},
         {"ipv6 default", Ipv4Header, Ipv6Default("00000003", "eth0"), true},

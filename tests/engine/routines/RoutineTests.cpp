@@ -92,7 +92,10 @@ TEST(Routine, WaitUntilChecksOncePerFrame) {
     bool done = false;
     Host& host = GameObject::Create("host").AddComponent<Host>();
     host.StartRoutine([](bool& isReady, int& checkCount, bool& finished) -> Routine {
-        co_await WaitUntil{[&] { ++checkCount; return isReady; }};
+        co_await WaitUntil{[&] {
+            ++checkCount;
+            return isReady;
+        }};
         finished = true;
     }(ready, checks, done));
     frames.Run(3);
@@ -108,7 +111,11 @@ TEST(Routine, EndsForGoodWithItsOwner) {
         void (*end)(GameObject&);
     };
     const Case cases[] = {
-        {"deactivated and activated again", [](GameObject& o) { o.SetActive(false); o.SetActive(true); }},
+        {"deactivated and activated again",
+         [](GameObject& o) {
+             o.SetActive(false);
+             o.SetActive(true);
+         }},
         {"destroyed", [](GameObject& o) { GameObject::Destroy(&o); }},
         {"parent destroyed", [](GameObject& o) { GameObject::DestroyImmediate(o.Parent()); }},
     };

@@ -40,7 +40,8 @@ TEST(GameObject, LifecycleRunsInEngineOrder) {
     GameObject::Destroy(&object);
     EXPECT_EQ(log.back(), "r.LateUpdate") << "destruction waits for the end of the frame";
     world.FlushDestroyed();
-    Log expected{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    Log expected{"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",   "r.LateUpdate",
+                 "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
     EXPECT_EQ(log, expected);
 }
 

@@ -12,9 +12,12 @@ namespace {
 
 std::string Point(const std::optional<std::string>& target, const std::optional<ScriptCell>& cell, Vector2 at) {
     std::ostringstream out;
-    if (target) out << '@' << *target;
-    else if (cell) out << "cell " << cell->x << ' ' << cell->y;
-    else out << at.x << ' ' << at.y;
+    if (target)
+        out << '@' << *target;
+    else if (cell)
+        out << "cell " << cell->x << ' ' << cell->y;
+    else
+        out << at.x << ' ' << at.y;
     return out.str();
 }
 
@@ -27,7 +30,9 @@ std::string Parsed(const std::string& line) {
         std::ostringstream out;
         switch (c.kind) {
         case ScriptCommand::Kind::Wait: out << "wait " << c.seconds; break;
-        case ScriptCommand::Kind::WaitUntil: out << "wait until " << Point(c.fromTarget, c.fromCell, c.from) << " for " << c.seconds; break;
+        case ScriptCommand::Kind::WaitUntil:
+            out << "wait until " << Point(c.fromTarget, c.fromCell, c.from) << " for " << c.seconds;
+            break;
         case ScriptCommand::Kind::Tap: out << "tap " << Point(c.fromTarget, c.fromCell, c.from); break;
         case ScriptCommand::Kind::Drag:
             out << "drag " << Point(c.fromTarget, c.fromCell, c.from) << " to " << Point(c.toTarget, c.toCell, c.to) << " in "
@@ -86,7 +91,8 @@ TEST(ScriptParser, BadTargetsAndWaitsNameTheFileLineAndWhy) {
         {"tap @a 1", "error: t.txt:1: tap takes @NAME, cell X Y or X Y: \"tap @a 1\""},
         {"drag @a", "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a\""},
         {"drag @a @b @c", "error: t.txt:1: not a number \"@c\": \"drag @a @b @c\""},
-        {"drag @a @b 1 2", "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a @b 1 2\""},
+        {"drag @a @b 1 2",
+         "error: t.txt:1: drag takes two points and [SECONDS], each point as @NAME, cell X Y or X Y: \"drag @a @b 1 2\""},
         {"drag @ @b", "error: t.txt:1: a target is named right after the @, as in @settings: \"drag @ @b\""},
         {"wait until", "error: t.txt:1: wait until takes @NAME [SECONDS]: \"wait until\""},
         {"wait until shop", "error: t.txt:1: wait until takes @NAME [SECONDS]: \"wait until shop\""},

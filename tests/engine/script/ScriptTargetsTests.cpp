@@ -169,13 +169,12 @@ TEST(ScriptTargets, MarksRenameNumberAndListTargets) {
     stage.Box("clickable", {0, 1400, 100, 100}).AddComponent<ClickCounter>();
     stage.Box("ok", {400, 900, 200, 100}, stage.front).AddComponent<Button>();
 
-    EXPECT_EQ(stage.Listed(),
-              "@ok control 400 900 200 100\n"
-              "@clickable control 0 1400 100 100\n"
-              "@board drop-area 0 600 500 500\n"
-              "@claim-1 control 100 200 100 50\n"
-              "@claim-2 control 700 200 100 50\n"
-              "@settings control 0 0 100 100\n")
+    EXPECT_EQ(stage.Listed(), "@ok control 400 900 200 100\n"
+                              "@clickable control 0 1400 100 100\n"
+                              "@board drop-area 0 600 500 500\n"
+                              "@claim-1 control 100 200 100 50\n"
+                              "@claim-2 control 700 200 100 50\n"
+                              "@settings control 0 0 100 100\n")
         << "front to back; plain objects, named or not, and the board's items are left out";
     EXPECT_TRUE(stage.Find("Item")) << "left off the list, still reachable by name";
 }

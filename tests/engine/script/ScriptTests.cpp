@@ -33,8 +33,8 @@ TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(ScriptParser, ALineThatDoesNotParseNamesTheFileAndLine) {
-    const char* bad[] = {"tapp 1 2", "tap 1", "tap 1 2 3", "tap x 2", "wait", "wait -1", "wait 1s", "drag 1 2 3",
-                         "drag 1 2 3 4 -1", "key home", "screenshot", "quit now", "tap nan 2", "wait 1e999"};
+    const char* bad[] = {"tapp 1 2",   "tap 1",           "tap 1 2 3", "tap x 2",    "wait",     "wait -1",   "wait 1s",
+                         "drag 1 2 3", "drag 1 2 3 4 -1", "key home",  "screenshot", "quit now", "tap nan 2", "wait 1e999"};
     for (const char* line : bad) {
         std::string text = std::string("wait 1\n# fine\n") + line + "\nquit\n";
         try {
@@ -58,7 +58,8 @@ TEST(ScriptPlayer, TapsDragsAndQuitsThroughTheBackend) {
     int clicks = 0;
     rect.GetGameObject().AddComponent<Button>().Clicked.Add([&] { ++clicks; });
 
-    ScriptPlayer player(app, ScriptParser::Parse("tap 600 1000\nwait 0.5\ntap 100 100\ndrag 600 1000 600 1400 0.2\nquit\n", "s"), true);
+    ScriptPlayer player(app, ScriptParser::Parse("tap 600 1000\nwait 0.5\ntap 100 100\ndrag 600 1000 600 1400 0.2\nquit\n", "s"),
+                        true);
     app.Run(1000);
     EXPECT_TRUE(app.QuitRequested());
     EXPECT_TRUE(player.Finished());
@@ -67,7 +68,8 @@ TEST(ScriptPlayer, TapsDragsAndQuitsThroughTheBackend) {
 }
 
 TEST(ScriptParser, NamesBoardCellsInPlaceOfPoints) {
-    auto commands = ScriptParser::Parse("tap cell 3 1\ndrag cell 1 1 cell 2 1\ndrag cell 0 6 540 960 0.5\ndrag 10 20 cell 4 0\n", "cells.txt");
+    auto commands = ScriptParser::Parse("tap cell 3 1\ndrag cell 1 1 cell 2 1\ndrag cell 0 6 540 960 0.5\ndrag 10 20 cell 4 0\n",
+                                        "cells.txt");
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Tap);
     EXPECT_EQ(commands[0].fromCell, (ScriptCell{3, 1}));

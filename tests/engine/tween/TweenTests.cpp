@@ -29,10 +29,10 @@ struct Tweening : ::testing::Test {
 } // namespace
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndKnownMidpointsHold) {
-    const Ease all[] = {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                        Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InExpo, Ease::OutExpo,
-                        Ease::InOutExpo, Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::InElastic, Ease::OutElastic,
-                        Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce, Ease::InCirc, Ease::OutCirc};
+    const Ease all[] = {Ease::Linear,       Ease::InSine,   Ease::OutSine,   Ease::InOutSine,   Ease::InQuad,    Ease::OutQuad,
+                        Ease::InOutQuad,    Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,  Ease::InExpo,    Ease::OutExpo,
+                        Ease::InOutExpo,    Ease::InBack,   Ease::OutBack,   Ease::InOutBack,   Ease::InElastic, Ease::OutElastic,
+                        Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce, Ease::InCirc,    Ease::OutCirc};
     for (Ease ease : all) {
         EXPECT_NEAR(Easing::Evaluate(ease, 0), 0, 1e-3) << static_cast<int>(ease);
         EXPECT_NEAR(Easing::Evaluate(ease, 1), 1, 1e-3) << static_cast<int>(ease);
@@ -43,8 +43,8 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndKnownMidpointsHold) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},     {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutSine, 0.5f, 0.5f},   {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutSine, 0.5f, 0.5f},     {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutExpo, 0.5f, 0.96875f},
     };
     for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4) << static_cast<int>(c.ease);
@@ -73,12 +73,12 @@ TEST_F(Tweening, SequenceTimelineFromAppendJoinInsertAndIntervals) {
     std::vector<std::string> events;
     float a = 0, b = 0, c = 0, d = 0;
     auto seq = Tweens::NewSequence();
-    seq->Append(Tweens::Value(0, 10, 1, [&](float v) { a = v; }));                // 0.0 - 1.0
-    seq->Join(Tweens::Value(0, 10, 2, [&](float v) { b = v; }));                  // 0.0 - 2.0
-    seq->AppendInterval(0.5f);                                                    // ends at 2.5
+    seq->Append(Tweens::Value(0, 10, 1, [&](float v) { a = v; })); // 0.0 - 1.0
+    seq->Join(Tweens::Value(0, 10, 2, [&](float v) { b = v; }));   // 0.0 - 2.0
+    seq->AppendInterval(0.5f);                                     // ends at 2.5
     seq->AppendCallback([&] { events.push_back("callback@2.5"); });
-    seq->Append(Tweens::Value(0, 10, 1, [&](float v) { c = v; }));                // 2.5 - 3.5
-    seq->Insert(0.5f, Tweens::Value(0, 10, 1, [&](float v) { d = v; }));          // 0.5 - 1.5
+    seq->Append(Tweens::Value(0, 10, 1, [&](float v) { c = v; }));       // 2.5 - 3.5
+    seq->Insert(0.5f, Tweens::Value(0, 10, 1, [&](float v) { d = v; })); // 0.5 - 1.5
     seq->OnComplete([&] { events.push_back("complete"); });
     EXPECT_NEAR(seq->Duration(), 3.5, 1e-6);
 
@@ -88,8 +88,8 @@ TEST_F(Tweening, SequenceTimelineFromAppendJoinInsertAndIntervals) {
         std::size_t events;
     };
     const Step steps[] = {
-        {0.5, 5, 2.5f, 0, 0, 0},  {1.0, 10, 5, 0, 5, 0},   {1.5, 10, 7.5f, 0, 10, 0},
-        {2.5, 10, 10, 0, 10, 1},  {3.0, 10, 10, 5, 10, 1}, {3.5, 10, 10, 10, 10, 2},
+        {0.5, 5, 2.5f, 0, 0, 0}, {1.0, 10, 5, 0, 5, 0},   {1.5, 10, 7.5f, 0, 10, 0},
+        {2.5, 10, 10, 0, 10, 1}, {3.0, 10, 10, 5, 10, 1}, {3.5, 10, 10, 10, 10, 2},
     };
     double now = 0;
     for (const Step& step : steps) {

@@ -30,9 +30,9 @@ TEST(Screen, CanvasFollowsTheWindowAspectWithinItsRangeAndLetterboxesOutside) {
     const Case cases[] = {
         {1080, 1920, {1080, 1920}, {0, 0, 1080, 1920}},
         {540, 960, {1080, 1920}, {0, 0, 540, 960}},
-        {900, 2100, {1080, 2520}, {0, 0, 900, 2100}},       // 9:21, taller canvas
-        {1500, 2000, {1440, 1920}, {0, 0, 1500, 2000}},     // 3:4, wider canvas
-        {1000, 1000, {1440, 1920}, {125, 0, 750, 1000}},    // wider than 3:4: bars left and right
+        {900, 2100, {1080, 2520}, {0, 0, 900, 2100}},            // 9:21, taller canvas
+        {1500, 2000, {1440, 1920}, {0, 0, 1500, 2000}},          // 3:4, wider canvas
+        {1000, 1000, {1440, 1920}, {125, 0, 750, 1000}},         // wider than 3:4: bars left and right
         {400, 1200, {1080, 2520}, {0, 133.333f, 400, 933.333f}}, // taller than 9:21: bars top and bottom
     };
     for (const Case& c : cases) {

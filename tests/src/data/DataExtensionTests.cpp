@@ -38,7 +38,8 @@ TEST(DataExtensionTest, FractionsAndTruncation) {
 }
 
 TEST(DataExtensionTest, ImpossibleMomentsThrow) {
-    for (double seconds : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 1e300}) {
+    for (double seconds :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 1e300}) {
         EXPECT_THROW(DataExtension::SecondsToDateTime(seconds), std::out_of_range) << seconds;
     }
     EXPECT_THROW(DataExtension::SecondsToDateTime(std::numeric_limits<std::int64_t>::max()), std::out_of_range);
@@ -56,7 +57,9 @@ TEST(DataExtensionTest, ParseIntAcceptsTableNumbers) {
 }
 
 TEST(DataExtensionTest, ParseIntRejectsEverythingElse) {
-    for (const char* text : {"", " ", "1.5", "abc", "+-1", "--1", "2147483648", "0x10", "1 2", "7;2", "\xef\xbb\xbf" "1"}) {
+    for (const char* text : {"", " ", "1.5", "abc", "+-1", "--1", "2147483648", "0x10", "1 2", "7;2",
+                             "\xef\xbb\xbf"
+                             "1"}) {
         try {
             int value = DataExtension::ParseInt(text);
             ADD_FAILURE() << "\"" << text << "\" read as " << value;

@@ -103,9 +103,11 @@ protected:
             for (const auto& root : scene->Roots()) CollectTexts(*root, texts);
         EXPECT_FALSE(texts.empty()) << where;
         for (Engine::Text* text : texts) {
-            // Words come from keys and differ by language; numbers and signs are the game's own.
-            bool words = std::any_of(text->String().begin(), text->String().end(),
-                                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80); });
+            // Words come from keys and differ by language; numbers and signs ("+", a cross
+            // "X") are the game's own.
+            auto letters = std::count_if(text->String().begin(), text->String().end(),
+                                         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80); });
+            bool words = letters >= 2;
             if (!words || text->GetColor().a <= 0) continue;
             EXPECT_TRUE(renderer->GetRenderer().TextFits(*text))
                 << where << ": \"" << text->String() << "\" does not fit " << PathOf(text->GetGameObject());

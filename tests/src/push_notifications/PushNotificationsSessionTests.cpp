@@ -34,7 +34,8 @@ protected:
         Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
         auto owned = std::make_unique<Engine::HeadlessBackend>();
         backend = owned.get();
-        Infrastructure::Platform platform{store, clock, random, device, {}, nullptr, &notifications};
+        Infrastructure::Platform platform{store, clock, random, device};
+        platform.Notifications = &notifications;
         session = std::make_unique<Infrastructure::GameSession>(std::move(owned), platform);
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
     }

@@ -50,7 +50,12 @@ TEST_F(BackKey, IsSwallowedWhenTheTopmostThingMayNotBeLeft) {
         std::string topmost;
     };
     std::vector<Case> cases = {
-        {"window the player may not close", [this] { windows->OpenInCurrentLayer<LockedWindow>(); Settle(); }, "LockedWindow"},
+        {"window the player may not close",
+         [this] {
+             windows->OpenInCurrentLayer<LockedWindow>();
+             Settle();
+         },
+         "LockedWindow"},
         {"window that disables the back key",
          [this] {
              windows->OpenInCurrentLayer<FirstWindow>();

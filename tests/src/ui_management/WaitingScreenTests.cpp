@@ -69,7 +69,8 @@ TEST_F(WaitingScreenTest, CloseByTheServiceCallsNeitherAndIsOpenUntilTheEndOfThe
 TEST_F(WaitingScreenTest, ASecondOpenIsDroppedAndTheFirstKeepsItsConfiguration) {
     waiting->Open(AdvertConfiguration());
     int secondCalled = 0;
-    waiting->Open(WaitingScreenConfiguration::Builder().SetAutoCloseTime(1).SetOnAutoCloseAction([&] { ++secondCalled; }).Build());
+    waiting->Open(
+        WaitingScreenConfiguration::Builder().SetAutoCloseTime(1).SetOnAutoCloseAction([&] { ++secondCalled; }).Build());
     RunSeconds(2);
     EXPECT_TRUE(waiting->IsOpen());
     RunSeconds(3.1);

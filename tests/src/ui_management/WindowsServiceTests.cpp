@@ -62,13 +62,15 @@ TEST_F(WindowsServiceTest, HigherLayersStackUpToThreeThenTheTopmostIsReplaced) {
     windows->OpenInHigherLayer<FirstWindow>();
     Settle();
     EXPECT_EQ(windows->OpenWindowsCount(), 3);
-    EXPECT_EQ(DrawingOrder(), (std::vector<std::string>{"Darken", "SecondWindow", "Darken", "ThirdWindow", "Darken", "FirstWindow"}));
+    EXPECT_EQ(DrawingOrder(),
+              (std::vector<std::string>{"Darken", "SecondWindow", "Darken", "ThirdWindow", "Darken", "FirstWindow"}));
 
     windows->OpenInHigherLayer<FourthWindow>();
     Settle();
     EXPECT_EQ(windows->OpenWindowsCount(), 3);
     EXPECT_EQ(windows->DarkensCount(), 3);
-    EXPECT_EQ(DrawingOrder(), (std::vector<std::string>{"Darken", "SecondWindow", "Darken", "ThirdWindow", "Darken", "FourthWindow"}));
+    EXPECT_EQ(DrawingOrder(),
+              (std::vector<std::string>{"Darken", "SecondWindow", "Darken", "ThirdWindow", "Darken", "FourthWindow"}));
 
     // Closing goes from the top down, each window with its own backdrop.
     std::vector<std::string> closed;
@@ -175,7 +177,10 @@ TEST_F(WindowsServiceTest, APayloadWindowShowsItsPayload) {
 TEST_F(WindowsServiceTest, TheCloseButtonClosesTheTopmostWindowButNotWhileLocked) {
     windows->OpenInCurrentLayer<FirstWindow>();
     Settle();
-    Engine::Button* close = windows->TopmostWindow()->GetGameObject().Find(std::string("Panel/") + UI::WindowFrame::CloseButtonName)->GetComponent<Engine::Button>();
+    Engine::Button* close = windows->TopmostWindow()
+                                ->GetGameObject()
+                                .Find(std::string("Panel/") + UI::WindowFrame::CloseButtonName)
+                                ->GetComponent<Engine::Button>();
     touchLocker->Lock();
     close->Press();
     touchLocker->Unlock();

@@ -43,17 +43,22 @@ void SingleTaskView::UpdateLowerText() {
 }
 
 void SingleTaskView::SetStaticState() {
-    if (_lastValue == Target()) _animator->SetTrigger(TaskAnimations::ChekmarkStatic);
-    else if (CurrentTaskValue() == 1) _animator->SetTrigger(TaskAnimations::OneStatic);
-    else _animator->SetTrigger(TaskAnimations::ZeroStatic);
+    if (_lastValue == Target())
+        _animator->SetTrigger(TaskAnimations::ChekmarkStatic);
+    else if (CurrentTaskValue() == 1)
+        _animator->SetTrigger(TaskAnimations::OneStatic);
+    else
+        _animator->SetTrigger(TaskAnimations::ZeroStatic);
 }
 
 void SingleTaskView::UpdateState(const std::function<void()>& onAllCollected, const std::function<void()>& onLostAllCollected) {
     int last = _lastValue;
     int current = CurrentTaskValue();
     if (last == Target() && current < last && onLostAllCollected) onLostAllCollected();
-    if (Target() == 1) UpdateForTarget1();
-    else UpdateForTarget2();
+    if (Target() == 1)
+        UpdateForTarget1();
+    else
+        UpdateForTarget2();
     _lastValue = current;
     if (last < current && current == Target() && onAllCollected) onAllCollected();
 }

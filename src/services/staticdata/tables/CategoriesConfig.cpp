@@ -5,12 +5,12 @@
 namespace Services {
 
 CategoriesConfig::CategoriesConfig() {
-    _configs.emplace(1, Services::CategoryConfig(1, 9, 3, 3));   // weapon
-    _configs.emplace(2, Services::CategoryConfig(2, 10, 3, 3));  // food
-    _configs.emplace(3, Services::CategoryConfig(3, 11, 3, 3));  // cloth
-    _configs.emplace(4, Services::CategoryConfig(4, 5, 1, 0));   // experience
-    _configs.emplace(5, Services::CategoryConfig(5, 5, 1, 0));   // energy
-    _configs.emplace(6, Services::CategoryConfig(6, 5, 1, 0));   // ammunition
+    _configs.emplace(1, Services::CategoryConfig(1, 9, 3, 3));  // weapon
+    _configs.emplace(2, Services::CategoryConfig(2, 10, 3, 3)); // food
+    _configs.emplace(3, Services::CategoryConfig(3, 11, 3, 3)); // cloth
+    _configs.emplace(4, Services::CategoryConfig(4, 5, 1, 0));  // experience
+    _configs.emplace(5, Services::CategoryConfig(5, 5, 1, 0));  // energy
+    _configs.emplace(6, Services::CategoryConfig(6, 5, 1, 0));  // ammunition
 }
 
 const ICategoryConfig& CategoriesConfig::CategoryConfig(int categoryNumber) const {

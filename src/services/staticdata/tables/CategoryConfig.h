@@ -7,8 +7,7 @@ namespace Services {
 class CategoryConfig final : public ICategoryConfig {
 public:
     constexpr CategoryConfig(int categoryNumber, int mainItems, int generators, int generatorDetails)
-        : _categoryNumber(categoryNumber), _mainItems(mainItems), _generators(generators),
-          _generatorDetails(generatorDetails) {}
+        : _categoryNumber(categoryNumber), _mainItems(mainItems), _generators(generators), _generatorDetails(generatorDetails) {}
 
     int CategoryNumber() const override { return _categoryNumber; }
     int MainItems() const override { return _mainItems; }

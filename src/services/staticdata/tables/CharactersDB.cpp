@@ -17,8 +17,8 @@ CharactersDB::CharactersDB(const TableReader& table) {
         int idleTime = table.RequiredInt(IdleTimeColumn, row);
         // Payouts every 0 seconds (or fewer) cannot be scheduled.
         if (idleTime < 1) {
-            table.Fail(IdleTimeColumn, row, "expected seconds between payouts of 1 or more, found \"" +
-                                                table.Text(IdleTimeColumn, row) + "\"");
+            table.Fail(IdleTimeColumn, row,
+                       "expected seconds between payouts of 1 or more, found \"" + table.Text(IdleTimeColumn, row) + "\"");
         }
         auto [it, added] = rowOf.emplace(name, row);
         if (!added) table.Fail(NameColumn, row, "\"" + name + "\" already has row " + std::to_string(it->second));

@@ -16,13 +16,13 @@ GameLevelsDB::GameLevelsDB(const TableReader& table) {
         std::string marker = table.Text(ZombieColumn, row);
         char digit = marker.back();
         if (digit < '0' || digit > '9') {
-            table.Fail(ZombieColumn, row, "expected a zombie marker ending in its number, like \"zombie_3\", " +
-                                              TableReader::Found(marker));
+            table.Fail(ZombieColumn, row,
+                       "expected a zombie marker ending in its number, like \"zombie_3\", " + TableReader::Found(marker));
         }
         auto [it, added] = _zombiesToKill.emplace(digit - '0', row);
         if (!added) {
-            table.Fail(ZombieColumn, row, "zombie " + std::string(1, digit) + " is already killed by game level " +
-                                              std::to_string(it->second));
+            table.Fail(ZombieColumn, row,
+                       "zombie " + std::string(1, digit) + " is already killed by game level " + std::to_string(it->second));
         }
     }
 }

@@ -11,8 +11,7 @@ namespace Services {
 // An in-app product and the resources it pays.
 class GameProduct {
 public:
-    GameProduct(std::string id, std::vector<Data::ResourceReward> rewards)
-        : _id(std::move(id)), _rewards(std::move(rewards)) {}
+    GameProduct(std::string id, std::vector<Data::ResourceReward> rewards) : _id(std::move(id)), _rewards(std::move(rewards)) {}
 
     const std::string& Id() const { return _id; }
     // Crystals, energy and bullets, in that order, each only when 1 or more.

@@ -1,7 +1,7 @@
 #include "services/staticdata/tables/InitialCellsData.h"
 
-#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/TableReader.h"
 
 #include <stdexcept>
@@ -26,8 +26,8 @@ InitialCellsData::InitialCellsData(const TableReader& table) {
                 level = Data::DataExtension::ParseInt(parts[0]);
                 lockFlag = Data::DataExtension::ParseInt(parts[1]);
             } catch (const std::invalid_argument&) {
-                table.FailNested(x, line, "expected a whole player level and lock flag before the item, " +
-                                              TableReader::Found(field));
+                table.FailNested(x, line,
+                                 "expected a whole player level and lock flag before the item, " + TableReader::Found(field));
             }
             Core::ItemData item;
             if (parts[2] != EmptyCell) {

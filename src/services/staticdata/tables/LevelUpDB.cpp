@@ -16,8 +16,8 @@ LevelUpDB::LevelUpDB(const TableReader& table) {
         Data::RewardItemsList reward = table.RewardItemsOrNone(RewardColumn, row);
         auto [it, added] = rowOf.emplace(level, row);
         if (!added) {
-            table.Fail(LevelColumn, row, "player level " + std::to_string(level) + " already has row " +
-                                             std::to_string(it->second));
+            table.Fail(LevelColumn, row,
+                       "player level " + std::to_string(level) + " already has row " + std::to_string(it->second));
         }
         _configs.emplace_back(level, exp, std::move(reward));
     }

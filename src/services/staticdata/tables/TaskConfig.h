@@ -13,11 +13,8 @@ class TaskConfig {
 public:
     TaskConfig(std::string id, std::vector<Core::ItemAmount> itemAmounts, std::string character, int experienceReward,
                Data::RewardItemsList rewardItemsList)
-        : _id(std::move(id)),
-          _itemAmounts(std::move(itemAmounts)),
-          _character(std::move(character)),
-          _experienceReward(experienceReward),
-          _rewardItemsList(std::move(rewardItemsList)) {}
+        : _id(std::move(id)), _itemAmounts(std::move(itemAmounts)), _character(std::move(character)),
+          _experienceReward(experienceReward), _rewardItemsList(std::move(rewardItemsList)) {}
 
     const std::string& ID() const { return _id; }
     // A fresh copy on each read, in column order.

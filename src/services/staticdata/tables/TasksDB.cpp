@@ -1,7 +1,7 @@
 #include "services/staticdata/tables/TasksDB.h"
 
-#include "data/items/ItemDataExtension.h"
 #include "data/DataExtension.h"
+#include "data/items/ItemDataExtension.h"
 #include "services/staticdata/TableReader.h"
 
 #include <stdexcept>

@@ -25,7 +25,8 @@ namespace {
 
 ItemData Id(const std::string& text) {
     bool locked = !text.empty() && text.back() == '*';
-    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text), locked);
+    return Core::ItemDataExtension::With(Core::ItemDataExtension::ToItemData(locked ? text.substr(0, text.size() - 1) : text),
+                                         locked);
 }
 
 // Opens `open` in that order and puts `items` down (on open or closed cells).
@@ -117,8 +118,9 @@ TEST(BoardGridFreeCells, SeededRunsPickTheSameCells) {
 }
 
 TEST(BoardGridItems, PlacingClearingAndCountingForOrders) {
-    BoardGrid grid = Grid({{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-                          {{{3, 0}, "weapon_2"}, {{0, 0}, "weapon_2"}, {{1, 0}, "weapon_2*"}, {{2, 0}, "weapon_g_1"}, {{6, 6}, "food_1"}});
+    BoardGrid grid =
+        Grid({{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+             {{{3, 0}, "weapon_2"}, {{0, 0}, "weapon_2"}, {{1, 0}, "weapon_2*"}, {{2, 0}, "weapon_g_1"}, {{6, 6}, "food_1"}});
     EXPECT_EQ(grid.UnlockedStandardCounts(), (std::unordered_map<ItemData, int>{{Id("weapon_2"), 2}, {Id("food_1"), 1}}))
         << "locked copies and generators are not counted";
     auto unlockedWeapon = [](const ItemData& item) { return !item.IsLocked() && item.IsSame(Id("weapon_2")); };
@@ -155,10 +157,22 @@ TEST(BoardGridSavedState, EntriesThatCannotStandAreRejectedWithTheirReason) {
          {{2, 0}},
          {P::Duplicate},
          "cell (2, 0) is listed twice"},
-        {"an empty second entry is a duplicate too", {CellData({2, 0}), CellData({2, 0})}, {{2, 0}}, {P::Duplicate}, "cell (2, 0) is listed twice"},
-        {"a category nobody knows", {CellData({1, 1}, ItemData(ItemType::Standard, 99, 1, false))}, {}, {P::UnknownItem}, "cell (1, 1) holds an unknown item"},
+        {"an empty second entry is a duplicate too",
+         {CellData({2, 0}), CellData({2, 0})},
+         {{2, 0}},
+         {P::Duplicate},
+         "cell (2, 0) is listed twice"},
+        {"a category nobody knows",
+         {CellData({1, 1}, ItemData(ItemType::Standard, 99, 1, false))},
+         {},
+         {P::UnknownItem},
+         "cell (1, 1) holds an unknown item"},
         {"a negative number", {CellData({1, 1}, ItemData(1, -2))}, {}, {P::UnknownItem}, "cell (1, 1) holds an unknown item"},
-        {"refused by the tables", {CellData({1, 1}, ItemData(1, 42))}, {}, {P::RefusedItem}, "cell (1, 1) holds weapon_42 without a table row"},
+        {"refused by the tables",
+         {CellData({1, 1}, ItemData(1, 42))},
+         {},
+         {P::RefusedItem},
+         "cell (1, 1) holds weapon_42 without a table row"},
         {"a refused entry leaves its cell to a later one",
          {CellData({1, 1}, ItemData(1, 42)), CellData({1, 1}, Id("weapon_3"))},
          {{1, 1}},
@@ -190,8 +204,9 @@ TEST(BoardGridSavedState, ARejectedEntryCarriesItsItemAndCharge) {
     std::vector<CellData> cells{CellData({0, 1}, Id("weapon_g_1")), CellData({8, 0}, Id("food_2"))};
     std::vector<CellGeneratorData> generators{CellGeneratorData({0, 1}, {-3, 0})};
     BoardGrid::ItemCheck check = [](const FacadeItemData& item) {
-        return item.IsGenerator() && item.GeneratorProgress().CurrentIndex() < 0 ? std::string("holds a generator with an impossible charge")
-                                                                                 : std::string();
+        return item.IsGenerator() && item.GeneratorProgress().CurrentIndex() < 0
+                   ? std::string("holds a generator with an impossible charge")
+                   : std::string();
     };
     std::vector<BoardGrid::Rejected> rejected;
     BoardGrid grid = BoardGrid::FromBoardState(Data::BoardState({7, 7}, cells, generators), {7, 7}, check, rejected);
@@ -204,7 +219,8 @@ TEST(BoardGridSavedState, ARejectedEntryCarriesItsItemAndCharge) {
 }
 
 TEST(BoardGridSavedState, AGeneratorTakesTheFirstChargeSavedForItsCellOrAFullOne) {
-    std::vector<CellData> cells{CellData({0, 1}, Id("weapon_g_1")), CellData({3, 0}, Id("food_g_1")), CellData({4, 0}, Id("weapon_2"))};
+    std::vector<CellData> cells{CellData({0, 1}, Id("weapon_g_1")), CellData({3, 0}, Id("food_g_1")),
+                                CellData({4, 0}, Id("weapon_2"))};
     std::vector<CellGeneratorData> generators{CellGeneratorData({0, 1}, {2, 0}), CellGeneratorData({0, 1}, {5, 9}),
                                               CellGeneratorData({4, 0}, {1, 0})};
     std::vector<BoardGrid::Rejected> rejected;
@@ -214,8 +230,9 @@ TEST(BoardGridSavedState, AGeneratorTakesTheFirstChargeSavedForItsCellOrAFullOne
     EXPECT_EQ(*grid.At({3, 0}), FacadeItemData(Id("food_g_1"), GeneratorProgress()));
     EXPECT_EQ(*grid.At({4, 0}), FacadeItemData(Id("weapon_2"))) << "a charge saved for a plain item is ignored";
     // Written back, the stray entries are gone.
-    EXPECT_EQ(grid.ToBoardState().GeneratorCells(),
-              (std::vector<CellGeneratorData>{CellGeneratorData({0, 1}, {2, 0}), CellGeneratorData({3, 0}, GeneratorProgress())}));
+    EXPECT_EQ(
+        grid.ToBoardState().GeneratorCells(),
+        (std::vector<CellGeneratorData>{CellGeneratorData({0, 1}, {2, 0}), CellGeneratorData({3, 0}, GeneratorProgress())}));
 }
 
 TEST(BoardGridSavedState, RoundTripKeepsOpeningOrderItemsAndCharges) {
@@ -228,12 +245,14 @@ TEST(BoardGridSavedState, RoundTripKeepsOpeningOrderItemsAndCharges) {
 
     Data::BoardState state = grid.ToBoardState();
     EXPECT_EQ(state.Size(), Coord(7, 7));
-    EXPECT_EQ(state.CellsData(), (std::vector<CellData>{CellData({3, 3}), CellData({0, 0}, Id("weapon_g_2")), CellData({6, 1}, Id("cloth_3*")),
-                                                        CellData({2, 5}, Id("experience_1")), CellData({1, 0})}));
+    EXPECT_EQ(state.CellsData(),
+              (std::vector<CellData>{CellData({3, 3}), CellData({0, 0}, Id("weapon_g_2")), CellData({6, 1}, Id("cloth_3*")),
+                                     CellData({2, 5}, Id("experience_1")), CellData({1, 0})}));
     EXPECT_EQ(state.GeneratorCells(), (std::vector<CellGeneratorData>{CellGeneratorData({0, 0}, {4, 1'800'000'123.5})}));
 
     std::vector<BoardGrid::Rejected> rejected;
-    BoardGrid back = BoardGrid::FromBoardState(Engine::FromJson<Data::BoardState>(Engine::ToJson(state)), {7, 7}, nullptr, rejected);
+    BoardGrid back =
+        BoardGrid::FromBoardState(Engine::FromJson<Data::BoardState>(Engine::ToJson(state)), {7, 7}, nullptr, rejected);
     EXPECT_TRUE(rejected.empty()) << Reasons(rejected);
     grid.Clear({5, 5});
     EXPECT_EQ(back, grid);

@@ -32,13 +32,23 @@ TEST(PairFinder, FindsTheFirstMergeablePairLeavingOrderItemsAlone) {
     ProgressionServices services;
     Services::MergePolicy merge(services.staticData);
     const std::vector<Case> cases = {
-        {"two equal weapons, first saved first", {{{3, 0}, Id("weapon_2")}, {{1, 0}, Id("weapon_2")}}, nullptr, true, {3, 0}, {1, 0}},
+        {"two equal weapons, first saved first",
+         {{{3, 0}, Id("weapon_2")}, {{1, 0}, Id("weapon_2")}},
+         nullptr,
+         true,
+         {3, 0},
+         {1, 0}},
         {"asked by an open order", {{{0, 0}, Id("weapon_2")}, {{1, 0}, Id("weapon_2")}}, "weapon_2", false, {}, {}},
         {"unlocked into a locked copy", {{{0, 0}, Id("food_3", true)}, {{1, 0}, Id("food_3")}}, nullptr, true, {1, 0}, {0, 0}},
         {"two locked copies", {{{0, 0}, Id("food_3", true)}, {{1, 0}, Id("food_3", true)}}, nullptr, false, {}, {}},
         {"end of the chain", {{{0, 0}, Id("weapon_9")}, {{1, 0}, Id("weapon_9")}}, nullptr, false, {}, {}},
         {"last generator details", {{{0, 0}, Id("weapon_gd_3")}, {{1, 0}, Id("weapon_gd_3")}}, nullptr, true, {0, 0}, {1, 0}},
-        {"nothing merges", {{{0, 0}, Id("weapon_2")}, {{1, 0}, Id("food_2")}, Core::CellData(Core::Vector2Int{2, 0})}, nullptr, false, {}, {}},
+        {"nothing merges",
+         {{{0, 0}, Id("weapon_2")}, {{1, 0}, Id("food_2")}, Core::CellData(Core::Vector2Int{2, 0})},
+         nullptr,
+         false,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         auto& record = services.progress.GetProgress<Data::GameStateProgress>();

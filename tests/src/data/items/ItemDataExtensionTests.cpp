@@ -63,16 +63,14 @@ TEST_P(BadItemIdTest, Fails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, BadItemIdTest,
-                         ::testing::Values(BadIdCase{"zombie_1", BadIdCase::KeyNotFound, "zombie"},
-                                           BadIdCase{"Weapon_1", BadIdCase::KeyNotFound, "Weapon"},
-                                           BadIdCase{"", BadIdCase::KeyNotFound, ""},
-                                           BadIdCase{"weapon", BadIdCase::Index, "index"},
-                                           BadIdCase{"weapon_abc", BadIdCase::Format, nullptr},
-                                           BadIdCase{"weapon_x", BadIdCase::Format, nullptr},
-                                           BadIdCase{"weapon_g_", BadIdCase::Format, nullptr},
-                                           BadIdCase{"food_3x", BadIdCase::Format, nullptr},
-                                           BadIdCase{"food_99999999999", BadIdCase::Format, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Ids, BadItemIdTest,
+    ::testing::Values(BadIdCase{"zombie_1", BadIdCase::KeyNotFound, "zombie"},
+                      BadIdCase{"Weapon_1", BadIdCase::KeyNotFound, "Weapon"}, BadIdCase{"", BadIdCase::KeyNotFound, ""},
+                      BadIdCase{"weapon", BadIdCase::Index, "index"}, BadIdCase{"weapon_abc", BadIdCase::Format, nullptr},
+                      BadIdCase{"weapon_x", BadIdCase::Format, nullptr}, BadIdCase{"weapon_g_", BadIdCase::Format, nullptr},
+                      BadIdCase{"food_3x", BadIdCase::Format, nullptr},
+                      BadIdCase{"food_99999999999", BadIdCase::Format, nullptr}));
 
 TEST(ItemDataExtensionTest, EveryFormattedIdParsesBack) {
     for (int category = 1; category <= 6; ++category) {

@@ -50,9 +50,9 @@ TEST(ItemDataTest, SavedForm) {
 }
 
 TEST(ItemDataTest, UnreadableSavedFormsThrow) {
-    for (const char* text : {R"({"_itemType":3,"_category":1,"_number":1,"_isLocked":false})",
-                             R"({"_itemType":-1})", R"({"_number":"4"})", R"({"_number":1.5})",
-                             R"({"_isLocked":1})", R"({"_category":4294967296})", R"([1,2])", "7"}) {
+    for (const char* text :
+         {R"({"_itemType":3,"_category":1,"_number":1,"_isLocked":false})", R"({"_itemType":-1})", R"({"_number":"4"})",
+          R"({"_number":1.5})", R"({"_isLocked":1})", R"({"_category":4294967296})", R"([1,2])", "7"}) {
         EXPECT_THROW(Engine::FromJson<ItemData>(text), Engine::Json::exception) << text;
     }
 }
@@ -77,9 +77,8 @@ TEST(FacadeItemDataTest, GeneratorProgressOnlyForGenerators) {
 
 TEST(FacadeItemDataTest, SavedFormKeepsTheProgressOfAnyItem) {
     Core::FacadeItemData item(ItemData(ItemType::Generator, 3, 1, false), Core::GeneratorProgress(2, 0.1));
-    EXPECT_EQ(Engine::ToJson(item),
-              R"({"_itemData":{"_itemType":1,"_category":3,"_number":1,"_isLocked":false},)"
-              R"("_generatorProgress":{"_currentIndex":2,"_timeOfDischarged":0.1}})");
+    EXPECT_EQ(Engine::ToJson(item), R"({"_itemData":{"_itemType":1,"_category":3,"_number":1,"_isLocked":false},)"
+                                    R"("_generatorProgress":{"_currentIndex":2,"_timeOfDischarged":0.1}})");
     EXPECT_EQ(Engine::FromJson<Core::FacadeItemData>(Engine::ToJson(item)), item);
 }
 
@@ -90,7 +89,8 @@ TEST(CellDataTest, SavedForms) {
     EXPECT_EQ(Engine::FromJson<Core::CellData>(Engine::ToJson(cell)), cell);
 
     Core::CellGeneratorData generator(Core::Vector2Int(0, 1), Core::GeneratorProgress(7, 12.5));
-    EXPECT_EQ(Engine::ToJson(generator), R"({"_coord":{"x":0,"y":1},"_generatorProgress":{"_currentIndex":7,"_timeOfDischarged":12.5}})");
+    EXPECT_EQ(Engine::ToJson(generator),
+              R"({"_coord":{"x":0,"y":1},"_generatorProgress":{"_currentIndex":7,"_timeOfDischarged":12.5}})");
     EXPECT_EQ(Engine::FromJson<Core::CellGeneratorData>(Engine::ToJson(generator)), generator);
 
     Core::ItemAmount amount(ItemData(1, 2), 3);

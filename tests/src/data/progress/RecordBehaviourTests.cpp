@@ -116,7 +116,8 @@ TEST(MaxSeenItemNumbersStorageTest, AddsOnceAndRemoves) {
 
 TEST(BoardStateTest, CopiesWhatItIsGiven) {
     std::vector<Core::CellData> cells{Core::CellData(Core::Vector2Int(0, 0), ItemData(1, 1))};
-    std::vector<Core::CellGeneratorData> generators{Core::CellGeneratorData(Core::Vector2Int(0, 0), Core::GeneratorProgress(1, 2))};
+    std::vector<Core::CellGeneratorData> generators{
+        Core::CellGeneratorData(Core::Vector2Int(0, 0), Core::GeneratorProgress(1, 2))};
     Data::BoardState board(Core::Vector2Int(7, 7), cells, generators);
     cells.clear();
     generators.clear();

@@ -57,7 +57,8 @@ protected:
     void SetUp() override { Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR); }
 
     void Start() {
-        Infrastructure::Platform platform{store, clock, random, device, {}, &sink};
+        Infrastructure::Platform platform{store, clock, random, device};
+        platform.Analytics = &sink;
         session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(), platform);
         ASSERT_TRUE(session->RunUntilEnteredGameScene());
         sink.Records.clear();

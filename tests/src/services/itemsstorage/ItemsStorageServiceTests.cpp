@@ -62,7 +62,8 @@ TEST_F(ItemsStorage, ItemsWithoutAFreeCellWaitInTheGiftBoxInOrder) {
 TEST_F(ItemsStorage, HighestGeneratorsOfTheBoardAndTheBackpack) {
     auto locked = Core::ItemDataExtension::With(Id("cloth_g_3"), true);
     SavedBoard({Core::CellData({0, 0}, Id("weapon_g_2")), Core::CellData({1, 0}, Id("weapon_g_3")),
-                Core::CellData({2, 0}, Id("energy_g_1")), Core::CellData({3, 0}, locked), Core::CellData({4, 0}, Id("cloth_g_1"))});
+                Core::CellData({2, 0}, Id("energy_g_1")), Core::CellData({3, 0}, locked),
+                Core::CellData({4, 0}, Id("cloth_g_1"))});
     State().BackpackProgress.Add(Core::FacadeItemData(Id("weapon_g_3")));
     EXPECT_EQ(storage.BoardAndBackpackMaxRegularGenerators(), (std::vector<Core::ItemData>{Id("weapon_g_3"), Id("cloth_g_1")}));
     EXPECT_FALSE(storage.HasEmptyCellOnBoard());

@@ -21,12 +21,8 @@ namespace Tests {
 struct ProgressionServices {
     ProgressionServices()
         : staticData((Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR), Services::StaticDataProvider::FromResources())),
-          progress(staticData),
-          saveLoad(progress, store),
-          resources(progress, saveLoad, clock),
-          unlocked(progress, saveLoad),
-          itemsStorage(progress, saveLoad, unlocked, random),
-          levelUp(progress, saveLoad, staticData, itemsStorage),
+          progress(staticData), saveLoad(progress, store), resources(progress, saveLoad, clock), unlocked(progress, saveLoad),
+          itemsStorage(progress, saveLoad, unlocked, random), levelUp(progress, saveLoad, staticData, itemsStorage),
           collectors(resources, levelUp) {
         resources.InitOnProgressLoaded();
     }

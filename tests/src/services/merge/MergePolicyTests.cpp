@@ -37,7 +37,7 @@ TEST_F(MergePolicyTest, ResultsAndChainEnds) {
     const MergeCase cases[] = {
         {"weapon_3", false, "weapon_3", "weapon_4"},
         {"weapon_8", false, "weapon_8", "weapon_9"},
-        {"weapon_9", false, "weapon_9", ""},        // the end of the weapon chain
+        {"weapon_9", false, "weapon_9", ""}, // the end of the weapon chain
         {"food_9", false, "food_9", "food_10"},
         {"food_10", false, "food_10", ""},
         {"cloth_10", false, "cloth_10", "cloth_11"},
@@ -49,7 +49,7 @@ TEST_F(MergePolicyTest, ResultsAndChainEnds) {
         {"weapon_g_2", false, "weapon_g_2", "weapon_g_3"},
         {"weapon_g_3", false, "weapon_g_3", ""},
         {"energy_g_1", false, "energy_g_1", ""},
-        {"weapon_2", true, "weapon_2", "weapon_3"},  // frees the locked copy
+        {"weapon_2", true, "weapon_2", "weapon_3"}, // frees the locked copy
         {"weapon_3", false, "weapon_4", ""},
         {"weapon_3", false, "food_3", ""},
         {"weapon_2", false, "weapon_gd_2", ""},
@@ -67,8 +67,8 @@ TEST_F(MergePolicyTest, ResultsAndChainEnds) {
 
 TEST_F(MergePolicyTest, EndOfChainMarker) {
     const std::pair<const char*, bool> cases[] = {
-        {"weapon_9", true}, {"weapon_8", false}, {"cloth_11", true}, {"weapon_g_3", true}, {"weapon_g_2", false},
-        {"weapon_gd_3", false}, {"experience_5", true}, {"energy_g_1", true},
+        {"weapon_9", true},    {"weapon_8", false},    {"cloth_11", true},     {"weapon_g_3", true},
+        {"weapon_g_2", false}, {"weapon_gd_3", false}, {"experience_5", true}, {"energy_g_1", true},
     };
     Services::MergePolicy policy(*staticData);
     for (auto [id, marked] : cases) EXPECT_EQ(policy.ItemIsMaxAndMergeDisable(Id(id)), marked) << id;

@@ -14,9 +14,10 @@ TEST(PersistantProgressServiceTest, HoldsANewPlayersFiveRecords) {
     PersistantProgressService service(staticData);
     EXPECT_FALSE(service.IsFirstGameLaunch());
     EXPECT_EQ(service.AllProgressesDictionary().size(), 5u);
-    for (std::type_index type : {std::type_index(typeid(Data::GameStateProgress)), std::type_index(typeid(Data::ProgressResources)),
-                                 std::type_index(typeid(Data::ProgressLevelUp)), std::type_index(typeid(Data::ShopProgress)),
-                                 std::type_index(typeid(Data::LocalDeviceSettings))}) {
+    for (std::type_index type :
+         {std::type_index(typeid(Data::GameStateProgress)), std::type_index(typeid(Data::ProgressResources)),
+          std::type_index(typeid(Data::ProgressLevelUp)), std::type_index(typeid(Data::ShopProgress)),
+          std::type_index(typeid(Data::LocalDeviceSettings))}) {
         EXPECT_EQ(service.AllProgressesDictionary().count(type), 1u) << type.name();
     }
 

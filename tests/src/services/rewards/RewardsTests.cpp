@@ -7,9 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "services/gameevents/GameEventsRaiser.h"
+#include "services/resources/BulletsProgress.h"
 #include "services/resources/CrystalsProgress.h"
 #include "services/resources/EnergyProgress.h"
-#include "services/resources/BulletsProgress.h"
 #include "services/rewards/ResourceCounterIcon.h"
 #include "services/rewards/ResourceEffectTemplates.h"
 #include "services/rewards/RewardReceiver.h"
@@ -45,7 +45,8 @@ TEST(ResourceCollectorFactory, EachNameCreditsItsResource) {
     EXPECT_EQ(services.levelUp.CurrentExp(), 7);
     EXPECT_EQ(services.resources.Value<Services::BulletsProgress>(), 55);
     EXPECT_EQ(services.resources.Value<Services::CrystalsProgress>(), 12);
-    for (const char* wrong : {"Experience", "bullets", ""}) EXPECT_THROW(services.collectors.Create(wrong), std::invalid_argument) << wrong;
+    for (const char* wrong : {"Experience", "bullets", ""})
+        EXPECT_THROW(services.collectors.Create(wrong), std::invalid_argument) << wrong;
     EXPECT_THROW(services.collectors.Create("energy")->GiveReward(-1), std::domain_error) << "a reward never spends";
     EXPECT_EQ(services.resources.Value<Services::EnergyProgress>(), 100);
 }
@@ -62,7 +63,7 @@ TEST(ResourceCollectProcessor, EffectDropsThenFliesToItsCounterAndGoes) {
 
     auto collector = services.collectors.Create("experience");
     collector->CreateEffectAndFly({300, 1000}, root);
-    collector.reset();  // the flight outlives its processor
+    collector.reset(); // the flight outlives its processor
     ASSERT_EQ(root.ChildCount(), 2u);
     Engine::GameObject* effect = root.Child(1);
     auto advance = [&](double seconds) {
@@ -79,7 +80,7 @@ TEST(ResourceCollectProcessor, EffectDropsThenFliesToItsCounterAndGoes) {
 
 TEST(GameEventsRaiser, SubscribersAreCalledInOrderAndNothingIsKept) {
     Services::GameEventsRaiser events;
-    events.RaiseLevelComplete(3);  // nobody listens: lost
+    events.RaiseLevelComplete(3); // nobody listens: lost
     std::vector<std::string> calls;
     auto first = events.LevelCompleted.Subscribe([&](int level) { calls.push_back("first " + std::to_string(level)); });
     auto second = events.LevelCompleted.Subscribe([&](int level) { calls.push_back("second " + std::to_string(level)); });

@@ -80,8 +80,7 @@ TEST(DataCheckerTests, NamesTheRowAndColumnOfEachPlantedFault) {
         {"missing item row", ShippedTablesWith().Replace("ItemConfigs", WithoutLine("ItemConfigs", "Pistol,weapon_7,")),
          "ItemConfigs.csv row " + std::to_string(RowStarting(items, "Crossbow,weapon_6,")) +
              " column 1: weapon_6 merges into weapon_7, which has no row in ItemConfigs.csv"},
-        {"unreachable order item",
-         ShippedTablesWith().Replace("Tasks", WithLine("Tasks", "task_3_2,", "food_4;1", "cloth_6;1")),
+        {"unreachable order item", ShippedTablesWith().Replace("Tasks", WithLine("Tasks", "task_3_2,", "food_4;1", "cloth_6;1")),
          "Tasks.csv row " + std::to_string(RowStarting(tasks, "task_3_2,")) +
              " column 2: cloth_6 cannot be made by game level 3 from the generators and items given before it"},
         {"duplicate level", ShippedTablesWith().Replace("GameLevels", WithLine("GameLevels", "level_7,", "level_7", "level_6")),
@@ -112,7 +111,8 @@ TEST(DataCheckerTests, NamesTheRowAndColumnOfEachPlantedFault) {
         DataChecker checker(c.tables);
         std::vector<std::string> lines = Lines(checker.Check());
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.expected), lines.end())
-            << c.name << ": expected\n  " << c.expected << "\ngot\n" << Joined(lines);
+            << c.name << ": expected\n  " << c.expected << "\ngot\n"
+            << Joined(lines);
     }
 }
 
@@ -138,11 +138,12 @@ TEST(DataCheckerTests, ReportsBoardRegionsAndLevelGaps) {
 }
 
 TEST(DataCheckerTests, AMissingTableIsOneProblemAndTheOthersAreStillChecked) {
-    DataChecker checker(ShippedTablesWith().Remove("Backpack").Replace(
-        "Tasks", WithLine("Tasks", "task_2_1,", "food_2;1", "food_12;1")));
+    DataChecker checker(
+        ShippedTablesWith().Remove("Backpack").Replace("Tasks", WithLine("Tasks", "task_2_1,", "food_2;1", "food_12;1")));
     std::vector<std::string> lines = Lines(checker.Check());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Backpack.csv: resource not found"), lines.end()) << Joined(lines);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("food_12") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("food_12") != std::string::npos; }),
               1);
 }
 

@@ -30,7 +30,9 @@ public:
     int BackpackInitialUnlockCellsCount() const override { return _backpackInitialUnlockCellsCount; }
 
 private:
-    static std::logic_error NotSet(const char* table) { return std::logic_error(std::string(table) + " is not set in this test"); }
+    static std::logic_error NotSet(const char* table) {
+        return std::logic_error(std::string(table) + " is not set in this test");
+    }
 
     int _backpackInitialUnlockCellsCount;
 };

@@ -35,37 +35,33 @@ std::string MessageOf(F&& action) {
 } // namespace
 
 TEST(TasksDBTests, DashAndEmptyCellsRequestNothing) {
-    TasksDB db(Table("Tasks", std::string(TaskHeader) +
-                                  "task_1_1,billy,weapon_2;1,-,3,energy_1\n"
-                                  "task_1_2,rebekka,food_3;2,,4,experience_1\n"
-                                  "task_1_3,billy,weapon_4;1,food_2;3,9,ammunition_2\n"
-                                  "task_2_1,billy,-,cloth_2;1,2,energy_1"));
+    TasksDB db(Table("Tasks", std::string(TaskHeader) + "task_1_1,billy,weapon_2;1,-,3,energy_1\n"
+                                                        "task_1_2,rebekka,food_3;2,,4,experience_1\n"
+                                                        "task_1_3,billy,weapon_4;1,food_2;3,9,ammunition_2\n"
+                                                        "task_2_1,billy,-,cloth_2;1,2,energy_1"));
     std::vector<TaskConfig> level1 = db.GetLevelTasks(1).TaskConfigsList();
     ASSERT_EQ(level1.size(), 3u);
     EXPECT_EQ(level1[0].ItemAmounts(), (std::vector<ItemAmount>{ItemAmount(ItemData(1, 2), 1)}));
     EXPECT_EQ(level1[1].ItemAmounts(), (std::vector<ItemAmount>{ItemAmount(ItemData(2, 3), 2)}));
-    EXPECT_EQ(level1[2].ItemAmounts(),
-              (std::vector<ItemAmount>{ItemAmount(ItemData(1, 4), 1), ItemAmount(ItemData(2, 2), 3)}));
+    EXPECT_EQ(level1[2].ItemAmounts(), (std::vector<ItemAmount>{ItemAmount(ItemData(1, 4), 1), ItemAmount(ItemData(2, 2), 3)}));
     EXPECT_EQ(level1[2].Character(), "billy");
     EXPECT_EQ(level1[2].ExperienceReward(), 9);
     ASSERT_EQ(level1[2].RewardItemsList().RewardItems().size(), 1u);
     EXPECT_EQ(level1[2].RewardItemsList().RewardItems()[0], Data::RewardItem(ItemData(6, 2), 1));
-    EXPECT_EQ(db.GetLevelTasks(2).TaskConfigsList()[0].ItemAmounts(),
-              (std::vector<ItemAmount>{ItemAmount(ItemData(3, 2), 1)}));
+    EXPECT_EQ(db.GetLevelTasks(2).TaskConfigsList()[0].ItemAmounts(), (std::vector<ItemAmount>{ItemAmount(ItemData(3, 2), 1)}));
     EXPECT_EQ(db.GetLevelTasks(1).GetConfigById("task_1_2")->Character(), "rebekka");
     EXPECT_FALSE(db.GetLevelTasks(1).GetConfigById("task_1_").has_value());
 }
 
 TEST(TasksDBTests, CountsOrdersSinceTheFirstLevel) {
-    TasksDB db(Table("Tasks", std::string(TaskHeader) +
-                                  "task_1_1,billy,weapon_2;1,-,3,energy_1\n"
-                                  "task_1_2,billy,weapon_2;1,-,3,energy_1\n"
-                                  "task_2_1,billy,weapon_2;1,-,3,energy_1\n"
-                                  "task_4_1,billy,weapon_2;1,-,3,energy_1"));
+    TasksDB db(Table("Tasks", std::string(TaskHeader) + "task_1_1,billy,weapon_2;1,-,3,energy_1\n"
+                                                        "task_1_2,billy,weapon_2;1,-,3,energy_1\n"
+                                                        "task_2_1,billy,weapon_2;1,-,3,energy_1\n"
+                                                        "task_4_1,billy,weapon_2;1,-,3,energy_1"));
     EXPECT_EQ(db.TotalTasksCountSinceFirstLevel(0), 0);
     EXPECT_EQ(db.TotalTasksCountSinceFirstLevel(2), 3);
     EXPECT_EQ(MessageOf([&] { db.TotalTasksCountSinceFirstLevel(3); }), "lastIncludedLevel");
-    EXPECT_THROW(db.TotalTasksCountSinceFirstLevel(4), std::out_of_range);  // level 3 is missing below it
+    EXPECT_THROW(db.TotalTasksCountSinceFirstLevel(4), std::out_of_range); // level 3 is missing below it
     EXPECT_THROW(db.GetLevelTasks(3), std::out_of_range);
 }
 
@@ -126,7 +122,8 @@ TEST(LevelUpDBTests, RowsWithoutExpAreSkippedAndDuplicatesFail) {
     EXPECT_EQ(db.LevelUpConfigs()[1].Exp(), 30);
     EXPECT_EQ(db.LevelUpConfigs()[1].Reward().RewardItems().size(), 2u);
     EXPECT_EQ(db.Find(2), nullptr);
-    EXPECT_EQ(LoadError<LevelUpDB>("Level,Exp,Reward\n1,0,\n1,10,"), "LevelUp.csv row 2 column 0: player level 1 already has row 1");
+    EXPECT_EQ(LoadError<LevelUpDB>("Level,Exp,Reward\n1,0,\n1,10,"),
+              "LevelUp.csv row 2 column 0: player level 1 already has row 1");
 }
 
 TEST(InitialCellsDataTests, FirstLineIsTheTopRowAndCellsComeBottomRowFirst) {
@@ -153,7 +150,7 @@ TEST(InitialCellsDataTests, FirstLineIsTheTopRowAndCellsComeBottomRowFirst) {
     const auto& level1 = data.GetInitialCellsForLevel(1).UnlockedCellsWithContent();
     ASSERT_EQ(level1.size(), 47u);
     EXPECT_EQ(level1[0].Coord(), Vector2Int(0, 0));
-    EXPECT_EQ(level1[0].ItemData(), ItemData());  // the lock flag of an empty cell is ignored
+    EXPECT_EQ(level1[0].ItemData(), ItemData()); // the lock flag of an empty cell is ignored
     EXPECT_EQ(level1[6].Coord(), Vector2Int(0, 1));
     EXPECT_EQ(MessageOf([&] { data.GetInitialCellsForLevel(3); }), "level3");
 }

@@ -154,7 +154,7 @@ TEST_F(Screenshots, EveryItemPictureLoadsAndDiffersFromItsNeighbourInItsChain) {
     auto loader = [](const std::string& name) { return Engine::Resources::LoadText(name); };
     Services::TableReader itemTable = Services::StaticDataProvider::ReadTable(loader, Services::ItemConfigsDB::ResourceName);
     Services::TableReader generatorTable = Services::StaticDataProvider::ReadTable(loader, Services::GeneratorsDB::ResourceName);
-    std::map<std::tuple<int, int>, std::map<int, std::string>> chains;  // (type, category) -> number -> table name
+    std::map<std::tuple<int, int>, std::map<int, std::string>> chains; // (type, category) -> number -> table name
     auto add = [&](const Core::ItemData& item, const std::string& name) {
         chains[{static_cast<int>(item.ItemType()), item.Category()}][item.Number()] = name;
     };
