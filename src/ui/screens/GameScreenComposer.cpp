@@ -22,9 +22,9 @@
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/GameScreenTutorial.h"
+#include "ui/screens/UIScreenGame.h"
 #include "ui/tutorials/HardTutorial.h"
 #include "ui/tutorials/SoftTutorial.h"
-#include "ui/screens/UIScreenGame.h"
 #include "ui_management/screens/ScreenParts.h"
 
 namespace UI {
@@ -87,7 +87,8 @@ const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& scre
 
     _screen.Info = &InfoPanelBuilder::Build(screen, *board.Board);
 
-    GameScreenTutorial::Parts tutorial = GameScreenTutorial::Build(screen, *board.Board, *orders.Tasks, _screen.Info.Get(), _screen.Gift.Get());
+    GameScreenTutorial::Parts tutorial =
+        GameScreenTutorial::Build(screen, *board.Board, *orders.Tasks, _screen.Info.Get(), _screen.Gift.Get());
     _screen.Tutorial = tutorial.Hard;
     _screen.Hints = tutorial.Soft;
     return _screen;

@@ -167,7 +167,8 @@ TEST(DataCheckerTests, TheLevelOneBoardMustFitTheTutorial) {
     };
     const Case cases[] = {
         {"the generator is webbed", "InitialCells", rowWith("1;0;weapon_g_1", "1;1;weapon_g_1"),
-         "InitialCells.csv: tutorial cell (0, 1): the generator step taps an unlocked generator, but it holds weapon_g_1 (webbed)"},
+         "InitialCells.csv: tutorial cell (0, 1): the generator step taps an unlocked generator, but it holds weapon_g_1 "
+         "(webbed)"},
         {"a merge cell is taken", "InitialCells", rowWith("1;0;weapon_g_1,1;0;empty", "1;0;weapon_g_1,1;0;food_1"),
          "InitialCells.csv: tutorial cell (1, 1): the generator fills the first merge cell, but it holds food_1"},
         {"the free item is webbed too", "InitialCells", rowWith(",1;0;food_3", ",1;1;food_3"),
