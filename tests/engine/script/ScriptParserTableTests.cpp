@@ -39,6 +39,8 @@ std::string Parsed(const std::string& line) {
                 << c.seconds;
             break;
         case ScriptCommand::Kind::Back: out << "back"; break;
+        case ScriptCommand::Kind::WaitUntilHand: out << "wait until hand for " << c.seconds; break;
+        case ScriptCommand::Kind::FollowHand: out << "follow hand for " << c.seconds; break;
         case ScriptCommand::Kind::FocusLost: out << "focus lost"; break;
         case ScriptCommand::Kind::FocusGained: out << "focus gained"; break;
         case ScriptCommand::Kind::Screenshot: out << "screenshot " << c.file; break;
