@@ -25,13 +25,13 @@ public:
         _initialized = notify_init("Dustlantern");
         if (!_initialized) return false;
         // Asking the service who it is tells whether one answers on the session bus.
-        char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-        bool answered = notify_get_server_info(&name, &vendor, &version, &spec);
+        char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocolVersion = nullptr;
+        bool answered = notify_get_server_info(&name, &vendor, &version, &protocolVersion);
         if (answered) Engine::Log::Info(std::string("notifications: desktop service ") + (name ? name : "?"));
         g_free(name);
         g_free(vendor);
         g_free(version);
-        g_free(spec);
+        g_free(protocolVersion);
         return answered;
     }
 

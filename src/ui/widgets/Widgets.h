@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "localization/UILocalization.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ public:
 
     // The smallest touch target and text on the canvas.
     static constexpr float MinimumTouchSize = 100;
-    static constexpr float MinimumTextSize = 34;
+    static constexpr float MinimumTextSize = LocalizeService::UILocalization::SmallestReadableSize;
 
     static constexpr Engine::Image::Border PanelBorder{56, 56, 56, 56};
     static constexpr Engine::Image::Border ButtonBorder{56, 40, 56, 40};

@@ -117,9 +117,15 @@ Engine::GameObject& WindowOrdersCompleted::Build(Engine::GameObject* parent) {
     zombie.SetAnchoredPosition({width / 2, 200});
     zombie.GetTransform().SetLocalRotation(-78);
     Widgets::AddImage(zombie.GetGameObject(), "Zombies/zombie_1", Engine::Color(0.5f, 0.52f, 0.5f, 1)).PreserveAspect = true;
-    Widgets::AddImage(Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180}).GetGameObject(), "UI/button_close",
-                      Engine::Color::Hex(0xC8423B).WithAlpha(0.85f))
-        .PreserveAspect = true;
+    // A painted cross of two bars, not a button's picture, so nobody takes it for a close button.
+    Engine::RectTransform& mark = Widgets::Box("DefeatedMark", content, {width / 2 - 90, 110}, {180, 180});
+    for (float angle : {45.0f, -45.0f}) {
+        Engine::RectTransform& bar = Widgets::Box("Bar", mark.GetGameObject(), {0, 70}, {180, 40});
+        bar.SetPivot({0.5f, 0.5f});
+        bar.SetAnchoredPosition({90, 90});
+        bar.GetTransform().SetLocalRotation(angle);
+        Widgets::AddImage(bar.GetGameObject(), "", Engine::Color::Hex(0xC8423B).WithAlpha(0.85f));
+    }
     Localized(Widgets::AddText(Widgets::Box("Defeated", content, {0, 340}, {width, 80}).GetGameObject(), "", "Title", 64,
                                Palette::TextDark),
               TextKeys::OrdersCompletedDefeated);
