@@ -1,3 +1,4 @@
+#include "engine/anim/AmbientMotion.h"
 #include "engine/app/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -152,12 +153,13 @@ void BM_LevelMapFrame(benchmark::State& state) {
     Frames(state, game);
 }
 
-// A whole frame of the game screen once it has settled (world step and drawing), as the
-// window runs it; what it draws is counted.
-void BM_GameScreenIdleFrame(benchmark::State& state) {
-    FullBoardGame game;
+// A whole frame once the screen has settled (world step and drawing), as the window runs
+// it: nobody has touched the game for longer than the idle loops take to come to rest
+// (the longest of them finishes its pass), so nothing should be drawn; what is drawn is
+// counted.
+void IdleFrames(benchmark::State& state, FullBoardGame& game) {
     OffscreenRenderer& offscreen = game.Offscreen();
-    game.Session().RunFrames(120);
+    game.Session().RunFrames(static_cast<int>((AmbientMotion::DefaultRestAfter + 5) * 60));
     offscreen.Draw(game.World());
     long long pixels = 0, frames = 0, drawn = 0;
     for (auto _ : state) {
@@ -169,6 +171,16 @@ void BM_GameScreenIdleFrame(benchmark::State& state) {
     state.counters["dirty_px_per_frame"] = static_cast<double>(pixels) / std::max(frames, 1ll);
     state.counters["frames_drawn_pct"] = 100.0 * static_cast<double>(drawn) / std::max(frames, 1ll);
 }
+
+void BM_GameScreenIdleFrame(benchmark::State& state) {
+    FullBoardGame game;
+    IdleFrames(state, game);
+}
+
+void BM_LevelMapIdleFrame(benchmark::State& state) {
+    FullBoardGame game(false);
+    IdleFrames(state, game);
+}
 } // namespace
 
 BENCHMARK(BM_RenderGameScreenSoftware)->Unit(benchmark::kMillisecond);
@@ -178,6 +190,7 @@ BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelMapRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameScreenIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapIdleFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using namespace BenchSupport;
@@ -189,5 +202,7 @@ int main(int argc, char** argv) {
          {"level_map_repaint", Time("BM_LevelMapRepaint"), Fixed(2e-3)},
          {"idle_frame", Time("BM_GameScreenIdleFrame"), Fixed(0.5e-3)},
          {"idle_frame_dirty_pixels",
-          [](const RatioReporter& r) { return r.Counter("BM_GameScreenIdleFrame", "dirty_px_per_frame"); }, Fixed(0), "px"}});
+          [](const RatioReporter& r) { return r.Counter("BM_GameScreenIdleFrame", "dirty_px_per_frame"); }, Fixed(0), "px"},
+         {"level_map_idle_frame_dirty_pixels",
+          [](const RatioReporter& r) { return r.Counter("BM_LevelMapIdleFrame", "dirty_px_per_frame"); }, Fixed(0), "px"}});
 }

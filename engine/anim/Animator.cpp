@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AmbientMotion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -60,6 +61,23 @@ void Animator::Advance(float seconds) {
     const AnimationClip& clip = _controller->State(_state);
     float from = _normalizedTime;
     float to = from + seconds * Speed / clip.length;
+    if (clip.loop && clip.rests && AmbientMotion::Resting()) {
+        // At rest: play to the end of this pass and hold its start pose (the same place,
+        // without the rounding of a turn by a hair that the end's sine leaves).
+        float end = std::ceil(from);
+        if (to < end) {
+            _normalizedTime = to;
+            RaiseEvents(clip, from, to);
+            Pose();
+            return;
+        }
+        if (from < end) {
+            _normalizedTime = end;
+            RaiseEvents(clip, from, end);
+            if (_state == clip.name && clip.pose) clip.pose(GetGameObject(), 0);
+        }
+        return;
+    }
     if (!clip.loop && to >= 1) {
         RaiseEvents(clip, from, 1);
         _normalizedTime = 1;

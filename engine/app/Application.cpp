@@ -32,8 +32,25 @@ Application* Application::Current() {
     return context ? context->CurrentApplication() : nullptr;
 }
 
+namespace {
+// What a player does, as opposed to what the system does to the window.
+bool ByThePlayer(InputEvent::Type type) {
+    switch (type) {
+    case InputEvent::Type::PointerDown:
+    case InputEvent::Type::PointerUp:
+    case InputEvent::Type::PointerMove:
+    case InputEvent::Type::Back:
+    case InputEvent::Type::Letter:
+    case InputEvent::Type::Scroll:
+    case InputEvent::Type::FocusGained: return true;
+    default: return false;
+    }
+}
+} // namespace
+
 void Application::HandleEvent(const InputEvent& event) {
     _context->GetInput().Feed(event, _context->GetScreen());
+    if (ByThePlayer(event.type)) _context->Ambient().NoteInput(_backend->RealtimeSinceStartup());
     switch (event.type) {
     case InputEvent::Type::Quit: _quitRequested = true; break;
     case InputEvent::Type::CloseRequested:
@@ -69,6 +86,7 @@ void Application::Step() {
     double delta = _backend->NextFrameDelta();
     TimeState& time = _context->GetTime();
     time.Advance(delta, _backend->RealtimeSinceStartup());
+    _context->Ambient().Advance(time.RealtimeSinceStartup());
     _context->Actions().Run([] { return std::string("work handed over at the frame's start"); }, [&] { FrameStarted.Invoke(); });
     _context->Actions().Run([] { return std::string("a tween's callback"); },
                             [&] { _context->GetTweens().Update(time.DeltaTime(), delta); });

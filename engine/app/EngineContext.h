@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AmbientMotion.h"
 #include "engine/app/ActionGuard.h"
 #include "engine/input/InputState.h"
 #include "engine/script/ScriptPlayer.h"
@@ -19,7 +20,7 @@ class TweenManager;
 class World;
 
 // Everything the engine changes while it runs: time, input, the window's canvas mapping,
-// the tweens and their default ease, the current world and application, the event
+// the tweens and their default ease, whether idle loops rest, the current world and application, the event
 // systems, the sorting layers and the script's cell resolver. An Application owns one and
 // makes it current while it lives; Time, Input, Screen, Tweens, World::Current() and the
 // others read the current one. Tests build a fresh context (or a headless application)
@@ -51,6 +52,7 @@ public:
     };
 
     TimeState& GetTime() { return _time; }
+    AmbientMotion& Ambient() { return _ambient; }
     InputState& GetInput() { return _input; }
     ScreenState& GetScreen() { return _screen; }
     TweenManager& GetTweens() { return *_tweens; }
@@ -73,6 +75,7 @@ private:
     static void Pop(EngineContext& context);
 
     TimeState _time;
+    AmbientMotion _ambient;
     InputState _input;
     ScreenState _screen;
     // Tweens still playing when the context goes are dropped without their callbacks.

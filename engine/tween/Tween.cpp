@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/anim/AmbientMotion.h"
 #include "engine/tween/TweenManager.h"
 
 #include <cmath>
@@ -78,6 +79,19 @@ bool Tween::Advance(double dt) {
         return true;
     }
     if (_paused) return false;
+    if (_ambient && _loops < 0 && _duration > 0 && AmbientMotion::Resting()) {
+        double position = _elapsed - _delay;
+        if (position >= 0) {
+            double passEnd = _delay + std::ceil(position / _duration - kEpsilon) * _duration;
+            if (_elapsed + dt >= passEnd) {
+                if (_elapsed < passEnd) {
+                    _elapsed = passEnd;
+                    Goto(_elapsed, true);
+                }
+                return _killed;
+            }
+        }
+    }
     _elapsed += dt;
     Goto(_elapsed, true);
     if (_killed) return true;

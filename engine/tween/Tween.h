@@ -47,6 +47,12 @@ public:
         _unscaled = unscaled;
         return *this;
     }
+    // An endless loop that is an idle motion: while the ambient motion rests (AmbientMotion)
+    // it plays to the end of the pass it is in and waits there.
+    Tween& SetAmbient(bool ambient) {
+        _ambient = ambient;
+        return *this;
+    }
     // Ties the tween to an object's life; `id` is what Tweens::Kill(target) matches.
     Tween& SetTarget(const void* id, std::weak_ptr<void> life);
     template <typename T>
@@ -73,6 +79,7 @@ public:
     const void* TargetId() const { return _targetId; }
     bool TargetAlive() const { return !_hasTarget || !_targetLife.expired(); }
     bool Unscaled() const { return _unscaled; }
+    bool Ambient() const { return _ambient; }
     // Seconds since creation (the delay included).
     double Elapsed() const { return _elapsed; }
     // Delay plus every loop; infinite loops count once.
@@ -114,6 +121,7 @@ private:
     bool _killed = false;
     bool _paused = false;
     bool _unscaled = false;
+    bool _ambient = false;
     bool _hasTarget = false;
     const void* _targetId = nullptr;
     std::weak_ptr<void> _targetLife;

@@ -4,6 +4,7 @@
 #include "core/characters/CharacterAnim.h"
 #include "core/levels/Sfx.h"
 #include "core/tasks/TasksController.h"
+#include "engine/anim/AmbientMotion.h"
 #include "engine/device/IRandom.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +63,8 @@ Engine::Routine CharacterController::Payout(float idleTime) {
     while (true) {
         co_await Engine::WaitForSeconds{idleTime};
         _resources.AddValue<Services::BulletsProgress>(_config->EarnCount());
-        PlayEarnBullets();
+        // The bullets always come; their show waits for someone looking (see AmbientMotion).
+        if (!Engine::AmbientMotion::Resting()) PlayEarnBullets();
     }
 }
 

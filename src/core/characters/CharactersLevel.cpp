@@ -2,6 +2,7 @@
 
 #include "core/characters/CharacterController.h"
 #include "data/progress/GameStateProgress.h"
+#include "engine/anim/AmbientMotion.h"
 #include "engine/device/IRandom.h"
 #include "engine/scene/GameObject.h"
 #include "services/progress/IPersistantProgressService.h"
@@ -47,7 +48,8 @@ void CharactersLevel::Stop() {
 Engine::Routine CharactersLevel::Firing() {
     while (true) {
         co_await Engine::WaitForSeconds{_random->Range(MinShootDelay, MaxShootDelay)};
-        if (_charactersActivated.empty()) continue;
+        // Shots for show, an idle motion like the sway: none while nobody is looking.
+        if (_charactersActivated.empty() || Engine::AmbientMotion::Resting()) continue;
         int index = _random->Range(0, static_cast<int>(_charactersActivated.size()));
         _charactersActivated[static_cast<std::size_t>(index)]->PlayShoot();
     }

@@ -4,6 +4,7 @@
 #include "core/levels/Sfx.h"
 #include "core/tasks/AllTasksProgressFactory.h"
 #include "core/tasks/TasksController.h"
+#include "engine/anim/AmbientMotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/IRandom.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +51,8 @@ void Zombie::Begin() {
 Engine::Routine Zombie::Attacks() {
     while (true) {
         co_await Engine::WaitForSeconds{_random->Range(MinAttackDelay, MaxAttackDelay)};
+        // An idle motion like the sway: nobody is looking, so no lunge until the next touch.
+        if (Engine::AmbientMotion::Resting()) continue;
         _animator->SetTrigger(AttackTrigger);
         _sfx.Play(AttackSounds[_random->Range(0, 3)]);
     }

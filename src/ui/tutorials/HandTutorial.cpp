@@ -1,5 +1,6 @@
 #include "ui/tutorials/HandTutorial.h"
 
+#include "engine/anim/AmbientMotion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -62,6 +63,8 @@ void HandTutorial::PlayTapEndless() { StartRoutine(TapForever()); }
 
 Engine::Routine HandTutorial::TapForever() {
     for (;;) {
+        // Nobody is looking: the hand stays still where it points until the next touch.
+        if (Engine::AmbientMotion::Resting()) co_await Engine::WaitUntil{[] { return !Engine::AmbientMotion::Resting(); }};
         PlayTapOnce();
         co_await Engine::WaitForSeconds{TapPause};
     }
@@ -85,6 +88,7 @@ void HandTutorial::PlayDragEndless(Engine::Vector2 destination) {
         Press(0.82f);
     });
     _sequence->SetLoops(-1);
+    _sequence->SetAmbient(true);
     _sequence->SetTarget(GetGameObject());
 }
 

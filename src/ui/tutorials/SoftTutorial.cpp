@@ -7,6 +7,7 @@
 #include "core/items/Item.h"
 #include "core/tasks/TasksController.h"
 #include "core/tasks/views/TaskViewContainer.h"
+#include "engine/anim/AmbientMotion.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -69,6 +70,8 @@ void SoftTutorial::Update() {
     _timeSinceLastPointerReleased += Engine::Time::DeltaTime();
     if (_timeSinceLastPointerReleased >= IdleSeconds) {
         _timeSinceLastPointerReleased = 0;
+        // Nobody is looking: the hints wait for the next touch, as the idle loops do.
+        if (Engine::AmbientMotion::Resting()) return;
         ShowHints();
         _showingHint = true;
     }

@@ -52,6 +52,8 @@ Engine::AnimationClip Resting(Look look) {
         SetScale(object, TaskAnimations::PictureName, 1);
     };
     clip.events.push_back({0, SingleTaskAnimationEventHandler::UpdateLowerTextEvent});
+    // It does not move; its event keeps the number up to date on every pass.
+    clip.rests = false;
     return clip;
 }
 

@@ -1,10 +1,12 @@
 #include "data/progress/GameStateProgress.h"
+#include "engine/anim/AmbientMotion.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
 #include "engine/device/SystemDeviceInfo.h"
 #include "engine/json/Json.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -194,4 +196,27 @@ TEST_F(GameScreens, ControlsHaveTheNamesScriptsUse) {
     for (const char* name : {"settings", "energy-plus", "bullets-plus", "crystals-plus", "level-map-start", "level-1", "level-2"})
         EXPECT_EQ(map.count(name), 1u) << name;
     EXPECT_EQ(map.count("back"), 0u) << "the map is the first screen";
+}
+
+// Left alone, the map's glow and markers and the game screen's sway come to rest: nothing
+// is drawn. A touch brings them back.
+TEST_F(GameScreens, AScreenLeftAloneComesToRestAndDrawsNothingUntilTheNextTouch) {
+    StartReturning();
+    ASSERT_NE(Current<UI::UIScreenLevelMap>(), nullptr);
+    Engine::OffscreenRenderer& offscreen = backend->Offscreen();
+    auto framesDrawn = [&](int frames) {
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i) {
+            session->RunFrames(1);
+            if (offscreen.Draw(session->App().GetWorld())) ++drawn;
+        }
+        return drawn;
+    };
+    EXPECT_GT(framesDrawn(60), 50) << "the current level glows";
+    session->RunFrames(static_cast<int>((Engine::AmbientMotion::DefaultRestAfter + 3) * 60));
+    offscreen.Draw(session->App().GetWorld());
+    EXPECT_EQ(framesDrawn(180), 0);
+
+    backend->Inject({Engine::InputEvent::Type::PointerMove, {5, 5}});
+    EXPECT_GT(framesDrawn(60), 50);
 }
