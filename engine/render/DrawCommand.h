@@ -43,6 +43,8 @@ struct DrawCommand {
     // graphic (drawn by the first of them; the others draw nothing).
     SDL_Texture* baked = nullptr;
     bool bakedOpaque = false;
+    // The baked picture already holds the call's opacity (drawn at full opacity).
+    bool bakedAlpha = false;
     bool skip = false;
     PixelRect bakedRect;
     // Wholly under a later opaque call: not drawn.

@@ -100,7 +100,7 @@ Vector2 BoxExit(Vector2 half, Vector2 d) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
-    : _renderer(renderer), _targetKeepsPixels(targetKeepsPixels), _sprites(renderer) {
+    : _renderer(renderer), _targetKeepsPixels(targetKeepsPixels), _sprites(renderer), _fills(renderer) {
     if (!renderer) throw std::invalid_argument("renderer");
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -118,6 +118,7 @@ Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
 
 Renderer::~Renderer() {
     _sprites.Clear();
+    _fills.Clear();
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _pictures)
         if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
@@ -168,6 +169,7 @@ bool Renderer::DrawWorld(const World& world) {
     for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
+    _fills.EndFrame();
     return true;
 }
 
@@ -332,6 +334,12 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
             }
             break;
         }
+        if (c.color.a != 255) {
+            // Cut to whole pixels as SDL cuts a fill.
+            SDL_Rect pixels{static_cast<int>(c.target.x), static_cast<int>(c.target.y), static_cast<int>(c.target.w),
+                            static_cast<int>(c.target.h)};
+            if (_fills.Draw(pixels, c.color)) break;
+        }
         // Opaque fills are plain stores, the cheapest thing to draw.
         SDL_SetRenderDrawBlendMode(_renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -340,7 +348,7 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
     case DrawCommand::Kind::Copy:
         if (c.baked) {
             SDL_SetTextureBlendMode(c.baked, c.bakedOpaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_SetTextureAlphaMod(c.baked, c.bakedAlpha ? 255 : c.color.a);
             SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
             SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
             break;
@@ -355,7 +363,7 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
         if (c.baked) {
             // Already at its size: SDL only turns it.
             SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(c.baked, c.color.a);
+            SDL_SetTextureAlphaMod(c.baked, c.bakedAlpha ? 255 : c.color.a);
             SDL_RenderCopyExF(_renderer, c.baked, nullptr, &c.target, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
             break;
         }

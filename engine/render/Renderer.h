@@ -3,6 +3,7 @@
 #include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TranslucentFills.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -135,6 +136,7 @@ private:
     PixelRect _clip;
     DirtyRegion _dirty;
     SpriteCache _sprites;
+    TranslucentFills _fills;
     FrameStats _stats;
     TextureEntry _white;
     TextureEntry _checker;

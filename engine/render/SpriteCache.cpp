@@ -38,6 +38,7 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
     for (std::size_t i = 0; i < commands.size();) {
         DrawCommand& first = commands[i];
         first.baked = nullptr;
+        first.bakedAlpha = false;
         first.skip = false;
         if (first.kind == DrawCommand::Kind::Geometry && first.texture) {
             ApplyToShape(first);
@@ -71,7 +72,9 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
             area = PixelRect::Union(area, {target.x, target.y, target.w, target.h});
         }
         bool tinted = first.color.r != 255 || first.color.g != 255 || first.color.b != 255;
-        if (pieces.empty() || (!scaled && !tinted && pieces.size() == 1)) {
+        // A plain copy of a picture: nothing to bake unless its opacity is.
+        bool plain = !scaled && !tinted && pieces.size() == 1;
+        if (pieces.empty() || (plain && first.color.a == 255)) {
             i = end;
             continue;
         }
@@ -80,28 +83,56 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
         for (const Piece& p : pieces)
             key.insert(key.end(), {p.source.x, p.source.y, p.source.w, p.source.h, p.target.x - area.x, p.target.y - area.y,
                                    p.target.w, p.target.h});
-        auto it = _entries.find(key);
-        if (it == _entries.end()) {
-            // Seen once: drawn directly; baked if it comes back.
-            _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
-        } else {
-            Entry& entry = it->second;
-            entry.lastUsed = _use;
-            if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) Bake(entry, commands, i, pieces, area);
-            if (entry.texture) {
-                first.baked = entry.texture;
-                first.bakedOpaque = entry.opaque;
-                first.bakedRect = area;
-                for (std::size_t k = i + 1; k < end; ++k) commands[k].skip = true;
+        // A translucent run also gets a picture with its opacity in it: SDL blends a picture
+        // with an opacity of its own several times slower than one without.
+        if (first.color.a != 255) {
+            key.push_back(-static_cast<int>(first.color.a));
+            Entry* faded = Find(key, area, commands, i, pieces, first.color.a);
+            key.pop_back();
+            if (faded && faded->texture) {
+                Use(commands, i, end, *faded, area, true);
+                i = end;
+                continue;
             }
         }
+        if (plain) {
+            i = end;
+            continue;
+        }
+        if (Entry* entry = Find(key, area, commands, i, pieces, 255); entry && entry->texture)
+            Use(commands, i, end, *entry, area, false);
         i = end;
     }
     if (_use % 120 == 0) Evict();
 }
 
+SpriteCache::Entry* SpriteCache::Find(const std::vector<int>& key, const PixelRect& area,
+                                      const std::vector<DrawCommand>& commands, std::size_t first,
+                                      const std::vector<Piece>& pieces, Uint8 alpha) {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) {
+        // Seen once: drawn directly; baked if it comes back.
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    entry.lastUsed = _use;
+    if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) Bake(entry, commands, first, pieces, area, alpha);
+    return &entry;
+}
+
+void SpriteCache::Use(std::vector<DrawCommand>& commands, std::size_t first, std::size_t end, const Entry& entry,
+                      const PixelRect& area, bool withAlpha) {
+    DrawCommand& c = commands[first];
+    c.baked = entry.texture;
+    c.bakedOpaque = entry.opaque;
+    c.bakedAlpha = withAlpha;
+    c.bakedRect = area;
+    for (std::size_t k = first + 1; k < end; ++k) commands[k].skip = true;
+}
+
 bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first,
-                       const std::vector<Piece>& pieces, const PixelRect& area) {
+                       const std::vector<Piece>& pieces, const PixelRect& area, Uint8 alpha) {
     // In the source's own format: the blit from it then takes the same path as the source's would.
     SDL_Texture* source = commands[first].texture;
     SDL_Texture* texture = NewTarget(source, area);
@@ -110,16 +141,17 @@ bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, s
     const SDL_Color& color = commands[first].color;
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureAlphaMod(source, alpha);
     for (const Piece& p : pieces) {
         SDL_Rect to{p.target.x - area.x, p.target.y - area.y, p.target.w, p.target.h};
         SDL_RenderCopy(_renderer, source, &p.source, &to);
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(source, 255);
     FinishTarget(texture);
     entry.texture = texture;
     // One piece of an opaque picture fills its whole rectangle.
-    entry.opaque = pieces.size() == 1 && commands[first].opaque;
+    entry.opaque = pieces.size() == 1 && commands[first].opaque && alpha == 255;
     entry.width = area.w;
     entry.height = area.h;
     _bakedPixels += area.Area();

@@ -2,12 +2,11 @@
 
 #include "engine/render/DrawCommand.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Engine {
 
@@ -18,8 +17,10 @@ namespace Engine {
 // a tween) are drawn directly. The key is the texture, its filtering, the tint and every
 // piece's source and destination size and offset (9-slice pieces as cut at their shared
 // whole-pixel edges, a sliced bar's pieces at its fill amount), so any change of size,
-// tint, slicing, fill or frame makes a new entry. Opacity is applied when the baked picture is drawn, and so is a turn: a
-// turned picture is baked upright.
+// tint, slicing, fill or frame makes a new entry. A translucent run is baked with its
+// opacity in the picture when that opacity comes back (a glow held at half, a text at 40 %);
+// until then (and through a fade) the opaque bake is drawn with the opacity. A turn is
+// applied when the baked picture is drawn: a turned picture is baked upright.
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -49,8 +50,14 @@ private:
         SDL_Rect target;
     };
 
+    // The entry of `key`, baked (at opacity `alpha`) when it is seen the second time; null the first time.
+    Entry* Find(const std::vector<int>& key, const PixelRect& area, const std::vector<DrawCommand>& commands, std::size_t first,
+                const std::vector<Piece>& pieces, Uint8 alpha);
+    // Marks the run [first, end) as drawn by the entry's picture.
+    static void Use(std::vector<DrawCommand>& commands, std::size_t first, std::size_t end, const Entry& entry,
+                    const PixelRect& area, bool withAlpha);
     bool Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first, const std::vector<Piece>& pieces,
-              const PixelRect& area);
+              const PixelRect& area, Uint8 alpha);
     // A textured shape (a part of a radial fill) baked as it is drawn, moved to its own picture.
     void ApplyToShape(DrawCommand& shape);
     // A cleared picture of `area`'s size in the format of `like`, made the drawing target.
