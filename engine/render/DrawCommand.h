@@ -45,6 +45,8 @@ struct DrawCommand {
     bool bakedOpaque = false;
     // The baked picture already holds the call's opacity (drawn at full opacity).
     bool bakedAlpha = false;
+    // The baked picture is already turned: a plain copy at bakedRect.
+    bool bakedTurned = false;
     bool skip = false;
     PixelRect bakedRect;
     // Wholly under a later opaque call: not drawn.

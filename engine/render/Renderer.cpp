@@ -360,6 +360,13 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
     case DrawCommand::Kind::CopyEx:
+        if (c.baked && c.bakedTurned) {
+            SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(c.baked, 255);
+            SDL_Rect to{c.bakedRect.x, c.bakedRect.y, c.bakedRect.w, c.bakedRect.h};
+            SDL_RenderCopy(_renderer, c.baked, nullptr, &to);
+            break;
+        }
         if (c.baked) {
             // Already at its size: SDL only turns it.
             SDL_SetTextureBlendMode(c.baked, SDL_BLENDMODE_BLEND);
@@ -439,7 +446,9 @@ void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const R
     }
     command.flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    command.angle = transform.Rotation();
+    // Turns in steps of a quarter of a degree (the edge of a picture 300 pixels across moves
+    // by a third of a pixel at most): a sway then comes back to turns already baked.
+    command.angle = std::round(transform.Rotation() * 4.0) / 4.0;
     if (command.angle != 0 || command.flip != 0)
         command.kind = DrawCommand::Kind::CopyEx;
     else if (texture.texture == _white.texture)

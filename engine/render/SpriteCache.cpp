@@ -39,6 +39,7 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
         DrawCommand& first = commands[i];
         first.baked = nullptr;
         first.bakedAlpha = false;
+        first.bakedTurned = false;
         first.skip = false;
         if (first.kind == DrawCommand::Kind::Geometry && first.texture) {
             ApplyToShape(first);
@@ -72,9 +73,9 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
             area = PixelRect::Union(area, {target.x, target.y, target.w, target.h});
         }
         bool tinted = first.color.r != 255 || first.color.g != 255 || first.color.b != 255;
-        // A plain copy of a picture: nothing to bake unless its opacity is.
+        // A plain copy of a picture: nothing to bake unless its opacity or a turn is.
         bool plain = !scaled && !tinted && pieces.size() == 1;
-        if (pieces.empty() || (plain && first.color.a == 255)) {
+        if (pieces.empty() || (plain && first.color.a == 255 && !turned)) {
             i = end;
             continue;
         }
@@ -83,6 +84,7 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
         for (const Piece& p : pieces)
             key.insert(key.end(), {p.source.x, p.source.y, p.source.w, p.source.h, p.target.x - area.x, p.target.y - area.y,
                                    p.target.w, p.target.h});
+        bool done = false;
         // A translucent run also gets a picture with its opacity in it: SDL blends a picture
         // with an opacity of its own several times slower than one without.
         if (first.color.a != 255) {
@@ -91,16 +93,13 @@ void SpriteCache::Apply(std::vector<DrawCommand>& commands) {
             key.pop_back();
             if (faded && faded->texture) {
                 Use(commands, i, end, *faded, area, true);
-                i = end;
-                continue;
+                done = true;
             }
         }
-        if (plain) {
-            i = end;
-            continue;
-        }
-        if (Entry* entry = Find(key, area, commands, i, pieces, 255); entry && entry->texture)
-            Use(commands, i, end, *entry, area, false);
+        if (!done && !plain)
+            if (Entry* entry = Find(key, area, commands, i, pieces, 255); entry && entry->texture)
+                Use(commands, i, end, *entry, area, false);
+        if (turned) ApplyTurned(first, key);
         i = end;
     }
     if (_use % 120 == 0) Evict();
@@ -156,6 +155,66 @@ bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, s
     entry.height = area.h;
     _bakedPixels += area.Area();
     return true;
+}
+
+void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
+    // SDL cuts a destination to whole pixels towards zero: moved by whole pixels into a
+    // picture of its own, a turn lands on the same pixels only where nothing is negative.
+    if (turned.target.x < 0 || turned.target.y < 0) return;
+    const SDL_FRect& t = turned.target;
+    float cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+    float radians = static_cast<float>(turned.angle * 3.14159265358979323846 / 180.0);
+    float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    float hw = (t.w * c + t.h * s) / 2, hh = (t.w * s + t.h * c) / 2;
+    PixelRect area{static_cast<int>(std::floor(cx - hw)) - 1, static_cast<int>(std::floor(cy - hh)) - 1,
+                   static_cast<int>(std::ceil(2 * hw)) + 3, static_cast<int>(std::ceil(2 * hh)) + 3};
+    area.x = std::max(area.x, 0);
+    area.y = std::max(area.y, 0);
+    auto bits = [](float f) {
+        int i = 0;
+        std::memcpy(&i, &f, sizeof i);
+        return i;
+    };
+    std::int64_t angle = 0;
+    std::memcpy(&angle, &turned.angle, sizeof angle);
+    std::size_t size = key.size();
+    key.insert(key.end(), {-3, static_cast<int>(angle & 0xFFFFFFFF), static_cast<int>(angle >> 32), turned.flip,
+                           bits(t.x - static_cast<float>(area.x)), bits(t.y - static_cast<float>(area.y)), bits(t.w), bits(t.h),
+                           turned.color.a});
+    auto it = _entries.find(key);
+    if (it == _entries.end()) {
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        key.resize(size);
+        return;
+    }
+    key.resize(size);
+    Entry& entry = it->second;
+    entry.lastUsed = _use;
+    if (!entry.texture && _bakedPixels + area.Area() <= _pixelBudget) {
+        // Turned into a picture of its own with nothing blended, it is what SDL would blend.
+        SDL_Texture* source = turned.baked ? turned.baked : turned.texture;
+        SDL_Texture* texture = NewTarget(source, area);
+        if (!texture) return;
+        SDL_FRect to{t.x - static_cast<float>(area.x), t.y - static_cast<float>(area.y), t.w, t.h};
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(source, turned.baked && turned.bakedAlpha ? 255 : turned.color.a);
+        if (!turned.baked) SDL_SetTextureColorMod(source, turned.color.r, turned.color.g, turned.color.b);
+        const SDL_Rect* from = !turned.baked && turned.hasSource ? &turned.source : nullptr;
+        SDL_RenderCopyExF(_renderer, source, from, &to, turned.angle, nullptr, static_cast<SDL_RendererFlip>(turned.flip));
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        FinishTarget(texture);
+        entry.texture = texture;
+        entry.width = area.w;
+        entry.height = area.h;
+        _bakedPixels += area.Area();
+    }
+    if (!entry.texture) return;
+    turned.baked = entry.texture;
+    turned.bakedTurned = true;
+    turned.bakedAlpha = true;
+    turned.bakedRect = area;
 }
 
 void SpriteCache::ApplyToShape(DrawCommand& shape) {

@@ -20,7 +20,8 @@ namespace Engine {
 // tint, slicing, fill or frame makes a new entry. A translucent run is baked with its
 // opacity in the picture when that opacity comes back (a glow held at half, a text at 40 %);
 // until then (and through a fade) the opaque bake is drawn with the opacity. A turn is
-// applied when the baked picture is drawn: a turned picture is baked upright.
+// applied when the baked picture is drawn: a turned picture is baked upright, and when the
+// same turn comes back (angle, size and place within a pixel alike) it is kept turned too.
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -58,6 +59,9 @@ private:
                     const PixelRect& area, bool withAlpha);
     bool Bake(Entry& entry, const std::vector<DrawCommand>& commands, std::size_t first, const std::vector<Piece>& pieces,
               const PixelRect& area, Uint8 alpha);
+    // A turned picture whose turn comes back (a road piece, a held sway) is kept turned, in
+    // a picture of its own drawn as a plain copy; `key` is its upright run's.
+    void ApplyTurned(DrawCommand& turned, std::vector<int>& key);
     // A textured shape (a part of a radial fill) baked as it is drawn, moved to its own picture.
     void ApplyToShape(DrawCommand& shape);
     // A cleared picture of `area`'s size in the format of `like`, made the drawing target.

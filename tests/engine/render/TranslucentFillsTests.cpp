@@ -37,7 +37,8 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
     int largest = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (int shift : {0, 8, 16})
-            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+            largest =
+                std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
     return largest;
 }
 
