@@ -127,3 +127,59 @@ TEST(SpriteCache, BakesAnOpacityThatComesBackIntoThePicture) {
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);
 }
+
+// A turn that comes back is kept turned in a picture of its own, drawn as a plain copy: the
+// same pixels SDL's turn gives, to the last bit; a turn reaching past the left or top edge
+// is left to SDL (it cuts such places differently).
+TEST(SpriteCache, KeepsATurnThatComesBackTurnedWithTheSamePixels) {
+    Canvas64 canvas;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            static_cast<Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x] =
+                SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 10), 90, static_cast<Uint8>(y * 10),
+                            static_cast<Uint8>((x + y) % 3 == 0 ? 255 : 120));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas.renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    {
+        SpriteCache cache(canvas.renderer);
+        auto turned = [&](float x, double angle) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::CopyEx;
+            c.owner = &cache;
+            c.texture = texture;
+            c.textureId = 5;
+            c.filtered = true;
+            c.target = {x, 17.3f, 24, 24};
+            c.angle = angle;
+            c.clip = {0, 0, 64, 64};
+            return c;
+        };
+        for (double angle : {7.25, -3.5, 90.0}) {
+            canvas.Paint();
+            SDL_FRect at{20.6f, 17.3f, 24, 24};
+            SDL_RenderCopyExF(canvas.renderer, texture, nullptr, &at, angle, nullptr, SDL_FLIP_NONE);
+            SDL_RenderFlush(canvas.renderer);
+            std::vector<Uint32> direct = canvas.Pixels();
+
+            std::vector<DrawCommand> frame{turned(20.6f, angle)};
+            cache.Apply(frame);
+            EXPECT_FALSE(frame[0].bakedTurned) << "seen once";
+            cache.Apply(frame);
+            ASSERT_TRUE(frame[0].bakedTurned) << angle;
+            canvas.Paint();
+            SDL_SetTextureBlendMode(frame[0].baked, SDL_BLENDMODE_BLEND);
+            SDL_Rect to{frame[0].bakedRect.x, frame[0].bakedRect.y, frame[0].bakedRect.w, frame[0].bakedRect.h};
+            SDL_RenderCopy(canvas.renderer, frame[0].baked, nullptr, &to);
+            SDL_RenderFlush(canvas.renderer);
+            EXPECT_EQ(LargestDifference(direct, canvas.Pixels()), 0) << angle;
+        }
+        std::vector<DrawCommand> past{turned(-2.5f, 7.25)};
+        cache.Apply(past);
+        cache.Apply(past);
+        EXPECT_FALSE(past[0].bakedTurned);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+}
