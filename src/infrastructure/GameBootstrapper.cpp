@@ -1,5 +1,6 @@
 #include "infrastructure/GameBootstrapper.h"
 
+#include "engine/app/Application.h"
 #include "engine/device/IDeviceInfo.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/SceneLoader.h"
@@ -38,6 +39,17 @@ void GameBootstrapper::Awake() {
     UI::LoadingScreen::Create(_platform.Device.ApplicationVersion());
     _sceneLoader = std::make_unique<SceneLoader>(*this);
     _firebaseBootstrapper = std::make_unique<Services::FirebaseBootstrapper>();
+    StartRoutine(BootAfterFirstFrame());
+}
+
+Engine::Routine GameBootstrapper::BootAfterFirstFrame() {
+    // The services (tables, the outside SDKs, the notification service) come after the
+    // loading screen has been shown once: on a busy machine they are what makes a player
+    // wait for a window with nothing in it.
+    co_await Engine::WaitUntil{[] {
+        Engine::Application* app = Engine::Application::Current();
+        return !app || app->FramesRun() >= 1;
+    }};
     _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *this, _context, *this, *_firebaseBootstrapper, _platform);
     _stateMachine->Enter<BootstrapState>();
 }

@@ -55,6 +55,7 @@ private:
         Engine::Ref<GameBootstrapper> Instance;
     };
     static Entry& RunEntry(GameContext& context);
+    Engine::Routine BootAfterFirstFrame();
 
     GameContext& _context;
     Platform _platform;

@@ -20,6 +20,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadGameSceneState.h"
 #include "services/progress/IPersistantProgressService.h"
+#include "ui/screens/LoadingScreen.h"
 #include "ui_management/EscapeButtonListener.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ protected:
     void Start() {
         session =
             std::make_unique<GameSession>(std::make_unique<Engine::HeadlessBackend>(), Platform{store, clock, random, device});
+    }
+
+    // The first frame only shows the loading screen; the start-up begins on the next.
+    void StepToTheSceneLoad() {
+        for (int i = 0; i < 10 && !GameBootstrapper::Instance()->StateMachine(); ++i) session->App().Step();
+        session->App().Step();
     }
 
     Services::IPersistantProgressService& Progress() {
@@ -79,10 +86,23 @@ TEST_F(Startup, AStoredGameStateMeansAReturningPlayerOnTheLevelMap) {
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 100) << "the other records get their defaults";
 }
 
+// The first frame shows the loading screen and nothing else is done before it: the
+// services (tables, outside SDKs) come on the second.
+TEST_F(Startup, TheFirstFrameShowsTheLoadingScreenBeforeAnyServiceIsMade) {
+    Start();
+    session->App().Step();
+    EXPECT_NE(session->Context().State<UI::LoadingScreen::Shown>().Screen.Get(), nullptr);
+    EXPECT_EQ(session->Context().Services().Single<Services::IPersistantProgressService>(), nullptr);
+    EXPECT_EQ(GameBootstrapper::Instance()->StateMachine(), nullptr) << "no start-up state yet";
+    session->App().Step();
+    EXPECT_NE(session->Context().Services().Single<Services::IPersistantProgressService>(), nullptr);
+}
+
 TEST_F(Startup, TheGameSceneLoadsTwoSecondsAfterItWasAskedFor) {
     Start();
-    // The analytics check answers at once, so loading the scene is asked for on the first frame.
-    session->App().Step();
+    // The analytics check answers at once, so loading the scene is asked for on the frame
+    // after the start-up began.
+    StepToTheSceneLoad();
     auto* machine = GameBootstrapper::Instance()->StateMachine();
     ASSERT_EQ(machine->CurrentState(), machine->GetState<LoadGameSceneState>());
     double askedAt = Engine::Time::TimeSinceStart();
@@ -94,7 +114,7 @@ TEST_F(Startup, TheGameSceneLoadsTwoSecondsAfterItWasAskedFor) {
 
 TEST_F(Startup, TheBackKeyListensOnlyOnceTheFirstScreenIsUp) {
     Start();
-    session->App().Step();
+    StepToTheSceneLoad();
     auto* machine = GameBootstrapper::Instance()->StateMachine();
     ASSERT_EQ(machine->CurrentState(), machine->GetState<LoadGameSceneState>());
     Engine::Ref<TovaneUIManagement::EscapeButtonListener> listener(machine->GetState<BootstrapState>()->BackKeyListener());
