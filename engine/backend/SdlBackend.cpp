@@ -1,5 +1,6 @@
 #include "engine/backend/SdlBackend.h"
 
+#include "engine/anim/AmbientMotion.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/backend/StderrCapture.h"
@@ -352,11 +353,22 @@ void SdlBackend::RenderFrame(World& world) {
         }
     }
     ReportDrawing(drawn);
+    _quietFrames = presented ? 0 : _quietFrames + 1;
     if ((!_vsync || !presented) && _targetFps > 0) {
         double frame = 1.0 / _targetFps;
+        // Left alone and drawing nothing: ten frames a second are enough for the timers,
+        // and the next input wakes the loop at once.
+        bool settled = _quietFrames >= QuietFramesBeforeSlowing && AmbientMotion::Resting();
+        if (settled) frame = SettledFrameSeconds;
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+        if (spent < frame) {
+            auto wait = static_cast<int>((frame - spent) * 1000.0);
+            if (settled)
+                SDL_WaitEventTimeout(nullptr, wait);
+            else
+                SDL_Delay(static_cast<Uint32>(wait));
+        }
     }
 }
 

@@ -23,8 +23,9 @@ class Renderer;
 // no GPU), mouse and touch as the pointer, the wheel and touchpad scrolling, Escape as the
 // back key, F11 and Alt+Enter for full screen, SDL2_mixer sound (or none; the sound card
 // opens after the first frame is shown), game pads for rumble. A frame in which nothing
-// changed is neither drawn nor presented; a minimised window draws nothing and waits for
-// events instead of spinning. With diagnostics on, how many frames were redrawn and how
+// changed is neither drawn nor presented; once the idle loops rest (AmbientMotion) and
+// nothing has been shown for half a second, the loop runs ten frames a second and wakes at
+// the next event; a minimised window draws nothing and waits for events instead of spinning. With diagnostics on, how many frames were redrawn and how
 // many dirty rectangles they had is logged every 600 frames. The window's close button
 // asks the game first (CloseRequested); a quit signal quits.
 class SdlBackend : public IBackend {
@@ -74,6 +75,10 @@ private:
     bool _pointerDown = false;
     bool _presentNeeded = true;
     bool _shownFirstFrame = false;
+    // Frames in a row that showed nothing new; past this, a resting window slows down.
+    static constexpr int QuietFramesBeforeSlowing = 30;
+    static constexpr double SettledFrameSeconds = 0.1;
+    int _quietFrames = 0;
     int _statsFrames = 0;
     int _statsDrawn = 0;
     long long _statsRects = 0;
