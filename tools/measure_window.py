@@ -3,8 +3,9 @@
 used while nothing moves, and peak memory. Needs an X display (Xvfb works:
 `Xvfb :99 & DISPLAY=:99 tools/measure_window.py build/release/src/dustlantern`).
 
-The game is started on a fresh save, left to reach the level map, then measured idle
-for --idle seconds; prints one line per figure."""
+The game is started on a fresh save and left alone past the time its idle loops take to
+come to rest (ten seconds without input, then the end of the longest loop's pass), then
+measured idle for --idle seconds; prints one line per figure."""
 
 import argparse
 import os
@@ -34,7 +35,7 @@ def peak_rss_mb(pid):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("--settle", type=float, default=8.0, help="seconds before the idle measurement")
+    parser.add_argument("--settle", type=float, default=16.0, help="seconds before the idle measurement")
     parser.add_argument("--idle", type=float, default=10.0, help="seconds of idle measurement")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as data:

@@ -25,9 +25,9 @@ class Renderer;
 // opens after the first frame is shown), game pads for rumble. A frame in which nothing
 // changed is neither drawn nor presented; once the idle loops rest (AmbientMotion) and
 // nothing has been shown for half a second, the loop runs ten frames a second and wakes at
-// the next event; a minimised window draws nothing and waits for events instead of spinning. With diagnostics on, how many frames were redrawn and how
-// many dirty rectangles they had is logged every 600 frames. The window's close button
-// asks the game first (CloseRequested); a quit signal quits.
+// the next event; a minimised window draws nothing and waits for events instead of spinning. With diagnostics on, how many frames
+// were redrawn and how many dirty rectangles they had is logged every 600 frames. The window's close button asks the game first
+// (CloseRequested); a quit signal quits.
 class SdlBackend : public IBackend {
 public:
     SdlBackend(const std::string& title, int width = 540, int height = 960);
