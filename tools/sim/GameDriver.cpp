@@ -82,6 +82,9 @@ void GameDriver::Start() {
     _backend = backend.get();
     Infrastructure::Platform platform{_store, _clock, _random, _device};
     platform.Tables = _setup.Tables;
+    // The local ad network answers within the frame: no worker thread to hand every frame's
+    // tick to and wait for.
+    platform.Outside.Ads.WorkerThread = false;
     _session = std::make_unique<Infrastructure::GameSession>(std::move(backend), platform);
     // The simulated player knows the game: no guided steps.
     _session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
