@@ -15,6 +15,7 @@
 #include "core/items/ItemResource.h"
 #include "core/levels/LevelMediator.h"
 #include "core/movement/ItemDrag.h"
+#include "core/movement/ItemForceMovement.h"
 #include "core/movement/ItemSelection.h"
 #include "core/tasks/TasksController.h"
 #include "data/progress/MultipleItemsTaskProgress.h"
@@ -54,6 +55,7 @@
 #include "ui_management/IWindowsService.h"
 #include "ui_management/screens/IScreensService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -104,8 +106,16 @@ void GameDriver::Start() {
 }
 
 void GameDriver::Play(double seconds) {
-    long long frames = static_cast<long long>(std::ceil(seconds / _setup.FrameStep - 1e-9));
-    _session->RunFrames(frames < 1 ? 1 : frames);
+    long long steps = static_cast<long long>(std::ceil(seconds / _setup.FrameStep - 1e-9));
+    if (steps < 1) steps = 1;
+    long long longest = std::max(1, _setup.LongestFrameSteps);
+    if (steps >= longest) {
+        _backend->SetStep(_setup.FrameStep * static_cast<double>(longest));
+        _session->RunFrames(steps / longest);
+        _backend->SetStep(_setup.FrameStep);
+        steps %= longest;
+    }
+    if (steps > 0) _session->RunFrames(steps);
 }
 
 bool GameDriver::PlayUntil(const std::function<bool()>& done, double maxSeconds) {
@@ -173,7 +183,16 @@ bool GameDriver::TapGenerator(Core::Vector2Int cell) {
     return produced;
 }
 
+bool GameDriver::WaitUntilDraggable(Core::Vector2Int cell) {
+    auto draggable = [this, cell] {
+        Core::Item* item = ItemAt(cell);
+        return !item || (item->ItemDrag().IsActiveAndEnabled() && !item->ItemForceMovement().IsForcedToMove());
+    };
+    return PlayUntil(draggable, PlayerPace::Landing);
+}
+
 bool GameDriver::Drag(Core::Vector2Int from, Core::Vector2Int to) {
+    WaitUntilDraggable(from);
     Core::Item* item = ItemAt(from);
     Core::Cell* target = OnGameScreen() ? Screen().Board->CellAt(to) : nullptr;
     if (!item || !target) return false;
@@ -294,6 +313,7 @@ std::vector<Core::ItemData> GameDriver::BackpackItems() const {
 }
 
 bool GameDriver::StoreInBackpack(Core::Vector2Int cell) {
+    WaitUntilDraggable(cell);
     Core::BackpackView* backpack = Backpack();
     Core::Item* item = ItemAt(cell);
     if (!backpack || !item) return false;

@@ -62,6 +62,9 @@ public:
         // game still runs, only in bigger steps. A whole fraction of a second (0.5, 0.25),
         // so that the energy countdown's one-second waits keep to the clock.
         double FrameStep = 0.5;
+        // While the game just runs for a player's moment (Play), frames of up to this many
+        // FrameSteps: a whole second keeps the one-second waits to the clock as well.
+        int LongestFrameSteps = 2;
         // The tables to play; none: the resources folder.
         const Services::TableTextLoader* Tables = nullptr;
     };
@@ -159,6 +162,9 @@ public:
 private:
     Core::Item* ItemAt(Core::Vector2Int cell) const;
     Core::BackpackView* Backpack() const;
+    // The player waits for the item to land (a new one flies in, a merged one grows) before
+    // picking it up; true when it can be dragged.
+    bool WaitUntilDraggable(Core::Vector2Int cell);
     // Plays until the topmost window is ready for a press: open and no touch held.
     template <typename TWindow>
     TWindow* WaitForWindow();
