@@ -169,17 +169,22 @@ bool GameDriver::TapGenerator(Core::Vector2Int cell) {
     Engine::Ref<Core::Generator> generator(item->GetGameObject().GetComponent<Core::Generator>());
     if (!generator) return false;
     auto* selection = item->GetGameObject().GetComponent<Core::ItemSelection>();
+    // The tap that selects it and the one that makes an item, then the game runs for both.
+    double pace = PlayerPace::Tap;
     if (selection && !selection->IsSelected()) {
         if (!PressItem(*item)) return false;
-        Play(PlayerPace::Select);
+        pace += PlayerPace::Select;
         item = ItemAt(cell);
-        if (!item || !generator) return false;
+        if (!item || !generator) {
+            Play(pace);
+            return false;
+        }
     }
     int index = generator->ItemToGenerateIndex();
-    if (!PressItem(*item)) return false;
+    bool pressed = PressItem(*item);
     // A resource generator goes with its last item.
-    bool produced = !generator || generator->ItemToGenerateIndex() != index;
-    Play(PlayerPace::Tap);
+    bool produced = pressed && (!generator || generator->ItemToGenerateIndex() != index);
+    Play(pace);
     return produced;
 }
 
@@ -202,12 +207,16 @@ bool GameDriver::Drag(Core::Vector2Int from, Core::Vector2Int to) {
 }
 
 bool GameDriver::Collect(Core::Vector2Int cell) {
+    // The tap that selects it and the one that collects it, then the game runs for both.
+    double pace = 0;
     for (int tap = 0; tap < 2; ++tap) {
         Core::Item* item = ItemAt(cell);
-        if (!item || !item->GetGameObject().GetComponent<Core::ItemResource>()) return tap > 0;
-        if (!PressItem(*item)) return false;
-        Play(tap == 0 ? PlayerPace::Select : PlayerPace::Collect);
+        if (!item || !item->GetGameObject().GetComponent<Core::ItemResource>()) break;
+        if (!PressItem(*item)) break;
+        pace += tap == 0 ? PlayerPace::Select : PlayerPace::Collect;
     }
+    if (pace <= 0) return false;
+    Play(pace);
     return !ItemAt(cell) || !ItemAt(cell)->GetGameObject().GetComponent<Core::ItemResource>();
 }
 
