@@ -108,7 +108,7 @@ void GameDriver::Start() {
 void GameDriver::Play(double seconds) {
     long long steps = static_cast<long long>(std::ceil(seconds / _setup.FrameStep - 1e-9));
     if (steps < 1) steps = 1;
-    long long longest = std::max(1, _setup.LongestFrameSteps);
+    long long longest = std::max(1LL, static_cast<long long>(std::floor(_setup.LongestFrame / _setup.FrameStep + 1e-9)));
     if (steps >= longest) {
         _backend->SetStep(_setup.FrameStep * static_cast<double>(longest));
         _session->RunFrames(steps / longest);

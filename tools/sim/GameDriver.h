@@ -62,9 +62,9 @@ public:
         // game still runs, only in bigger steps. A whole fraction of a second (0.5, 0.25),
         // so that the energy countdown's one-second waits keep to the clock.
         double FrameStep = 0.5;
-        // While the game just runs for a player's moment (Play), frames of up to this many
-        // FrameSteps: a whole second keeps the one-second waits to the clock as well.
-        int LongestFrameSteps = 2;
+        // While the game just runs for a player's moment (Play), frames of up to this long,
+        // in whole FrameSteps: a second keeps the one-second waits to the clock as well.
+        double LongestFrame = 1.0;
         // The tables to play; none: the resources folder.
         const Services::TableTextLoader* Tables = nullptr;
     };
