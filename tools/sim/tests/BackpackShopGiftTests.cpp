@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "services/itemsstorage/IItemsStorageService.h"
 #include "services/resources/BulletsProgress.h"
+#include "services/resources/EnergyProgress.h"
 #include "services/resources/IResourcesStorageService.h"
 
 #include <gtest/gtest.h>
@@ -199,4 +200,32 @@ TEST_F(BackpackShopGiftTest, AFullBackpackBuysASlotOrElseAnItemIsSold) {
     const Core::ItemData& sold = Board().Grid().At(move.From)->ItemData();
     EXPECT_EQ(sold.ItemType(), Core::ItemType::Standard);
     EXPECT_FALSE(Core::ItemDataExtension::IsResource(sold));
+}
+
+// Out of energy and bullets, only a wait is left: the shop's free offer (an advertisement)
+// is taken only when advertisements are allowed, and the driver then takes it for nothing.
+TEST_F(BackpackShopGiftTest, TheAdvertisementsOfferOnlyWhenAllowed) {
+    // Nothing to merge or collect, and one free cell.
+    FillTheBoardAroundTheGenerators();
+    for (Core::Vector2Int cell : Board().Grid().OccupiedCells())
+        if (Board().Grid().At(cell)->ItemData() == Of("cloth_1")) Board().Delete(*Board().ItemAt(cell));
+    Game().Play(1);
+    ASSERT_EQ(Board().Grid().EmptyIncludedCells().size(), 1u);
+    Game().Resources().AddValue<Services::EnergyProgress>(-Game().Resources().Value<Services::EnergyProgress>());
+    Game().Resources().AddValue<Services::BulletsProgress>(-Bullets());
+    Sim::BotRules rules;
+    Sim::BotMove without = Sim::Bot(Game(), rules).Next();
+    EXPECT_TRUE(without.What == Sim::BotMove::Kind::WaitForEnergy || without.What == Sim::BotMove::Kind::WaitForRecharge)
+        << static_cast<int>(without.What);
+    rules.AllowAds = true;
+    Sim::BotMove with = Sim::Bot(Game(), rules).Next();
+    ASSERT_EQ(with.What, Sim::BotMove::Kind::BuyFromShop) << "the free offer is of the orders' chain";
+    EXPECT_EQ(with.Offer, 5u);
+
+    std::string id = Core::ItemDataExtension::ID(Game().ShopOffers()[5].Item);
+    int before = OnBoard(id);
+    ASSERT_TRUE(Game().BuyShopOffer(5));
+    EXPECT_EQ(OnBoard(id), before + 1);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(Game().ShopOffers()[5].Left, 4);
 }
