@@ -300,8 +300,8 @@ std::optional<BotMove> Bot::FreeCellMove(const BoardPicture& board) const {
     auto spareGenerator = [&board](const Piece& piece) {
         if (!piece.Generator) return false;
         return std::any_of(board.Pieces.begin(), board.Pieces.end(), [&piece](const Piece& other) {
-            return &other != &piece && other.Generator && !other.Item.IsLocked() && other.Item.Category() == piece.Item.Category() &&
-                   other.Item.Number() >= piece.Item.Number();
+            return &other != &piece && other.Generator && !other.Item.IsLocked() &&
+                   other.Item.Category() == piece.Item.Category() && other.Item.Number() >= piece.Item.Number();
         });
     };
     bool room = _game.BackpackHasRoom();
@@ -310,12 +310,14 @@ std::optional<BotMove> Bot::FreeCellMove(const BoardPicture& board) const {
         if (piece.Item.ItemType() != Core::ItemType::GeneratorDetail && !spareGenerator(piece)) continue;
         if (room) return BotMove::Of(BotMove::Kind::StoreInBackpack, piece.Cell);
         std::optional<int> price = _game.BackpackSlotPrice();
-        if (price && *price <= _game.Resources().Value<Services::BulletsProgress>()) return BotMove::Of(BotMove::Kind::BuyBackpackSlot);
+        if (price && *price <= _game.Resources().Value<Services::BulletsProgress>())
+            return BotMove::Of(BotMove::Kind::BuyBackpackSlot);
         break;
     }
     if (room)
         for (const Piece& piece : board.Pieces)
-            if (IsRegularStandard(piece.Item) && !piece.Item.IsLocked() && board.Spare(piece.Item) > 0 && buildingBlock(piece.Item))
+            if (IsRegularStandard(piece.Item) && !piece.Item.IsLocked() && board.Spare(piece.Item) > 0 &&
+                buildingBlock(piece.Item))
                 return BotMove::Of(BotMove::Kind::StoreInBackpack, piece.Cell);
     const Piece* cheapest = nullptr;
     auto better = [&](const Piece& a, const Piece& b) {
@@ -393,7 +395,8 @@ std::string Bot::DescribeState() const {
     auto& resources = _game.Resources();
     text << "; energy " << resources.Value<Services::EnergyProgress>() << ", bullets "
          << resources.Value<Services::BulletsProgress>() << ", crystals " << resources.Value<Services::CrystalsProgress>()
-         << ", gift box " << _game.ItemsStorage().GiftCount() << ", backpack " << _game.BackpackItems().size() << ", player level " << _game.LevelUp().CurrentSavedLevel();
+         << ", gift box " << _game.ItemsStorage().GiftCount() << ", backpack " << _game.BackpackItems().size()
+         << ", player level " << _game.LevelUp().CurrentSavedLevel();
     return text.str();
 }
 
