@@ -49,7 +49,8 @@ std::string SimOptions::Usage() {
            "  --allow-ads        watch advertisements where the game offers them\n"
            "  --return-energy N  out of energy, come back once N units have refilled (default 10)\n"
            "  --quiet            no summary table\n"
-           "  --frame-step S     game seconds per frame, 1/N of a second (default 0.5)\n"
+           "  --frame-step S     the shortest frame in game seconds, 1/N of a second (default 0.5);\n"
+           "                     while the game just runs, frames last up to a second\n"
            "  Exit status: 0 when every run finished every level, 1 when a level was stuck\n"
            "  (the level and the state are printed), 2 for a bad command line or a failed start.\n";
 }
