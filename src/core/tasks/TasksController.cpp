@@ -47,8 +47,8 @@ TasksController::TasksController(Infrastructure::GameContext& context)
       _collectors(context.Services().Require<Services::IResourceCollectorFactory>()),
       _events(context.Services().Require<Services::IGameEventsRaiser>()),
       _itemsStorage(context.Services().Require<Services::IItemsStorageService>()),
-      _audio(context.Services().Require<Services::IAudioService>()),
-      _arrivals(context.State<Services::ResourceArrivals>()), _tasksProgressFactory(context.State<AllTasksProgressFactory>()), _taskCompleted(context.State<RunEvents>().TaskCompleted) {}
+      _audio(context.Services().Require<Services::IAudioService>()), _arrivals(context.State<Services::ResourceArrivals>()),
+      _tasksProgressFactory(context.State<AllTasksProgressFactory>()), _taskCompleted(context.State<RunEvents>().TaskCompleted) {}
 
 void TasksController::Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert,
                                 Engine::ScrollRect* scroll, std::string taskViewContainerPrefab) {
@@ -171,8 +171,8 @@ TasksController::ClaimPlan TasksController::PlanClaim(const Data::MultipleItemsT
     ClaimPlan plan;
     plan.View = FindView(progress);
     // Rewards leave from the middle of the card, not from its corner.
-    plan.ViewPosition = plan.View ? Engine::RectTransform::Of(plan.View->GetGameObject()).WorldRect().Center()
-                                  : GetTransform().Position();
+    plan.ViewPosition =
+        plan.View ? Engine::RectTransform::Of(plan.View->GetGameObject()).WorldRect().Center() : GetTransform().Position();
     plan.Row = config ? &*config : nullptr;
     // Where the delivered items stand; throws, before any change, when one is missing.
     std::vector<Vector2Int> delivered = _board->FindDelivered(progress.ItemAmounts());

@@ -43,9 +43,10 @@ void AResourceCollectProcessor::CreateEffectAndFly(Engine::Vector2 position, Eng
     Engine::GameObject* object = &effect;
     // The processor may be gone when the drop ends, so the counter is found by name; it
     // is looked up then, as it may appear or move meanwhile.
-    Engine::Tweens::MoveLocal(effect.GetTransform(), dropped, DropDuration)->OnComplete([name = ResourceName(), object, landed = std::move(landed)]() mutable {
-        FlyToCounter(*object, FindCounterIcon(name), std::move(landed));
-    });
+    Engine::Tweens::MoveLocal(effect.GetTransform(), dropped, DropDuration)
+        ->OnComplete([name = ResourceName(), object, landed = std::move(landed)]() mutable {
+            FlyToCounter(*object, FindCounterIcon(name), std::move(landed));
+        });
     if (IAudioService* audio = Factory().Audio()) audio->PlaySoundOneShot(CollectSound);
 }
 

@@ -53,10 +53,12 @@ void LevelUpProgressbar::Animate(const Services::ILevelUpService& levelUp, int s
     }
     // The number rolls: the service outlives every view, the tween dies with this one.
     const Services::ILevelUpService* service = &levelUp;
-    Engine::Tweens::Value(static_cast<float>(_shownExp), static_cast<float>(shownExp), RollDuration, [this, service](float value) {
-        _shownExp = static_cast<int>(std::lround(value));
-        ShowText(*service, _shownExp);
-    })->SetTarget(GetGameObject());
+    Engine::Tweens::Value(static_cast<float>(_shownExp), static_cast<float>(shownExp), RollDuration,
+                          [this, service](float value) {
+                              _shownExp = static_cast<int>(std::lround(value));
+                              ShowText(*service, _shownExp);
+                          })
+        ->SetTarget(GetGameObject());
 }
 
 void LevelUpProgressbar::ShowText(const Services::ILevelUpService& levelUp, int exp) {

@@ -45,9 +45,7 @@ bool LevelUpView::AlertShown() const { return _parts.AlertToNextLevel->ActiveSel
 int LevelUpView::ShownExp() const { return std::max(0, _levelUp->CurrentExp() - _arrivals.Held(Experience)); }
 
 // Claimable by what the bar shows: the alert comes with the stars that fill it.
-bool LevelUpView::CanClaimShown() const {
-    return _levelUp->CanClaimLevel() && ShownExp() >= _levelUp->NextSavedLevelTargetExp();
-}
+bool LevelUpView::CanClaimShown() const { return _levelUp->CanClaimLevel() && ShownExp() >= _levelUp->NextSavedLevelTargetExp(); }
 
 void LevelUpView::OnClick() {
     if (_levelUp->CurrentSavedLevel() >= _levelUp->MaxLevel()) return;

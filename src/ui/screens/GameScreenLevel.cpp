@@ -15,6 +15,7 @@
 #include "core/characters/ZombiePictures.h"
 #include "core/characters/ZombieSpawner.h"
 #include "core/levels/LevelMediator.h"
+#include "data/progress/GameStateProgress.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/device/StdRandom.h"
@@ -34,7 +35,6 @@
 #include "services/staticdata/tables/CharacterConfig.h"
 #include "services/staticdata/tables/CharactersDB.h"
 #include "services/staticdata/tables/GameLevelsDB.h"
-#include "data/progress/GameStateProgress.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
@@ -279,7 +279,7 @@ Engine::GameObject& BuildZombie(Engine::GameObject* parent, const std::string& p
 // The damage a shot did, jumping off the zombie and fading.
 Engine::GameObject& BuildDamageNumber(Engine::GameObject* parent) {
     Engine::RectTransform& root = Engine::RectTransform::Create("DamageNumber", parent);
-    root.Place({0, 0}, {60, 130}, {170, 80});
+    root.Place({0, 0}, {50, 150}, {170, 80});
     Engine::GameObject& object = root.GetGameObject();
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     auto& text = Widgets::AddText(object, "", "Title", 72, DamageColour);
@@ -288,7 +288,8 @@ Engine::GameObject& BuildDamageNumber(Engine::GameObject* parent) {
     object.AddComponent<Core::DamageNumberEffect>().Construct(text);
     object.GetTransform().SetLocalScale({0.6f, 0.6f});
     Engine::Tweens::Scale(object.GetTransform(), 1, 0.18f)->SetEase(Engine::Ease::OutBack);
-    Engine::Tweens::MoveAnchored(root, root.AnchoredPosition() + Engine::Vector2{-20, -60}, 0.9f)->SetEase(Engine::Ease::OutCubic);
+    Engine::Tweens::MoveAnchored(root, root.AnchoredPosition() + Engine::Vector2{-15, -40}, 0.9f)
+        ->SetEase(Engine::Ease::OutCubic);
     Engine::Tweens::Fade(group, 0, 0.35f)->SetDelay(0.6f);
     Engine::GameObject* shown = &object;
     Engine::Tweens::DelayedCall(1, [shown] { Engine::GameObject::Destroy(shown); })->SetTarget(object);
