@@ -9,6 +9,7 @@
 #include "core/characters/ZombiePictures.h"
 #include "core/characters/ZombieSpawner.h"
 #include "core/tasks/TasksController.h"
+#include "core/tasks/views/MultipleCompletionSimulation.h"
 #include "core/tasks/views/TaskViewContainer.h"
 #include "core/tasks/views/TaskViewTemplates.h"
 #include "data/progress/AllTasksProgress.h"
@@ -301,4 +302,21 @@ TEST_F(BattleScene, TheBackdropIsThePlaceOfTheLevelsZombie) {
     const Services::GameLevelsDB& levels = session->Context().Services().Require<Services::IStaticDataProvider>().GameLevelsDB();
     for (const auto& [zombie, killLevel] : levels.ZombiesToKill())
         EXPECT_TRUE(Engine::Resources::Exists(Core::ZombiePictures::Backdrop(zombie) + ".png")) << "zombie " << zombie;
+}
+
+// A two-item order already collected when the level starts shows its combined claim view at
+// full size, its verb as readable as a one-item card's.
+TEST_F(BattleScene, ACollectedTwoItemOrderShowsItsClaimViewFullSize) {
+    Data::GameStateProgress state = Level1({{{1, 1}, "food_2"}, {{2, 1}, "weapon_3"}});
+    state.Level = 2;
+    StartWith(state);
+    RunSeconds(1);
+    Core::TaskViewContainer& view = ViewOf("task_2_2");
+    ASSERT_NE(view.Simulation(), nullptr);
+    Engine::GameObject& combined = view.Simulation()->GetGameObject();
+    EXPECT_FLOAT_EQ(combined.GetTransform().LossyScale().x, 1);
+    Engine::GameObject* label = view.Simulation()->CompleteButton()->GetGameObject().Find("Label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponent<Engine::Text>();
+    EXPECT_GE(text->FontSize * label->GetTransform().LossyScale().y, 34);
 }
