@@ -82,6 +82,8 @@ void CharacterController::PlayEarnBullets() {
 
 void CharacterController::PlayShoot() {
     if (_stopped || !GetGameObject().ActiveInHierarchy()) return;
+    // A claim's volley is not cut short by a shot at random.
+    if (_anim->PlayingOrderComplete()) return;
     _anim->PlayShoot(*_random);
     StartRoutine(ShotSoundLater(_name == "billy"));
 }
