@@ -66,7 +66,8 @@ Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLe
     button.SetTargetGraphic(&background);
     // Scripts tap "claim-1" for the first card's (the animations find the button by its own name).
     object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "claim").Numbered = true;
-    Engine::RectTransform& label = Rect("Label", object, {0, -2}, size);
+    // Inside the button's rim: a long verb shrinks to fit (not below the minimum size).
+    Engine::RectTransform& label = Rect("Label", object, {9, -2}, {size.x - 18, size.y});
     auto& text = AddText(label.GetGameObject(), TaskViewTemplates::ClaimTextSize, Engine::Color::White(), true);
     text.Alignment = Engine::TextAnchor::MiddleCenter;
     LocalizeService::UILocalization::Add(text, LocalizeService::TextKeys::OrderClaim);
