@@ -254,7 +254,7 @@ Engine::Routine TasksController::RemoveViewLater(Engine::Ref<TaskViewContainer> 
     if (TaskViewContainer* alive = view.Get()) {
         StartSlide(*alive);
         co_await Engine::WaitForSeconds{RemoveViewDuration};
-        EndSlide();
+        if (_slideLeaving == entry) EndSlide();
     }
     if (TaskViewContainer* alive = view.Get()) Engine::GameObject::Destroy(&alive->GetGameObject());
     // Releases the sorts waiting for the removal.
@@ -299,9 +299,11 @@ void TasksController::StartSlide(TaskViewContainer& leaving) {
         rect.ApplyLayout();
     })->SetTarget(leavingObject);
     _sliding.emplace_back(&leavingObject);
+    _slideLeaving = &leaving;
 }
 
 void TasksController::EndSlide() {
+    _slideLeaving = nullptr;
     if (_sliding.empty()) return;
     for (Engine::Ref<Engine::GameObject>& card : _sliding)
         if (Engine::GameObject* alive = card.Get()) Engine::Tweens::Kill(*alive, true);

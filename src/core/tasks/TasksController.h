@@ -156,6 +156,8 @@ private:
     std::vector<TaskViewContainer*> _deletingCompletedTask;
     // The cards moving in a slide; empty when none plays.
     std::vector<Engine::Ref<Engine::GameObject>> _sliding;
+    // The card whose leaving the slide plays; a later claim's slide is its own.
+    const TaskViewContainer* _slideLeaving = nullptr;
     Engine::Connection _boardChanges;
 };
 

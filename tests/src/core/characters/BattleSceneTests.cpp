@@ -320,3 +320,28 @@ TEST_F(BattleScene, ACollectedTwoItemOrderShowsItsClaimViewFullSize) {
     auto* text = label->GetComponent<Engine::Text>();
     EXPECT_GE(text->FontSize * label->GetTransform().LossyScale().y, 34);
 }
+
+// Two claims in quick succession: the first's reward item, not yet shown, does not take the
+// second tap; the second card's slide takes over from the first's, and the strip ends laid
+// out in its sorted order with nothing left leaving.
+TEST_F(BattleScene, TwoQuickClaimsLeaveATidyStrip) {
+    Data::GameStateProgress state = Level1({{{1, 1}, "weapon_4"}, {{2, 1}, "weapon_5"}});
+    state.Level = 4;
+    StartWith(state);
+    RunSeconds(1);
+    Claim("task_4_1");
+    RunSeconds(0.15);
+    Claim("task_4_3");
+    EXPECT_TRUE(Tasks().Progress()->MultipleItemsTaskProgresses()[2].Completed()) << "task_4_3 claimed";
+    RunSeconds(3);
+    EXPECT_EQ(Tasks().DeletingCount(), 0u);
+    ASSERT_EQ(Tasks().TaskViews().size(), 2u);
+    // Laid out again: side by side from the strip's start, in sibling order.
+    std::vector<std::pair<int, float>> placed;
+    for (Core::TaskViewContainer* view : Tasks().TaskViews())
+        placed.emplace_back(view->GetGameObject().SiblingIndex(), Engine::RectTransform::Of(view->GetGameObject()).WorldRect().x);
+    std::sort(placed.begin(), placed.end());
+    EXPECT_LT(placed[0].second, placed[1].second);
+    for (Core::TaskViewContainer* view : Tasks().TaskViews())
+        EXPECT_FLOAT_EQ(view->GetTransform().LossyScale().x, 1) << view->ItemsTaskProgress()->TaskId();
+}
