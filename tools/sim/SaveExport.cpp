@@ -12,8 +12,7 @@ namespace Sim {
 std::string SaveExport::CheckFolder(const std::string& dir) {
     std::filesystem::path folder(dir);
     std::error_code error;
-    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
-        return dir + " is not a folder";
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) return dir + " is not a folder";
     if (std::filesystem::exists(folder / FileName, error))
         return (folder / FileName).string() + " exists already; give a folder without a save";
     return {};
