@@ -456,8 +456,12 @@ std::string GameScreenLevel::WeaponPicture(const std::string& survivor) {
 void GameScreenLevel::ShowBackdrop(UIScreenGame& screen) {
     const Services::GameLevelsDB& levels = Registry().Require<Services::IStaticDataProvider>().GameLevelsDB();
     int level = Registry().Require<Services::IPersistantProgressService>().GetProgress<Data::GameStateProgress>().Level;
-    if (auto* image = screen.BattleScene().GetComponent<Engine::Image>())
-        image->SetSprite(Core::ZombiePictures::Backdrop(Core::ZombiePictures::ZombieNumberForLevel(levels, level)));
+    auto* image = screen.BattleScene().GetComponent<Engine::Image>();
+    if (!image) return;
+    image->SetSprite(Core::ZombiePictures::Backdrop(Core::ZombiePictures::ZombieNumberForLevel(levels, level)));
+    // The levels of one place are not alike: the dusk deepens towards the zombie's last stand.
+    float dusk = Core::ZombiePictures::ShareOfZombieLevels(levels, level);
+    image->SetColor(Engine::Color(1 - 0.16f * dusk, 1 - 0.22f * dusk, 1 - 0.12f * dusk, 1));
 }
 
 // Each survivor's claim shot flies from its muzzle to the middle of the zombie's body, in

@@ -283,13 +283,15 @@ TEST_F(BattleScene, TheClaimButtonIsReadableAndEasyToHit) {
 }
 
 // Each zombie's levels are fought at its own place: the band shows the backdrop of the
-// level's zombie, and every zombie of the table has one.
+// level's zombie, darker at each level nearer the zombie's last, and every zombie of the
+// table has one.
 TEST_F(BattleScene, TheBackdropIsThePlaceOfTheLevelsZombie) {
     struct Case {
         int level;
         int zombie;
     };
-    for (Case c : {Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{10, 3}}) {
+    std::map<int, float> brightness;
+    for (Case c : {Case{1, 1}, Case{2, 1}, Case{4, 1}, Case{5, 2}, Case{10, 3}}) {
         Data::GameStateProgress state = Level1({});
         state.Level = c.level;
         StartWith(state);
@@ -298,7 +300,12 @@ TEST_F(BattleScene, TheBackdropIsThePlaceOfTheLevelsZombie) {
         auto* band = screen->BattleScene().GetComponent<Engine::Image>();
         ASSERT_NE(band, nullptr);
         EXPECT_EQ(band->Sprite(), "Battle/background_" + std::to_string(c.zombie)) << "level " << c.level;
+        brightness[c.level] = band->GetColor().g;
     }
+    // Within one place the dusk deepens level by level; a new place starts light again.
+    EXPECT_GT(brightness[1], brightness[2]);
+    EXPECT_GT(brightness[2], brightness[4]);
+    EXPECT_GT(brightness[5], brightness[4]);
     const Services::GameLevelsDB& levels = session->Context().Services().Require<Services::IStaticDataProvider>().GameLevelsDB();
     for (const auto& [zombie, killLevel] : levels.ZombiesToKill())
         EXPECT_TRUE(Engine::Resources::Exists(Core::ZombiePictures::Backdrop(zombie) + ".png")) << "zombie " << zombie;
@@ -344,4 +351,23 @@ TEST_F(BattleScene, TwoQuickClaimsLeaveATidyStrip) {
     EXPECT_LT(placed[0].second, placed[1].second);
     for (Core::TaskViewContainer* view : Tasks().TaskViews())
         EXPECT_FLOAT_EQ(view->GetTransform().LossyScale().x, 1) << view->ItemsTaskProgress()->TaskId();
+}
+
+TEST(ZombiePictures, ALevelsShareOfItsZombiesLevels) {
+    Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
+    Engine::MemoryKeyValueStore store;
+    Engine::ManualClock clock{1'800'000'000.0};
+    Engine::StdRandom random{7};
+    Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
+    Infrastructure::GameSession session(std::make_unique<Engine::HeadlessBackend>(),
+                                        Infrastructure::Platform{store, clock, random, device});
+    ASSERT_TRUE(session.RunUntilEnteredGameScene(600));
+    // The shipped table: zombie 1 falls at level 4, zombie 2 at 8, the last (9) at 36.
+    const Services::GameLevelsDB& levels = session.Context().Services().Require<Services::IStaticDataProvider>().GameLevelsDB();
+    struct Case {
+        int level;
+        float share;
+    };
+    for (Case c : {Case{1, 0}, Case{4, 1}, Case{5, 0}, Case{6, 1.0f / 3}, Case{8, 1}, Case{36, 1}, Case{40, 1}})
+        EXPECT_NEAR(Core::ZombiePictures::ShareOfZombieLevels(levels, c.level), c.share, 1e-5) << "level " << c.level;
 }
