@@ -26,16 +26,29 @@
 #include "ui/buttons/ButtonOpenOrdersWindow.h"
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
+#include "ui/screens/CloudLandscape.h"
+#include "ui/screens/NextCloudMark.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui_management/IWindowsService.h"
 
 #include <cmath>
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace UI {
 
 namespace {
+
+// The clouds' shadow on the board: the dusk's deep green, see-through.
+constexpr Engine::Color CloudShade = Engine::Color(0.08f, 0.12f, 0.1f, 0.35f);
+// The outline round the mass: the puffs' dusk violet grey, darkened.
+constexpr Engine::Color CloudRim = Engine::Color(0.58f, 0.52f, 0.62f, 1);
+// Under the puffs, the middle tone of their dusk grey.
+constexpr Engine::Color CloudBed = Engine::Color::Hex(0xBDB3BA);
 
 Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
@@ -128,44 +141,73 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
     clouds.SetSiblingIndex(boardObject.SiblingIndex() + 1);
     Engine::RectTransform::ApplyLayoutRecursive(*layer);
 
-    for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels()) {
+    // Which level opens each cell: the landscape and the padlocks follow the table.
+    std::map<std::pair<int, int>, int> levels;
+    for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels())
+        for (const auto& cell : cells.UnlockedCellsWithContent())
+            levels.try_emplace({cell.Coord().x, cell.Coord().y}, playerLevel);
+    CloudLandscape::LevelOf levelOf = [&levels](Core::Vector2Int cell) {
+        auto found = levels.find({cell.x, cell.y});
+        return found == levels.end() ? 1 : found->second;
+    };
+    // Board cells to canvas points, fractions of a cell included.
+    Core::Cell* origin = board.CellAt({0, 0});
+    Core::Cell* right = board.CellAt({1, 0});
+    Core::Cell* up = board.CellAt({0, 1});
+    if (!origin || !right || !up) throw std::logic_error("Board cells");
+    Engine::Vector2 zero = origin->GetTransform().Position();
+    Engine::Vector2 stepX = right->GetTransform().Position() - zero;
+    Engine::Vector2 stepY = up->GetTransform().Position() - zero;
+    auto canvasAt = [&](float x, float y) { return zero + stepX * x + stepY * y; };
+    const float cellSize = stepX.Length();
+
+    // The later areas first, so the nearer clouds lie over them.
+    const auto& byLevel = staticData.InitialCellsData().Levels();
+    for (auto it = byLevel.rbegin(); it != byLevel.rend(); ++it) {
+        const int playerLevel = it->first;
         if (playerLevel <= 1 || playerLevel > Core::Board::MaxPlayerLevelWithCells) continue;
+        std::vector<Core::Vector2Int> area;
+        for (const auto& cell : it->second.UnlockedCellsWithContent())
+            if (board.CellAt(cell.Coord()) && levelOf(cell.Coord()) == playerLevel) area.push_back(cell.Coord());
         Engine::RectTransform& cloudRect = Engine::RectTransform::Create("Cloud " + std::to_string(playerLevel), &clouds);
         cloudRect.Stretch();
         Engine::GameObject& cloudObject = cloudRect.GetGameObject();
         cloudObject.AddComponent<Engine::CanvasGroup>();
+
+        // Closed cells take no touches, wherever the puffs happen to lie.
+        Engine::RectTransform& cover = Engine::RectTransform::Create("Cover", &cloudObject);
+        cover.Stretch();
+        for (Core::Vector2Int cell : area) {
+            Engine::RectTransform& hit = Engine::RectTransform::Create("Cell", &cover.GetGameObject());
+            hit.SetSizeDelta({cellSize, cellSize});
+            hit.GetTransform().SetPosition(canvasAt(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            Widgets::AddImage(hit.GetGameObject(), "", Engine::Color::Clear(), true);
+        }
+
         Engine::RectTransform& puffs = Engine::RectTransform::Create("Puffs", &cloudObject);
         puffs.Stretch();
-
-        // One puff per closed cell; the label sits on the cell nearest the area's middle.
-        Engine::Vector2 sum;
-        const auto& list = cells.UnlockedCellsWithContent();
-        for (const auto& cell : list) {
-            Core::Cell* boardCell = board.CellAt(cell.Coord());
-            if (!boardCell) continue;
+        for (const CloudLandscape::Puff& laid : CloudLandscape::Lay(area, playerLevel, levelOf)) {
             Engine::RectTransform& puff = Engine::RectTransform::Create("Puff", &puffs.GetGameObject());
-            puff.SetSizeDelta({CloudSize, CloudSize});
-            puff.GetTransform().SetPosition(boardCell->GetTransform().Position());
-            // Closed cells take no touches.
-            Widgets::AddImage(puff.GetGameObject(), "UI/cloud", Engine::Color::White(), true).PreserveAspect = true;
-            sum += boardCell->GetTransform().Position();
-        }
-        Engine::Vector2 middle = list.empty() ? Engine::Vector2{} : sum / static_cast<float>(list.size());
-        Engine::Vector2 labelAt = middle;
-        float best = -1;
-        for (const auto& cell : list)
-            if (Core::Cell* boardCell = board.CellAt(cell.Coord())) {
-                Engine::Vector2 d = boardCell->GetTransform().Position() - middle;
-                float distance = d.x * d.x + d.y * d.y;
-                if (best < 0 || distance < best) {
-                    best = distance;
-                    labelAt = boardCell->GetTransform().Position();
-                }
+            puff.SetSizeDelta({laid.Size * cellSize, laid.Size * cellSize});
+            puff.GetTransform().SetPosition(canvasAt(laid.X, laid.Y));
+            puff.GetTransform().SetLocalRotation(laid.Turn);
+            if (laid.Depth == CloudLandscape::Layer::Bed) {
+                Widgets::AddImage(puff.GetGameObject(), laid.Shape == CloudLandscape::SquareBed ? "" : "UI/disc", CloudBed);
+                continue;
             }
+            Engine::Color tint = laid.Depth == CloudLandscape::Layer::Shade ? CloudShade
+                                 : laid.Depth == CloudLandscape::Layer::Rim
+                                     ? CloudRim
+                                     : Engine::Color(laid.Light, laid.Light, laid.Light, 1);
+            Widgets::AddImage(puff.GetGameObject(), CloudLandscape::Shapes[laid.Shape], tint).PreserveAspect = true;
+        }
+
+        // The padlock stands where the area meets the board opened before it.
+        Core::Vector2Int lockCell = CloudLandscape::PadlockCell(area, playerLevel, levelOf);
         Engine::RectTransform& label = Engine::RectTransform::Create("Label", &cloudObject);
         label.SetSizeDelta({120, 120});
-        label.GetTransform().SetPosition(labelAt);
-        Widgets::AddImage(label.GetGameObject(), "UI/padlock", Engine::Color(1, 1, 1, 0.9f)).PreserveAspect = true;
+        label.GetTransform().SetPosition(canvasAt(static_cast<float>(lockCell.x), static_cast<float>(lockCell.y)));
+        Widgets::AddImage(label.GetGameObject(), "UI/padlock", Engine::Color(1, 1, 1, 0.95f)).PreserveAspect = true;
         Engine::RectTransform& star = Engine::RectTransform::Create("Star", &label.GetGameObject());
         star.SetSizeDelta({80, 60});
         star.GetTransform().SetLocalPosition({0, 30});
@@ -178,6 +220,7 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
         cloudObject.AddComponent<Core::Cloud>().Construct(playerLevel, &animator, &star.GetGameObject(), &text);
     }
 
+    clouds.AddComponent<NextCloudMark>();
     auto& controller = clouds.AddComponent<Core::CloudsController>();
     controller.Construct(level.Icon());
     controller.SetupOnLevelStart(levelUp.CurrentSavedLevel());

@@ -80,18 +80,17 @@ TEST_P(MergeEffectsSession, AMergeFlashesAndADiscoverySaysNew) {
     EXPECT_EQ(IdAt(2, 1), Core::ItemDataExtension::ID(made)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Merges, MergeEffectsSession,
-    ::testing::Values(Case{"never seen, no first reward", "", "food_1", "", true},
-                      Case{"seen higher up the chain, no first reward", "food_3", "food_1", "", false},
-                      Case{"webbed on the board, first made now", "food_4*", "food_2", "", true},
-                      Case{"made before", "food_4", "food_2", "food_3", false}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.name; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Merges, MergeEffectsSession,
+                         ::testing::Values(Case{"never seen, no first reward", "", "food_1", "", true},
+                                           Case{"seen higher up the chain, no first reward", "food_3", "food_1", "", false},
+                                           Case{"webbed on the board, first made now", "food_4*", "food_2", "", true},
+                                           Case{"made before", "food_4", "food_2", "food_3", false}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 // The effects are drawn over the items but never take a touch meant for them.
 TEST_F(BoardSession, MergeEffectsTakeNoTouches) {
@@ -105,6 +104,7 @@ TEST_F(BoardSession, MergeEffectsTakeNoTouches) {
     for (Engine::Vector2 point : {CellAt(2, 1).GetTransform().Position(), label})
         for (const auto& hit : Engine::EventSystem::Current()->RaycastAll(point))
             for (const Engine::GameObject* at = hit.gameObject; at; at = at->Parent())
-                EXPECT_TRUE(at->Name() != Core::MergeEffects::SparkleTemplate && at->Name() != Core::MergeEffects::NewItemTemplate)
+                EXPECT_TRUE(at->Name() != Core::MergeEffects::SparkleTemplate &&
+                            at->Name() != Core::MergeEffects::NewItemTemplate)
                     << "a touch at " << point.x << " " << point.y << " hits the effect " << at->Name();
 }
