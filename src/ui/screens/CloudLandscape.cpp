@@ -41,7 +41,7 @@ bool CloudLandscape::Borders(Core::Vector2Int cell, int level, const LevelOf& le
 }
 
 std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Vector2Int>& area, int level,
-                                                       const LevelOf& levelOf) {
+                                                      const LevelOf& levelOf) {
     std::vector<Puff> back;
     std::vector<Puff> body;
     for (Core::Vector2Int cell : area) {

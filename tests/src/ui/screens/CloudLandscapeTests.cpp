@@ -102,16 +102,18 @@ class CloudPadlock : public ::testing::TestWithParam<PadlockCase> {};
 TEST_P(CloudPadlock, StandsOnTheEdgeWhereTheAreaOpens) {
     const PadlockCase& c = GetParam();
     auto levels = [](Core::Vector2Int cell) {
-        if (cell.x >= 5 && cell.y <= 3) return 2;  // a column pair at the right
-        if (cell.y == 6 && cell.x >= 5) return 4;  // a corner, beside level 2 only through level 3
+        if (cell.x >= 5 && cell.y <= 3) return 2; // a column pair at the right
+        if (cell.y == 6 && cell.x >= 5) return 4; // a corner, beside level 2 only through level 3
         if (cell.y >= 4) return 3;
         return 1;
     };
     EXPECT_EQ(UI::CloudLandscape::PadlockCell(c.area, c.level, levels), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, CloudPadlock,
-                         ::testing::Values(PadlockCase{"right columns beside the open board", {{5, 0}, {6, 0}, {5, 1}, {6, 1}, {5, 2}, {6, 2}}, 2, {5, 1}},
-                                           PadlockCase{"a row over the open rows", {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}, 3, {2, 4}},
-                                           PadlockCase{"an area that borders only later ones", {{6, 6}}, 1, {6, 6}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Areas, CloudPadlock,
+    ::testing::Values(
+        PadlockCase{"right columns beside the open board", {{5, 0}, {6, 0}, {5, 1}, {6, 1}, {5, 2}, {6, 2}}, 2, {5, 1}},
+        PadlockCase{"a row over the open rows", {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}, 3, {2, 4}},
+        PadlockCase{"an area that borders only later ones", {{6, 6}}, 1, {6, 6}}),
+    [](const auto& info) { return std::to_string(info.index); });
