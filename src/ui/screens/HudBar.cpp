@@ -30,7 +30,8 @@ namespace UI {
 HudBar::Parts HudBar::Build(Engine::GameObject& screen, bool withBackButton) {
     Parts parts;
     Engine::RectTransform& bar = Widgets::Band("HudBar", screen, 0, Height);
-    Widgets::AddImage(bar.GetGameObject(), "", Engine::Color(0, 0, 0, 0.45f));
+    // Dark enough that what scrolls under it (the map's road, the battle's sky) does not show through.
+    Widgets::AddImage(bar.GetGameObject(), "", Engine::Color(0.06f, 0.08f, 0.07f, 0.82f));
     parts.Bar = &bar.GetGameObject();
     Engine::GameObject& root = bar.GetGameObject();
 
