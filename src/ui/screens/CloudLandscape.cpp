@@ -10,6 +10,15 @@ namespace {
 
 constexpr Core::Vector2Int Sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int BoardSize = 7;
+// How far a bed keeps back from a side facing open cells: the puffs reach further.
+constexpr float BedInset = 0.24f;
+// How far it keeps back from the board's edge.
+constexpr float BedMargin = 0.07f;
+// How far short it stops of a cloud behind it, and how far it reaches under one in front.
+constexpr float BedShort = 0.2f;
+constexpr float BedUnder = 0.15f;
+// How far the puffs reach towards another cloud, so two clouds meet without a gap.
+constexpr float Reach = 0.05f;
 
 bool OnBoard(Core::Vector2Int cell) { return cell.x >= 0 && cell.y >= 0 && cell.x < BoardSize && cell.y < BoardSize; }
 
@@ -40,8 +49,9 @@ bool CloudLandscape::Borders(Core::Vector2Int cell, int level, const LevelOf& le
     return false;
 }
 
-std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Vector2Int>& area, int level,
+std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Vector2Int>& area, int level, int open,
                                                       const LevelOf& levelOf) {
+    auto isOpen = [&](Core::Vector2Int cell) { return levelOf(cell) <= open; };
     std::vector<Puff> back;
     std::vector<Puff> body;
     for (Core::Vector2Int cell : area) {
@@ -53,8 +63,8 @@ std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Ve
         puff.Shape = static_cast<int>((h >> 29) % 3);
         puff.Turn = 10 * Spread(h, 12);
         puff.Light = 0.97f + 0.03f * Spread(h, 16);
-        // Drawn back from the cells open before it, and smaller: the edge billows. Over the
-        // board's own edge the puffs spill out a little.
+        // Drawn back from open cells, and smaller: the edge billows. Over the board's own
+        // edge the puffs spill out a little, and towards the other clouds they reach out to meet them.
         float pullX = 0, pullY = 0, spillX = 0, spillY = 0;
         bool inner = true;
         for (Core::Vector2Int side : Sides) {
@@ -65,9 +75,12 @@ std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Ve
                 inner = false;
                 continue;
             }
-            if (levelOf(next) < level) {
+            if (isOpen(next)) {
                 pullX -= static_cast<float>(side.x);
                 pullY -= static_cast<float>(side.y);
+            } else if (!Contains(area, next)) {
+                puff.X += Reach * static_cast<float>(side.x);
+                puff.Y += Reach * static_cast<float>(side.y);
             }
             if (!Contains(area, next)) inner = false;
         }
@@ -97,6 +110,33 @@ std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Ve
             back.push_back({Layer::Back, static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.55f,
                             1.5f + 0.15f * Spread(h, 28), 12 * Spread(h, 6), 0.9f, static_cast<int>((h >> 2) % 3)});
     }
+    // Where four closed cells of different clouds meet, the cloud that opens last closes the
+    // gap between them with a puff of its own (it stays longest).
+    std::vector<std::pair<int, int>> corners;
+    for (Core::Vector2Int cell : area)
+        for (int dx : {-1, 1})
+            for (int dy : {-1, 1}) {
+                Core::Vector2Int around[] = {cell, cell + Core::Vector2Int{dx, 0}, cell + Core::Vector2Int{0, dy},
+                                             cell + Core::Vector2Int{dx, dy}};
+                int highest = 0;
+                bool closed = true, allMine = true;
+                for (Core::Vector2Int at : around) {
+                    if (!OnBoard(at) || isOpen(at))
+                        closed = false;
+                    else
+                        highest = std::max(highest, levelOf(at));
+                    if (!Contains(area, at)) allMine = false;
+                }
+                if (!closed || allMine || highest != level) continue;
+                // Corners in doubled cells, so each is laid once.
+                std::pair<int, int> corner{cell.x * 2 + dx, cell.y * 2 + dy};
+                if (std::find(corners.begin(), corners.end(), corner) != corners.end()) continue;
+                corners.push_back(corner);
+                std::uint32_t h = Hash({corner.first, corner.second}, level + 7);
+                back.push_back({Layer::Back, static_cast<float>(corner.first) / 2, static_cast<float>(corner.second) / 2,
+                                0.85f + 0.1f * Spread(h, 3), 10 * Spread(h, 9), 0.92f, static_cast<int>((h >> 5) % 3)});
+            }
+
     // Lower puffs overlap the ones above them, as a landscape seen from the front.
     std::stable_sort(body.begin(), body.end(), [](const Puff& a, const Puff& b) { return a.Y > b.Y; });
 
@@ -108,18 +148,29 @@ std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Ve
     // shows round the mass, not between its puffs.
     for (const Puff& puff : body)
         if (puff.Edge) laid.push_back({Layer::Rim, puff.X, puff.Y, puff.Size + 0.05f, puff.Turn, 0, puff.Shape});
-    // Beds: one a cell (square where no open cell is beside it, so no board shows at the
-    // board's corners; round on the edge the player sees), and one where four cells meet.
+    // Beds: a cell each, joined to the area's other cells. Towards a cloud drawn behind this
+    // one (a later level) they stop short, so its puffs that reach over stay in view; under a
+    // cloud drawn in front they reach on beneath it; they keep back a little from the
+    // board's edge and further from open cells, where only puffs may show.
     for (Core::Vector2Int cell : area) {
-        Puff bed{Layer::Bed, static_cast<float>(cell.x), static_cast<float>(cell.y), 1.1f, 0, 1};
-        if (!Borders(cell, level, levelOf)) {
-            bed.Size = 0.86f;
-            bed.Shape = SquareBed;
+        float left = -0.5f, right = 0.5f, down = -0.5f, up = 0.5f;
+        for (Core::Vector2Int side : Sides) {
+            Core::Vector2Int next = cell + side;
+            if (Contains(area, next)) continue;
+            float inset = !OnBoard(next) ? BedMargin : isOpen(next) ? BedInset : levelOf(next) > level ? BedShort : -BedUnder;
+            if (side.x > 0) right -= inset;
+            if (side.x < 0) left += inset;
+            if (side.y > 0) up -= inset;
+            if (side.y < 0) down += inset;
         }
+        Puff bed{Layer::Bed,
+                 static_cast<float>(cell.x) + (left + right) / 2,
+                 static_cast<float>(cell.y) + (down + up) / 2,
+                 right - left,
+                 0,
+                 1};
+        bed.Tall = up - down;
         laid.push_back(bed);
-        if (Contains(area, cell + Core::Vector2Int{1, 0}) && Contains(area, cell + Core::Vector2Int{0, 1}) &&
-            Contains(area, cell + Core::Vector2Int{1, 1}))
-            laid.push_back({Layer::Bed, static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 1.1f, 0, 1});
     }
     laid.insert(laid.end(), back.begin(), back.end());
     laid.insert(laid.end(), body.begin(), body.end());

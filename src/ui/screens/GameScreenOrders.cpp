@@ -27,6 +27,7 @@
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
 #include "ui/screens/CloudLandscape.h"
+#include "ui/screens/CloudLandscapeView.h"
 #include "ui/screens/NextCloudMark.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
@@ -42,13 +43,6 @@
 namespace UI {
 
 namespace {
-
-// The clouds' shadow on the board: the dusk's deep green, see-through.
-constexpr Engine::Color CloudShade = Engine::Color(0.08f, 0.12f, 0.1f, 0.35f);
-// The outline round the mass: the puffs' dusk violet grey, darkened.
-constexpr Engine::Color CloudRim = Engine::Color(0.58f, 0.52f, 0.62f, 1);
-// Under the puffs, the middle tone of their dusk grey.
-constexpr Engine::Color CloudBed = Engine::Color::Hex(0xBDB3BA);
 
 Infrastructure::AllServices& Registry() { return Infrastructure::GameContext::Current().Services(); }
 
@@ -146,7 +140,7 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
     for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels())
         for (const auto& cell : cells.UnlockedCellsWithContent())
             levels.try_emplace({cell.Coord().x, cell.Coord().y}, playerLevel);
-    CloudLandscape::LevelOf levelOf = [&levels](Core::Vector2Int cell) {
+    CloudLandscape::LevelOf levelOf = [levels](Core::Vector2Int cell) {
         auto found = levels.find({cell.x, cell.y});
         return found == levels.end() ? 1 : found->second;
     };
@@ -155,11 +149,13 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
     Core::Cell* right = board.CellAt({1, 0});
     Core::Cell* up = board.CellAt({0, 1});
     if (!origin || !right || !up) throw std::logic_error("Board cells");
-    Engine::Vector2 zero = origin->GetTransform().Position();
-    Engine::Vector2 stepX = right->GetTransform().Position() - zero;
-    Engine::Vector2 stepY = up->GetTransform().Position() - zero;
-    auto canvasAt = [&](float x, float y) { return zero + stepX * x + stepY * y; };
-    const float cellSize = stepX.Length();
+    CloudLandscapeView::Grid grid;
+    grid.Zero = origin->GetTransform().Position();
+    grid.StepX = right->GetTransform().Position() - grid.Zero;
+    grid.StepY = up->GetTransform().Position() - grid.Zero;
+    auto canvasAt = [&grid](float x, float y) { return grid.At(x, y); };
+    const float cellSize = grid.StepX.Length();
+    std::map<int, std::vector<Core::Vector2Int>> areas;
 
     // The later areas first, so the nearer clouds lie over them.
     const auto& byLevel = staticData.InitialCellsData().Levels();
@@ -184,34 +180,27 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
             Widgets::AddImage(hit.GetGameObject(), "", Engine::Color::Clear(), true);
         }
 
-        Engine::RectTransform& puffs = Engine::RectTransform::Create("Puffs", &cloudObject);
-        puffs.Stretch();
-        for (const CloudLandscape::Puff& laid : CloudLandscape::Lay(area, playerLevel, levelOf)) {
-            Engine::RectTransform& puff = Engine::RectTransform::Create("Puff", &puffs.GetGameObject());
-            puff.SetSizeDelta({laid.Size * cellSize, laid.Size * cellSize});
-            puff.GetTransform().SetPosition(canvasAt(laid.X, laid.Y));
-            puff.GetTransform().SetLocalRotation(laid.Turn);
-            if (laid.Depth == CloudLandscape::Layer::Bed) {
-                Widgets::AddImage(puff.GetGameObject(), laid.Shape == CloudLandscape::SquareBed ? "" : "UI/disc", CloudBed);
-                continue;
-            }
-            Engine::Color tint = laid.Depth == CloudLandscape::Layer::Shade ? CloudShade
-                                 : laid.Depth == CloudLandscape::Layer::Rim
-                                     ? CloudRim
-                                     : Engine::Color(laid.Light, laid.Light, laid.Light, 1);
-            Widgets::AddImage(puff.GetGameObject(), CloudLandscape::Shapes[laid.Shape], tint).PreserveAspect = true;
-        }
+        // Laid by the landscape view, for the player level of the moment.
+        Engine::RectTransform::Create("Puffs", &cloudObject).Stretch();
+        areas[playerLevel] = area;
 
         // The padlock stands where the area meets the board opened before it.
         Core::Vector2Int lockCell = CloudLandscape::PadlockCell(area, playerLevel, levelOf);
         Engine::RectTransform& label = Engine::RectTransform::Create("Label", &cloudObject);
         label.SetSizeDelta({120, 120});
         label.GetTransform().SetPosition(canvasAt(static_cast<float>(lockCell.x), static_cast<float>(lockCell.y)));
-        Widgets::AddImage(label.GetGameObject(), "UI/padlock", Engine::Color(1, 1, 1, 0.95f)).PreserveAspect = true;
+        Engine::RectTransform& padlock = Engine::RectTransform::Create("Padlock", &label.GetGameObject());
+        padlock.SetSizeDelta({104, 104});
+        padlock.GetTransform().SetLocalPosition({0, -14});
+        Widgets::AddImage(padlock.GetGameObject(), "UI/padlock").PreserveAspect = true;
+        // The level that opens it on a plate under the lock, as the map's buttons show theirs.
         Engine::RectTransform& star = Engine::RectTransform::Create("Star", &label.GetGameObject());
-        star.SetSizeDelta({80, 60});
-        star.GetTransform().SetLocalPosition({0, 30});
-        auto& text = Widgets::AddText(star.GetGameObject(), "", "Title", 52, Engine::Color::White());
+        star.SetSizeDelta({84, 56});
+        star.GetTransform().SetLocalPosition({0, 46});
+        Widgets::SliceBar(Widgets::AddImage(star.GetGameObject(), "UI/progress_bar_back", Palette::PlateDark), 56);
+        Engine::RectTransform& number = Engine::RectTransform::Create("Number", &star.GetGameObject());
+        number.Stretch();
+        auto& text = Widgets::AddText(number.GetGameObject(), "", "Title", 50, Engine::Color::White());
         text.TextOutline.enabled = true;
         text.TextOutline.color = Engine::Color::Hex(0x5B4632);
 
@@ -220,6 +209,9 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
         cloudObject.AddComponent<Core::Cloud>().Construct(playerLevel, &animator, &star.GetGameObject(), &text);
     }
 
+    auto& landscape = clouds.AddComponent<CloudLandscapeView>();
+    landscape.Construct(grid, std::move(areas), levelOf);
+    landscape.Lay();
     clouds.AddComponent<NextCloudMark>();
     auto& controller = clouds.AddComponent<Core::CloudsController>();
     controller.Construct(level.Icon());

@@ -237,6 +237,28 @@ TEST_F(OrdersSession, ThePadlockOfTheNextAreaStandsOut) {
     EXPECT_GT(scaleOf(3), scaleOf(4));
 }
 
+// When a level opens its cells, the clouds still closed are laid again for the new open
+// board: where cloud 4 met the closed cloud 2, a puff closed the gap; with level 2 open, that
+// corner is open ground and the puff is gone.
+TEST_F(OrdersSession, TheCloudsAreLaidAgainWhenALevelOpens) {
+    Start();
+    Core::CloudsController& clouds = *Orders().Clouds;
+    auto puffsOf = [&clouds](int level) -> std::size_t {
+        for (Core::Cloud* cloud : clouds.Clouds())
+            if (cloud->LevelToUnlock() == level) return cloud->GetGameObject().Find("Puffs")->ChildCount();
+        return 0;
+    };
+    std::size_t before = puffsOf(4);
+    ASSERT_GT(before, 0u);
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
+    levelUp->AddExp(10);
+    levelUp->IncrementSavedLevel();
+    levelUp->RaiseCanModifyView();
+    RunSeconds(0.1);
+    EXPECT_LT(puffsOf(4), before);
+    EXPECT_GT(puffsOf(4), 0u);
+}
+
 namespace {
 
 Data::GameStateProgress NewPlayerRecordWith(Services::IStaticDataProvider& staticData, int level,

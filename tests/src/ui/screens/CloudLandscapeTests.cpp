@@ -34,7 +34,7 @@ std::vector<UI::CloudLandscape::Puff> Of(const std::vector<UI::CloudLandscape::P
 // area lies the same way every time (no random draws).
 TEST(CloudLandscape, EveryCellHasItsOwnPuffAndTheyDiffer) {
     auto area = Rows(4, 6);
-    auto puffs = UI::CloudLandscape::Lay(area, 3, RowLevels);
+    auto puffs = UI::CloudLandscape::Lay(area, 3, 1, RowLevels);
     auto body = Of(puffs, Layer::Body);
     ASSERT_EQ(body.size(), area.size());
     std::set<std::pair<int, int>> covered;
@@ -54,7 +54,7 @@ TEST(CloudLandscape, EveryCellHasItsOwnPuffAndTheyDiffer) {
     EXPECT_GT(sizes.size(), area.size() / 2) << "sizes vary";
     EXPECT_EQ(shapes.size(), std::size(UI::CloudLandscape::Shapes)) << "every puff picture is used";
 
-    auto again = UI::CloudLandscape::Lay(area, 3, RowLevels);
+    auto again = UI::CloudLandscape::Lay(area, 3, 1, RowLevels);
     ASSERT_EQ(again.size(), puffs.size());
     for (std::size_t i = 0; i < puffs.size(); ++i) {
         EXPECT_EQ(again[i].X, puffs[i].X);
@@ -68,9 +68,9 @@ TEST(CloudLandscape, EveryCellHasItsOwnPuffAndTheyDiffer) {
 // side, and the outline is drawn round the mass only, not round inner puffs.
 TEST(CloudLandscape, TheEdgeFacingTheOpenBoardIsDrawnBackAndOutlined) {
     auto area = Rows(3, 3);
-    auto facingOpen = Of(UI::CloudLandscape::Lay(area, 2, RowLevels), Layer::Body);
+    auto facingOpen = Of(UI::CloudLandscape::Lay(area, 2, 1, RowLevels), Layer::Body);
     // The same row with nothing open below it.
-    auto closedBelow = Of(UI::CloudLandscape::Lay(area, 2, [](Core::Vector2Int) { return 2; }), Layer::Body);
+    auto closedBelow = Of(UI::CloudLandscape::Lay(area, 2, 1, [](Core::Vector2Int) { return 2; }), Layer::Body);
     ASSERT_EQ(facingOpen.size(), closedBelow.size());
     for (std::size_t i = 0; i < facingOpen.size(); ++i) {
         EXPECT_GT(facingOpen[i].Y, closedBelow[i].Y) << "drawn up, away from the open row";
@@ -78,7 +78,7 @@ TEST(CloudLandscape, TheEdgeFacingTheOpenBoardIsDrawnBackAndOutlined) {
     }
 
     auto block = Rows(4, 6);
-    auto laid = UI::CloudLandscape::Lay(block, 3, RowLevels);
+    auto laid = UI::CloudLandscape::Lay(block, 3, 1, RowLevels);
     auto blockBody = Of(laid, Layer::Body);
     std::size_t edges = std::count_if(blockBody.begin(), blockBody.end(), [](const auto& p) { return p.Edge; });
     EXPECT_EQ(Of(laid, Layer::Rim).size(), edges);
