@@ -42,8 +42,7 @@ TEST_F(BoardNotices, AFullBoardSaysNoSpace) {
     EXPECT_EQ(SavedGameState(), before);
     EXPECT_EQ(Progress().GetProgress<Data::ProgressResources>().Energy, 100);
     RunSeconds(Core::NoSpaceAnimPlayer::Lifetime + 0.5);
-    EXPECT_FALSE(Engine::ScriptTargets::Find(session->App().GetWorld(), Core::NoSpaceAnimPlayer::ScriptName))
-        << "and goes again";
+    EXPECT_FALSE(Engine::ScriptTargets::Find(session->App().GetWorld(), Core::NoSpaceAnimPlayer::ScriptName)) << "and goes again";
 }
 
 // With no energy left a tap on a generator opens the energy window and makes nothing.
