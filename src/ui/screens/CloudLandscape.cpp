@@ -84,8 +84,8 @@ std::vector<CloudLandscape::Puff> CloudLandscape::Lay(const std::vector<Core::Ve
             }
             if (!Contains(area, next)) inner = false;
         }
-        puff.X += 0.1f * spillX;
-        puff.Y += 0.1f * spillY;
+        puff.X += 0.05f * spillX;
+        puff.Y += 0.05f * spillY;
         if (pullX != 0 || pullY != 0) {
             puff.X += 0.04f * pullX;
             puff.Y += 0.04f * pullY;

@@ -24,9 +24,9 @@ public:
     static constexpr float Height = 110;
     static constexpr float Top = 15;
     static constexpr float Gap = 12;
-    static constexpr float StarWidth = 166;
-    static constexpr float EnergyWidth = 250;
-    static constexpr float BulletsWidth = 210;
+    static constexpr float StarWidth = 190;
+    static constexpr float EnergyWidth = 240;
+    static constexpr float BulletsWidth = 200;
     static constexpr float CrystalsWidth = 200;
     static constexpr float CountdownWidth = 116;
     // Names scripts tap (README, "Script targets").
