@@ -162,7 +162,10 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
     // picture of its own, a turn lands on the same pixels only where nothing is negative.
     if (turned.target.x < 0 || turned.target.y < 0) return;
     const SDL_FRect& t = turned.target;
-    float cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+    // Only the whole pixels of the place count (its size sets the turn's centre), so the
+    // picture is placed from them: a sway that moves by less than a pixel keeps its turns.
+    float left = std::floor(t.x), top = std::floor(t.y);
+    float cx = left + t.w / 2, cy = top + t.h / 2;
     float radians = static_cast<float>(turned.angle * 3.14159265358979323846 / 180.0);
     float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
     float hw = (t.w * c + t.h * s) / 2, hh = (t.w * s + t.h * c) / 2;
@@ -179,7 +182,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
     std::memcpy(&angle, &turned.angle, sizeof angle);
     std::size_t size = key.size();
     key.insert(key.end(), {-3, static_cast<int>(angle & 0xFFFFFFFF), static_cast<int>(angle >> 32), turned.flip,
-                           bits(t.x - static_cast<float>(area.x)), bits(t.y - static_cast<float>(area.y)), bits(t.w), bits(t.h),
+                           static_cast<int>(left) - area.x, static_cast<int>(top) - area.y, bits(t.w), bits(t.h),
                            turned.color.a});
     auto it = _entries.find(key);
     if (it == _entries.end()) {
@@ -195,7 +198,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
         SDL_Texture* source = turned.baked ? turned.baked : turned.texture;
         SDL_Texture* texture = NewTarget(source, area);
         if (!texture) return;
-        SDL_FRect to{t.x - static_cast<float>(area.x), t.y - static_cast<float>(area.y), t.w, t.h};
+        SDL_FRect to{left - static_cast<float>(area.x), top - static_cast<float>(area.y), t.w, t.h};
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_SetTextureAlphaMod(source, turned.baked && turned.bakedAlpha ? 255 : turned.color.a);
         if (!turned.baked) SDL_SetTextureColorMod(source, turned.color.r, turned.color.g, turned.color.b);

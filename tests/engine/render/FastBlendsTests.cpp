@@ -129,8 +129,8 @@ TEST(SpriteCache, BakesAnOpacityThatComesBackIntoThePicture) {
 }
 
 // A turn that comes back is kept turned in a picture of its own, drawn as a plain copy: the
-// same pixels SDL's turn gives, to the last bit; a turn reaching past the left or top edge
-// is left to SDL (it cuts such places differently).
+// same pixels SDL's turn gives, to the last bit, wherever it is moved by whole pixels; a
+// turn reaching past the left or top edge is left to SDL (it cuts such places differently).
 TEST(SpriteCache, KeepsATurnThatComesBackTurnedWithTheSamePixels) {
     Canvas64 canvas;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -172,6 +172,24 @@ TEST(SpriteCache, KeepsATurnThatComesBackTurnedWithTheSamePixels) {
             SDL_SetTextureBlendMode(frame[0].baked, SDL_BLENDMODE_BLEND);
             SDL_Rect to{frame[0].bakedRect.x, frame[0].bakedRect.y, frame[0].bakedRect.w, frame[0].bakedRect.h};
             SDL_RenderCopy(canvas.renderer, frame[0].baked, nullptr, &to);
+            SDL_RenderFlush(canvas.renderer);
+            EXPECT_EQ(LargestDifference(direct, canvas.Pixels()), 0) << angle;
+
+            // Moved by a pixel and a fraction: SDL only takes the whole pixels of the place,
+            // so the kept turn serves at once, with SDL's pixels there too.
+            canvas.Paint();
+            SDL_FRect moved{31.15f, 17.3f, 24, 24};
+            SDL_RenderCopyExF(canvas.renderer, texture, nullptr, &moved, angle, nullptr, SDL_FLIP_NONE);
+            SDL_RenderFlush(canvas.renderer);
+            direct = canvas.Pixels();
+            std::vector<DrawCommand> later{turned(31.15f, angle)};
+            cache.Apply(later);
+            ASSERT_TRUE(later[0].bakedTurned) << angle;
+            EXPECT_EQ(later[0].baked, frame[0].baked) << angle;
+            EXPECT_EQ(later[0].bakedRect.x - frame[0].bakedRect.x, 11) << angle;
+            canvas.Paint();
+            to = {later[0].bakedRect.x, later[0].bakedRect.y, later[0].bakedRect.w, later[0].bakedRect.h};
+            SDL_RenderCopy(canvas.renderer, later[0].baked, nullptr, &to);
             SDL_RenderFlush(canvas.renderer);
             EXPECT_EQ(LargestDifference(direct, canvas.Pixels()), 0) << angle;
         }
