@@ -34,11 +34,7 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 // Where the anchors put the pivot before the anchored position, in the parent's local space.
-Vector2 RectTransform::AnchorReference() const {
-    GameObject& object = GetGameObject();
-    Vector2 parentSize = ParentSize();
-    Vector2 parentMin;
-    if (const RectTransform* parent = ParentRect(object)) parentMin = parent->LocalRect().Min();
+Vector2 RectTransform::AnchorReference(Vector2 parentSize, Vector2 parentMin) const {
     Vector2 anchorMin = parentMin + _anchorMin.Scale(parentSize);
     Vector2 anchorMax = parentMin + _anchorMax.Scale(parentSize);
     return anchorMin + (anchorMax - anchorMin).Scale(_pivot);
@@ -98,8 +94,14 @@ void RectTransform::Reparent(GameObject& object, GameObject* parent, bool worldP
 }
 
 void RectTransform::ApplyLayout() {
+    Vector2 parentMin;
+    if (const RectTransform* parent = ParentRect(GetGameObject())) parentMin = parent->LocalRect().Min();
+    ApplyLayoutIn(ParentSize(), parentMin);
+}
+
+void RectTransform::ApplyLayoutIn(Vector2 parentSize, Vector2 parentMin) {
     SyncFromTransform();
-    Vector2 local = AnchorReference() + _anchoredPosition;
+    Vector2 local = AnchorReference(parentSize, parentMin) + _anchoredPosition;
     GetTransform().SetLocalPosition(local);
     _appliedLocal = local;
     _applied = true;
@@ -168,11 +170,30 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size, Vector
 
 void RectTransform::ApplyLayoutRecursive(GameObject& object) {
     if (!object.ActiveSelf()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyLayout();
+    Vector2 parentSize = Screen::CanvasSize(), parentMin;
+    if (object.Parent()) {
+        const RectTransform* parent = ParentRect(object);
+        parentSize = parent ? parent->Size() : Vector2{};
+        if (parent) parentMin = parent->LocalRect().Min();
+    }
+    LayOut(object, parentSize, parentMin);
+}
+
+void RectTransform::LayOut(GameObject& object, Vector2 parentSize, Vector2 parentMin) {
+    if (!object.ActiveSelf()) return;
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect) rect->ApplyLayoutIn(parentSize, parentMin);
     // Groups place their children before the children lay out their own children.
     for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
         if (group->Enabled()) group->Arrange();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) ApplyLayoutRecursive(*object.Child(i));
+    // The size as Size() gives it, once the groups have fitted it to their content; an
+    // object without a rectangle gives its children none.
+    Vector2 size, min;
+    if (rect) {
+        size = parentSize.Scale(rect->_anchorMax - rect->_anchorMin) + rect->_sizeDelta;
+        min = Vector2{-rect->_pivot.x * size.x, -rect->_pivot.y * size.y};
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayOut(*object.Child(i), size, min);
 }
 
 } // namespace Engine

@@ -62,7 +62,11 @@ public:
 
 private:
     Vector2 ParentSize() const;
-    Vector2 AnchorReference() const;
+    // Where the anchors put the pivot in a parent of that size whose rectangle starts at `parentMin`.
+    Vector2 AnchorReference(Vector2 parentSize, Vector2 parentMin) const;
+    void ApplyLayoutIn(Vector2 parentSize, Vector2 parentMin);
+    // The tree walk of ApplyLayoutRecursive, each parent's size worked out once on the way down.
+    static void LayOut(GameObject& object, Vector2 parentSize, Vector2 parentMin);
     void SyncFromTransform();
 
     Vector2 _anchorMin{0.5f, 0.5f};
