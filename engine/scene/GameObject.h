@@ -100,18 +100,29 @@ public:
     }
 
     // `component` as a T, or null: one dynamic_cast per concrete type, then a lookup by
-    // the type's id (how a concrete type converts is a fact of the program).
+    // the type's id (how a concrete type converts is a fact of the program). The layout and
+    // the drawing ask this for every object every frame: a few recent types answer from a
+    // small table before the map is searched.
     template <typename T>
     static T* ComponentCast(Component* component) {
+        struct Recent {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = kNotA;
+        };
+        static Recent recent[16];
         static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
         const std::type_info* type = &typeid(*component);
-        auto it = offsets.find(type);
-        if (it == offsets.end()) {
-            T* cast = dynamic_cast<T*>(component);
-            std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
-            it = offsets.emplace(type, offset).first;
+        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+        if (slot.type != type) {
+            auto it = offsets.find(type);
+            if (it == offsets.end()) {
+                T* cast = dynamic_cast<T*>(component);
+                std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+                it = offsets.emplace(type, offset).first;
+            }
+            slot = {type, it->second};
         }
-        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+        return slot.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset);
     }
 
     // Depth first, this object included; inactive objects only when asked.
