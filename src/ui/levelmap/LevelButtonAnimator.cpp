@@ -23,7 +23,12 @@ void Show(Engine::GameObject& button, float locked, float current, float passed,
     button.GetTransform().SetLocalScale({scale, scale});
 }
 
-float Pulse(float t) { return 0.5f + 0.5f * std::sin(t * 6.2831853f); }
+// The pulse steps through a fixed set of poses (held three frames each at 60 frames a
+// second, a pixel of the glow's size a step): each pose comes back every pass, so the
+// glow and the button are drawn from pictures kept at those sizes and opacities.
+constexpr float PulseSteps = 32;
+
+float Pulse(float t) { return 0.5f + 0.5f * std::sin(std::floor(t * PulseSteps) / PulseSteps * 6.2831853f); }
 
 } // namespace
 

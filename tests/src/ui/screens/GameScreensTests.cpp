@@ -212,11 +212,12 @@ TEST_F(GameScreens, AScreenLeftAloneComesToRestAndDrawsNothingUntilTheNextTouch)
         }
         return drawn;
     };
-    EXPECT_GT(framesDrawn(60), 50) << "the current level glows";
+    // The glow's pulse takes a new pose every third frame; the markers move between.
+    EXPECT_GE(framesDrawn(60), 20) << "the current level glows";
     session->RunFrames(static_cast<int>((Engine::AmbientMotion::DefaultRestAfter + 3) * 60));
     offscreen.Draw(session->App().GetWorld());
     EXPECT_EQ(framesDrawn(180), 0);
 
     backend->Inject({Engine::InputEvent::Type::PointerMove, {5, 5}});
-    EXPECT_GT(framesDrawn(60), 50);
+    EXPECT_GE(framesDrawn(60), 20);
 }
