@@ -99,12 +99,23 @@ float Smooth(float t) {
     return t * t * (3 - 2 * t);
 }
 
+// An idle loop steps through a fixed set of poses, each held three frames at 60 frames a
+// second: every pass comes back to the same sizes and turns, which are drawn from pictures
+// kept turned and scaled, not turned and scaled again each frame.
+constexpr float IdlePosesPerSecond = 20;
+
+float Stepped(float t, float length) {
+    float poses = std::round(length * IdlePosesPerSecond);
+    return std::floor(t * poses) / poses;
+}
+
 // The resting sway, a loop of its own: the one clip that plays while nothing happens.
 Engine::AnimationClip SurvivorSway() {
     Engine::AnimationClip idle;
     idle.length = 2;
     idle.loop = true;
     idle.pose = [](Engine::GameObject& o, float t) {
+        t = Stepped(t, 2);
         ShowFlash(o, false);
         PointWeapon(o, 0);
         Offset(o, "Rig", {0, -4 * std::abs(std::sin(t * Tau / 2))}, 0, 1 + 0.015f * std::sin(t * Tau));
@@ -190,6 +201,7 @@ std::shared_ptr<const Engine::AnimatorController> ZombieController() {
         idle.length = 2.6f;
         idle.loop = true;
         idle.pose = [](Engine::GameObject& o, float t) {
+            t = Stepped(t, 2.6f);
             Offset(o, "Rig", {3 * std::sin(t * Tau), 0}, 3 * std::sin(t * Tau));
             TintBody(o, Engine::Color::White());
             ShowBurst(o, -1);
