@@ -181,9 +181,9 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
     std::int64_t angle = 0;
     std::memcpy(&angle, &turned.angle, sizeof angle);
     std::size_t size = key.size();
-    key.insert(key.end(), {-3, static_cast<int>(angle & 0xFFFFFFFF), static_cast<int>(angle >> 32), turned.flip,
-                           static_cast<int>(left) - area.x, static_cast<int>(top) - area.y, bits(t.w), bits(t.h),
-                           turned.color.a});
+    key.insert(key.end(),
+               {-3, static_cast<int>(angle & 0xFFFFFFFF), static_cast<int>(angle >> 32), turned.flip,
+                static_cast<int>(left) - area.x, static_cast<int>(top) - area.y, bits(t.w), bits(t.h), turned.color.a});
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});

@@ -21,7 +21,8 @@ namespace Engine {
 // opacity in the picture when that opacity comes back (a glow held at half, a text at 40 %);
 // until then (and through a fade) the opaque bake is drawn with the opacity. A turn is
 // applied when the baked picture is drawn: a turned picture is baked upright, and when the
-// same turn comes back (angle, size and place within a pixel alike) it is kept turned too.
+// same turn comes back (angle and size alike, anywhere by whole pixels: SDL's software
+// turn uses only the whole pixels of a place) it is kept turned too.
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
