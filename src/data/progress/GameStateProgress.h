@@ -12,6 +12,10 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // The level being played with its board and orders, the discovery lists, the gift
@@ -35,9 +39,13 @@ public:
     int SecondsInGame = 0;
 
     bool operator==(const GameStateProgress&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const GameStateProgress& value);
+void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value);
 void from_json(const nlohmann::ordered_json& json, GameStateProgress& value);
 
 } // namespace Data

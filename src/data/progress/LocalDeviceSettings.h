@@ -8,6 +8,10 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // Four on/off switches of this device. Every write raises Changed, even when the
@@ -36,7 +40,11 @@ public:
 
     bool operator==(const LocalDeviceSettings& other) const;
 
-    friend void to_json(nlohmann::ordered_json& json, const LocalDeviceSettings& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value);
     friend void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value);
 
 private:

@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // Player (experience) level and the experience gathered so far.
@@ -17,9 +21,13 @@ public:
     int Exp = 0;
 
     bool operator==(const ProgressLevelUp&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value);
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value);
 void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value);
 
 } // namespace Data

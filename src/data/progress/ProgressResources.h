@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // The three balances and the energy timer's reference time.
@@ -21,9 +25,13 @@ public:
     std::int64_t LastTimeEnergyOut = 0;
 
     bool operator==(const ProgressResources&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressResources& value);
+void WriteJson(Engine::JsonWriter& out, const ProgressResources& value);
 void from_json(const nlohmann::ordered_json& json, ProgressResources& value);
 
 } // namespace Data
