@@ -70,9 +70,6 @@ public:
     bool HasKey(const std::string& key) const override { return _inner.HasKey(key); }
     void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
     std::vector<std::string> Keys() const override { return _inner.Keys(); }
-    void Commit() override { _inner.Commit(); }
-    void CommitDurably() override { _inner.CommitDurably(); }
-    void SetBatching(bool batching) override { _inner.SetBatching(batching); }
     std::size_t WriteMark() const override { return _inner.WriteMark(); }
     bool DiscardWritesSince(std::size_t mark) override { return _inner.DiscardWritesSince(mark); }
     bool HasPendingWrites() const override { return _inner.HasPendingWrites(); }
@@ -80,6 +77,11 @@ public:
     std::string OpenRepairNote() const override { return _inner.OpenRepairNote(); }
 
     std::map<std::string, int>& Writes() { return _writes; }
+
+protected:
+    void CommitWrites() override { _inner.Commit(); }
+    void CommitWritesDurably() override { _inner.CommitDurably(); }
+    void ApplyBatching(bool batching) override { _inner.SetBatching(batching); }
 
 private:
     Engine::IKeyValueStore& _inner;

@@ -30,9 +30,18 @@ SaveLoadService::SaveLoadService(IPersistantProgressService& progressService, En
                                  const Engine::IClock* clock)
     : _progressService(progressService), _store(store), _clock(clock) {}
 
+SaveLoadService::~SaveLoadService() { _store.WriteHeld(); }
+
 std::string SaveLoadService::ReadText(std::string_view key) const { return _store.GetString(std::string(key)); }
 
-void SaveLoadService::WriteText(std::string_view key, const std::string& text) { _store.SetString(std::string(key), text); }
+// An explicit text wins over a mark made before it, as a later write would.
+void SaveLoadService::WriteText(std::string_view key, const std::string& text) {
+    std::string name(key);
+    _store.Release(name);
+    _store.SetString(name, text);
+}
+
+void SaveLoadService::HoldText(std::string_view key, Engine::HeldValue text) { _store.Hold(std::string(key), text); }
 
 // Nothing is lost: the text stays readable by hand under its own dated key, and the
 // record starts again from defaults.

@@ -7,7 +7,6 @@
 
 namespace Engine {
 class IClock;
-class IKeyValueStore;
 } // namespace Engine
 
 namespace Services {
@@ -22,6 +21,10 @@ public:
     // Without a clock, damaged texts are dated by the system's.
     SaveLoadService(IPersistantProgressService& progressService, Engine::IKeyValueStore& store,
                     const Engine::IClock* clock = nullptr);
+    SaveLoadService(const SaveLoadService&) = delete;
+    SaveLoadService& operator=(const SaveLoadService&) = delete;
+    // Writes the records still marked: they are the progress service's, which goes next.
+    ~SaveLoadService() override;
 
     void ReportRepair(std::string_view key, const std::string& member, const std::string& problem) override;
     std::string RepairNotice() const override;
@@ -31,6 +34,7 @@ protected:
     IPersistantProgressService& ProgressService() const override { return _progressService; }
     std::string ReadText(std::string_view key) const override;
     void WriteText(std::string_view key, const std::string& text) override;
+    void HoldText(std::string_view key, Engine::HeldValue text) override;
     void KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) override;
     void KeepRepaired(std::string_view key, const std::string& text, const Data::SavedRecordRepairs& repairs) override;
 

@@ -1,0 +1,56 @@
+#include "engine/storage/IKeyValueStore.h"
+
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Engine {
+
+void IKeyValueStore::Hold(const std::string& key, HeldValue value) {
+    if (!_batching) {
+        SetString(key, value.text(value.source));
+        return;
+    }
+    for (Held& held : _held)
+        if (held.key == key) {
+            held.value = value;
+            return;
+        }
+    _held.push_back({key, value, _holdSequence++});
+}
+
+void IKeyValueStore::Release(const std::string& key) {
+    _held.erase(std::remove_if(_held.begin(), _held.end(), [&](const Held& held) { return held.key == key; }), _held.end());
+}
+
+void IKeyValueStore::WriteHeld() {
+    if (_held.empty()) return;
+    // Taken first: a write may hold again (it never does today, but it must not loop).
+    std::vector<Held> held;
+    held.swap(_held);
+    for (const Held& value : held) {
+        std::string text;
+        try {
+            text = value.value.text(value.value.source);
+        } catch (const std::exception& error) {
+            // The text cannot be made (a record holding broken text): the stored one stays.
+            Log::Error("saving " + value.key + " failed: " + error.what() + "; the saved one is kept");
+            continue;
+        }
+        SetString(value.key, text);
+    }
+}
+
+bool IKeyValueStore::IsHeld(const std::string& key) const {
+    return std::any_of(_held.begin(), _held.end(), [&](const Held& held) { return held.key == key; });
+}
+
+bool IKeyValueStore::DropHoldsSince(std::size_t mark) {
+    auto kept = std::remove_if(_held.begin(), _held.end(), [&](const Held& held) { return held.sequence >= mark; });
+    bool dropped = kept != _held.end();
+    _held.erase(kept, _held.end());
+    return dropped;
+}
+
+} // namespace Engine
