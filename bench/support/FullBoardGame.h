@@ -24,6 +24,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/screens/GameScreenBuilder.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/tutorials/TutorialOptions.h"
 
 #include "BenchSupport.h"
 
@@ -100,6 +101,8 @@ public:
         _sqlite.SetString("GameStateProgress", Engine::ToJson(FullBoard()));
         _session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                                  Infrastructure::Platform{_store, _clock, _random, _device});
+        // A player at level 7 is past the guided first minutes, which would lock the board.
+        _session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
         _session->RunUntilEnteredGameScene();
         if (openBoard) GetBoard();
         // The loading screen fades off the first screen (headless frames are 1/60 s): what is

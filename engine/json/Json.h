@@ -15,11 +15,9 @@ using Json = nlohmann::ordered_json;
 // (`WriteJson(JsonWriter&, const T&)`); the same bytes the tree's dump() gives.
 template <typename T>
 std::string ToJson(const T& record) {
-    std::string text;
-    text.reserve(256);
-    JsonWriter writer(text);
+    JsonWriter writer;
     writer.Write(record);
-    return text;
+    return writer.Take();
 }
 
 // Throws Json::exception when the text is not a record of this shape. Records provide

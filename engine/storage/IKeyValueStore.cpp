@@ -7,9 +7,9 @@
 
 namespace Engine {
 
-void IKeyValueStore::Hold(const std::string& key, HeldValue value) {
+void IKeyValueStore::Hold(std::string_view key, HeldValue value) {
     if (!_batching) {
-        SetString(key, value.text(value.source));
+        SetString(std::string(key), value.text(value.source));
         return;
     }
     for (Held& held : _held)
@@ -17,10 +17,10 @@ void IKeyValueStore::Hold(const std::string& key, HeldValue value) {
             held.value = value;
             return;
         }
-    _held.push_back({key, value, _holdSequence++});
+    _held.push_back({std::string(key), value, _holdSequence++});
 }
 
-void IKeyValueStore::Release(const std::string& key) {
+void IKeyValueStore::Release(std::string_view key) {
     _held.erase(std::remove_if(_held.begin(), _held.end(), [&](const Held& held) { return held.key == key; }), _held.end());
 }
 
@@ -42,7 +42,7 @@ void IKeyValueStore::WriteHeld() {
     }
 }
 
-bool IKeyValueStore::IsHeld(const std::string& key) const {
+bool IKeyValueStore::IsHeld(std::string_view key) const {
     return std::any_of(_held.begin(), _held.end(), [&](const Held& held) { return held.key == key; });
 }
 

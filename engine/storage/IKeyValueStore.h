@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -30,12 +31,12 @@ public:
     // A value that changes several times a frame is written once: while batching, `key` is
     // written from `value` before the next commit (or when batching ends, or WriteHeld),
     // however often it is held meanwhile. Not batching, it is written now.
-    void Hold(const std::string& key, HeldValue value);
+    void Hold(std::string_view key, HeldValue value);
     // Forgets a hold without writing it (the key is about to be written some other way).
-    void Release(const std::string& key);
+    void Release(std::string_view key);
     // Writes every held value now, in the order they were first held.
     void WriteHeld();
-    bool IsHeld(const std::string& key) const;
+    bool IsHeld(std::string_view key) const;
 
     // Makes every write so far (held values first) durable as far as a crash of the game
     // goes. Cheap when nothing is pending. A store that cannot write keeps the writes and

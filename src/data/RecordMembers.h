@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/JsonMembers.h"
+#include "data/MemberTexts.h"
 #include "engine/json/JsonWriter.h"
 
 #include <type_traits>
@@ -30,6 +31,15 @@ public:
         out.EndObject();
     }
 
+    // The same text; members unchanged since `kept` last saw them are copied from it.
+    template <typename Record>
+    static void Write(Engine::JsonWriter& out, const Record& record, MemberTexts& kept) {
+        KeepingWriter table{out, kept};
+        out.BeginObject();
+        Record::Members(table, record);
+        out.EndObject();
+    }
+
     // `name` is the record's type as messages give it ("BoardState").
     template <typename Record>
     static void Read(const Engine::Json& json, const char* name, Record& record) {
@@ -42,17 +52,37 @@ private:
     struct Writer {
         Engine::JsonWriter& out;
 
-        template <typename T>
-        void Member(const char* name, const T& field) {
+        template <std::size_t N, typename T>
+        void Member(const char (&name)[N], const T& field) {
             out.Key(name);
             out.Write(field);
         }
-        template <typename T, typename Bound>
-        void Member(const char* name, const T& field, Bound, Bound) {
+        template <std::size_t N, typename T, typename Bound>
+        void Member(const char (&name)[N], const T& field, Bound, Bound) {
             Member(name, field);
         }
-        template <typename T, typename Bound>
-        void Key(const char* name, const T& field, Bound, Bound) {
+        template <std::size_t N, typename T, typename Bound>
+        void Key(const char (&name)[N], const T& field, Bound, Bound) {
+            Member(name, field);
+        }
+    };
+
+    struct KeepingWriter {
+        Engine::JsonWriter& out;
+        MemberTexts& kept;
+        std::size_t index = 0;
+
+        template <std::size_t N, typename T>
+        void Member(const char (&name)[N], const T& field) {
+            out.Key(name);
+            kept.Write(out, index++, field);
+        }
+        template <std::size_t N, typename T, typename Bound>
+        void Member(const char (&name)[N], const T& field, Bound, Bound) {
+            Member(name, field);
+        }
+        template <std::size_t N, typename T, typename Bound>
+        void Key(const char (&name)[N], const T& field, Bound, Bound) {
             Member(name, field);
         }
     };

@@ -18,6 +18,8 @@ class JsonWriter;
 
 namespace Data {
 
+class MemberTexts;
+
 // The level being played with its board and orders, the discovery lists, the gift
 // box, the backpack, the tutorial position and the play time.
 // BoardState and Tasks are always present; empty ones mean nothing was saved yet.
@@ -46,6 +48,8 @@ public:
 };
 
 void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, GameStateProgress& value);
 
 } // namespace Data

@@ -14,6 +14,8 @@ class JsonWriter;
 
 namespace Data {
 
+class MemberTexts;
+
 // Four on/off switches of this device. Every write raises Changed, even when the
 // value stays the same; writing does not save (the toggle that wrote does).
 class LocalDeviceSettings final : public IProgress {
@@ -45,6 +47,8 @@ public:
     static void Members(Table& table, Self& self);
 
     friend void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value);
+    // Copies the long members that have not changed since `kept` saw them.
+    friend void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value, MemberTexts& kept);
     friend void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value);
 
 private:

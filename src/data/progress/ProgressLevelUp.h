@@ -12,6 +12,8 @@ class JsonWriter;
 
 namespace Data {
 
+class MemberTexts;
+
 // Player (experience) level and the experience gathered so far.
 class ProgressLevelUp final : public IProgress {
 public:
@@ -28,6 +30,8 @@ public:
 };
 
 void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value);
 
 } // namespace Data

@@ -13,6 +13,8 @@ class JsonWriter;
 
 namespace Data {
 
+class MemberTexts;
+
 // The three balances and the energy timer's reference time.
 class ProgressResources final : public IProgress {
 public:
@@ -32,6 +34,8 @@ public:
 };
 
 void WriteJson(Engine::JsonWriter& out, const ProgressResources& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const ProgressResources& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, ProgressResources& value);
 
 } // namespace Data

@@ -15,6 +15,8 @@ void ShopProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const ShopProgress& value) { RecordMembers::Write(out, value); }
 
+void WriteJson(Engine::JsonWriter& out, const ShopProgress& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+
 void from_json(const nlohmann::ordered_json& json, ShopProgress& value) { RecordMembers::Read(json, "ShopProgress", value); }
 
 } // namespace Data

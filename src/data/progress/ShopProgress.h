@@ -14,6 +14,8 @@ class JsonWriter;
 
 namespace Data {
 
+class MemberTexts;
+
 // The shop's current offers and when they were last renewed.
 class ShopProgress final : public IProgress {
 public:
@@ -31,6 +33,8 @@ public:
 };
 
 void WriteJson(Engine::JsonWriter& out, const ShopProgress& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const ShopProgress& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, ShopProgress& value);
 
 } // namespace Data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/SavedRecordText.h"
 
 #include "data/SavedRecordRepairs.h"
 #include "engine/json/Json.h"
@@ -27,7 +28,9 @@ public:
     // many times it was saved; an action that fails drops the marks it made.
     template <Data::ProgressRecord T>
     void Save() {
-        HoldText(T::TypeName, {&ProgressService().GetProgress<T>(), &RecordText<T>});
+        SavedRecordText& text = RecordText(T::TypeName);
+        text.Point(ProgressService().GetProgress<T>());
+        HoldText(T::TypeName, text.Held());
     }
 
     // Nothing when no text is stored, or when the text is not a JSON object at all (the
@@ -70,15 +73,12 @@ public:
     virtual std::string SaveError() const = 0;
 
 protected:
-    template <Data::ProgressRecord T>
-    static std::string RecordText(const void* record) {
-        return Engine::ToJson(*static_cast<const T*>(record));
-    }
-
     virtual IPersistantProgressService& ProgressService() const = 0;
     virtual std::string ReadText(std::string_view key) const = 0;
     virtual void WriteText(std::string_view key, const std::string& text) = 0;
     virtual void HoldText(std::string_view key, Engine::HeldValue text) = 0;
+    // The one text maker of each record, kept for the service's life.
+    virtual SavedRecordText& RecordText(std::string_view key) = 0;
     virtual void KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) = 0;
     virtual void KeepRepaired(std::string_view key, const std::string& text, const Data::SavedRecordRepairs& repairs) = 0;
 };

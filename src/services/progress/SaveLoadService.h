@@ -2,6 +2,7 @@
 
 #include "services/progress/ISavedLoadService.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@ protected:
     std::string ReadText(std::string_view key) const override;
     void WriteText(std::string_view key, const std::string& text) override;
     void HoldText(std::string_view key, Engine::HeldValue text) override;
+    SavedRecordText& RecordText(std::string_view key) override;
     void KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) override;
     void KeepRepaired(std::string_view key, const std::string& text, const Data::SavedRecordRepairs& repairs) override;
 
@@ -46,6 +48,7 @@ private:
     Engine::IKeyValueStore& _store;
     const Engine::IClock* _clock;
     std::string _notice;
+    std::map<std::string, SavedRecordText, std::less<>> _texts;
 };
 
 } // namespace Services

@@ -15,10 +15,9 @@ using Tree = nlohmann::ordered_json;
 
 template <typename T>
 std::string Written(const T& value) {
-    std::string text;
-    JsonWriter writer(text);
+    JsonWriter writer;
     writer.Write(value);
-    return text;
+    return writer.Take();
 }
 
 // The saved text is a contract: the writer gives the tree's bytes for every value.
@@ -100,8 +99,7 @@ TEST(JsonWriter, ListsAndEnums) {
 }
 
 TEST(JsonWriter, ObjectMembersAreSeparatedByCommas) {
-    std::string text;
-    JsonWriter writer(text);
+    JsonWriter writer(1);
     writer.BeginObject();
     writer.Key("a");
     writer.Write(1);
@@ -111,7 +109,8 @@ TEST(JsonWriter, ObjectMembersAreSeparatedByCommas) {
     writer.Key("list");
     writer.Write(std::vector<bool>{true, false});
     writer.EndObject();
-    EXPECT_EQ(text, R"({"a":1,"empty":{},"list":[true,false]})");
+    EXPECT_EQ(writer.Take(), R"({"a":1,"empty":{},"list":[true,false]})");
+    EXPECT_EQ(writer.Size(), 0u);
 }
 
 } // namespace
