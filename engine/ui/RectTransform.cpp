@@ -67,6 +67,9 @@ Rect RectTransform::WorldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 canvasPoint) const {
+    // Scaled to nothing it covers nothing: the inverse would take every point to its pivot.
+    Vector2 scale = GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     return LocalRect().Contains(GetTransform().InverseTransformPoint(canvasPoint));
 }
 

@@ -234,6 +234,7 @@ RunResult CampaignRun::Play(const Setup& setup) {
     }
     result.CpuSeconds = CpuSeconds() - cpuStart;
     result.Frames = game.Frames();
+    if (setup.AtEnd) setup.AtEnd(game);
     return result;
 }
 

@@ -5,7 +5,11 @@
 
 #include "services/staticdata/TableTextLoader.h"
 
+#include <functional>
+
 namespace Sim {
+
+class GameDriver;
 
 // One campaign from a new player's store: every game level in turn until the last one
 // asked for, or until the bot is stuck on one.
@@ -24,6 +28,8 @@ public:
         // A level is stuck when the bot has not finished it within these.
         int MaxMovesPerLevel = 30000;
         double MaxSecondsPerLevel = 30 * 24 * 3600.0;
+        // Called once the run is over, with the game still open where it stopped.
+        std::function<void(GameDriver&)> AtEnd;
     };
 
     // Where a new player's clock starts: a Monday morning.

@@ -95,6 +95,8 @@ public:
     const Services::IMergePolicy& MergePolicy() const { return *_mergePolicy; }
     Services::IItemsStorageService& ItemsStorage() const { return *_itemsStorage; }
     TovaneUIManagement::IWindowsService& Windows() const { return *_windows; }
+    // Everything the game has saved so far.
+    const Engine::IKeyValueStore& Store() const { return _store; }
 
     // The player's actions. Each returns whether the game did what was asked.
     // A tap on a generator (selecting it first when needed); true when it produced an item.

@@ -34,7 +34,7 @@ SimOptions::Parsed Fail(const std::string& message) {
 std::string SimOptions::Usage() {
     return "usage: dustlantern-sim [--levels A-B] [--seed N] [--runs K] [--jobs J] [--tables DIR]\n"
            "                       [--csv FILE] [--svg FILE] [--title TEXT] [--json] [--allow-ads] [--return-energy N]\n"
-           "                       [--frame-step S] [--quiet]\n"
+           "                       [--frame-step S] [--quiet] [--save-to DIR]\n"
            "  Plays the campaign from a new player's start with the game's own code and a greedy\n"
            "  bot, headless and on a simulated clock, and reports every level.\n"
            "  --levels A-B       report levels A to B (the levels before A are played too); default all\n"
@@ -50,6 +50,9 @@ std::string SimOptions::Usage() {
            "  --return-energy N  out of energy, come back once N units have refilled (default 10)\n"
            "  --quiet            no summary table\n"
            "  --frame-step S     game seconds per frame, 1/N of a second (default 0.5)\n"
+           "  --save-to DIR      at the end write the store as DIR/progress.db, the save the game opens\n"
+           "                     with --data-dir DIR (after --levels 1-3: at the start of level 4);\n"
+           "                     one run only, into a folder without a save\n"
            "  Exit status: 0 when every run finished every level, 1 when a level was stuck\n"
            "  (the level and the state are printed), 2 for a bad command line or a failed start.\n";
 }
@@ -110,6 +113,8 @@ SimOptions::Parsed SimOptions::Parse(int argc, const char* const* argv) {
             if (!value(options.CsvFile)) return Fail("--csv needs a file");
         } else if (arg == "--svg") {
             if (!value(options.SvgFile)) return Fail("--svg needs a file");
+        } else if (arg == "--save-to") {
+            if (!value(options.SaveTo) || options.SaveTo.empty()) return Fail("--save-to needs a folder");
         } else if (arg == "--title") {
             if (!value(options.Title)) return Fail("--title needs a text");
         } else {
@@ -119,6 +124,8 @@ SimOptions::Parsed SimOptions::Parse(int argc, const char* const* argv) {
     if (static_cast<unsigned long long>(options.Seed) + static_cast<unsigned long long>(options.Runs) - 1 >
         std::numeric_limits<unsigned>::max())
         return Fail("--seed plus --runs goes past 4294967295");
+    // Each run has a store of its own: there is one to write only when there is one run.
+    if (!options.SaveTo.empty() && options.Runs > 1) return Fail("--save-to writes one run's store: give it without --runs");
     return {options, 0, ""};
 }
 

@@ -21,6 +21,8 @@ struct SimOptions {
     int ReturnEnergy = 10;
     double FrameStep = 0.5;
     bool Quiet = false;
+    // Where to write the store as the run leaves it (DIR/progress.db); empty: nowhere.
+    std::string SaveTo;
     // Internal: play exactly one run and print it as JSON (the parent starts these).
     bool OneRun = false;
 

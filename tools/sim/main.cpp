@@ -2,8 +2,10 @@
 
 #include "CampaignRun.h"
 #include "CsvReport.h"
+#include "GameDriver.h"
 #include "LevelSummary.h"
 #include "RunPool.h"
+#include "SaveExport.h"
 #include "SimOptions.h"
 #include "SvgChart.h"
 
@@ -48,6 +50,12 @@ Sim::RunResult PlayOne(const Sim::SimOptions& options, unsigned seed) {
     setup.AllowAds = options.AllowAds;
     setup.Rules.ReturnEnergy = options.ReturnEnergy;
     setup.FrameStep = options.FrameStep;
+    if (!options.SaveTo.empty())
+        setup.AtEnd = [&options](Sim::GameDriver& game) {
+            // As a player leaves: what the game keeps on losing focus is saved too.
+            game.Away(0);
+            std::cerr << "dustlantern-sim: " << Sim::SaveExport::Write(game.Store(), options.SaveTo, game.Now()) << '\n';
+        };
     Services::TableTextLoader tables;
     if (!options.TablesDir.empty()) {
         tables = Services::DirectoryTableTextLoader(options.TablesDir);
@@ -136,6 +144,11 @@ int main(int argc, char** argv) {
     try {
         if (!options.TablesDir.empty() && !std::filesystem::is_directory(options.TablesDir)) {
             std::cerr << "dustlantern-sim: " << options.TablesDir << " is not a folder\n";
+            return 2;
+        }
+        std::string saveProblem = options.SaveTo.empty() ? "" : Sim::SaveExport::CheckFolder(options.SaveTo);
+        if (!saveProblem.empty()) {
+            std::cerr << "dustlantern-sim: --save-to: " << saveProblem << '\n';
             return 2;
         }
         if (options.OneRun) {

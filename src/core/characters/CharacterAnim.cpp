@@ -22,4 +22,6 @@ void CharacterAnim::PlayShoot(Engine::IRandom& random) {
 
 void CharacterAnim::PlayOrderComplete() { _animator->SetTrigger(_orderCompleteTrigger); }
 
+bool CharacterAnim::PlayingOrderComplete() const { return _animator->IsInState(_orderCompleteTrigger); }
+
 } // namespace Core

@@ -19,6 +19,8 @@ public:
 
     void PlayShoot(Engine::IRandom& random);
     void PlayOrderComplete();
+    // The cheer (its state is named as its trigger) is playing: a random shot waits.
+    bool PlayingOrderComplete() const;
     Engine::Animator& Animator() const { return *_animator; }
 
 private:

@@ -1,5 +1,6 @@
 #include "core/characters/CharacterController.h"
 
+#include "core/characters/BattleTiming.h"
 #include "core/characters/BulletsEarnEffectPrefab.h"
 #include "core/characters/CharacterAnim.h"
 #include "core/levels/Sfx.h"
@@ -15,6 +16,8 @@
 #include "services/staticdata/tables/CharacterConfig.h"
 #include "services/staticdata/tables/CharactersDB.h"
 #include "services/staticdata/tables/TaskConfig.h"
+
+#include <cmath>
 
 namespace Core {
 
@@ -79,9 +82,13 @@ void CharacterController::PlayEarnBullets() {
 
 void CharacterController::PlayShoot() {
     if (_stopped || !GetGameObject().ActiveInHierarchy()) return;
+    // A claim's volley is not cut short by a shot at random.
+    if (_anim->PlayingOrderComplete()) return;
     _anim->PlayShoot(*_random);
     StartRoutine(ShotSoundLater(_name == "billy"));
 }
+
+const char* CharacterController::GunSound() const { return _name == "billy" ? "shotgun" : "uzi_shots"; }
 
 Engine::Routine CharacterController::ShotSoundLater(bool shotgun) {
     co_await Engine::WaitForSeconds{ShotSoundDelay};
@@ -92,6 +99,28 @@ void CharacterController::OnTaskCompleted(const Services::TaskConfig* config) {
     if (!config || config->Character() != _name) return;
     _anim->PlayOrderComplete();
     _sfx.Play(_name == "billy" ? "billie" : "rebekka");
+    // The last claim stops the scene first; its shot still flies, it is the one that fells.
+    Engine::Tweens::DelayedCall(BattleTiming::AimTime, [this] { FireAtZombie(); })->SetTarget(GetGameObject());
 }
+
+void CharacterController::FireAtZombie() {
+    _sfx.Play(GunSound());
+    if (_shot.Prefab.empty() || !_shot.Layer || !_shot.Target) return;
+    std::optional<Engine::Vector2> to = _shot.Target();
+    if (!to) return;
+    Engine::Vector2 from = (_shot.Muzzle ? *_shot.Muzzle : GetGameObject()).GetTransform().Position();
+    Engine::GameObject& shot = Engine::Templates::Instantiate(_shot.Prefab, _shot.Layer);
+    Engine::Transform& transform = shot.GetTransform();
+    transform.SetPosition(from);
+    Engine::Vector2 way = *to - from;
+    transform.SetLocalRotation(std::atan2(way.y, way.x) * 57.29578f);
+    _shotInFlight = &shot;
+    Engine::GameObject* flying = &shot;
+    Engine::Tweens::Move(transform, *to, BattleTiming::ShotFlight)->SetEase(Engine::Ease::Linear).OnComplete([flying] {
+        Engine::GameObject::Destroy(flying);
+    });
+}
+
+Engine::GameObject* CharacterController::ShotInFlight() const { return _shotInFlight.Get(); }
 
 } // namespace Core

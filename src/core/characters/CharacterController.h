@@ -2,9 +2,13 @@
 
 #include "core/levels/Sfx.h"
 #include "engine/events/Event.h"
+#include "engine/math/Vector2.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -24,7 +28,8 @@ namespace Core {
 class CharacterAnim;
 
 // One survivor of the battle scene: earns bullets every few seconds while shown, fires
-// now and then and cheers when one of its orders is claimed.
+// now and then, and when one of its orders is claimed aims at the zombie and shoots: the
+// shot leaves at BattleTiming::AimTime and reaches the zombie as it is hit.
 class CharacterController final : public Engine::Component {
 public:
     static constexpr float ShotSoundDelay = 0.5f;
@@ -36,6 +41,19 @@ public:
     // `name` is the key of the order and character tables.
     void Construct(std::string name, CharacterAnim& anim, Engine::GameObject& bulletsSpawnPoint,
                    std::string bulletsEarnEffectPrefab, Engine::IRandom& random);
+
+    // What a claim's shot is: its template, the layer it flies in (an ancestor of the
+    // survivor), where it leaves (in the survivor's own tree) and where it goes, asked when
+    // it leaves (none: no zombie to aim at, no shot).
+    struct ShotParts {
+        std::string Prefab;
+        Engine::GameObject* Layer = nullptr;
+        Engine::GameObject* Muzzle = nullptr;
+        std::function<std::optional<Engine::Vector2>()> Target;
+    };
+    void SetShot(ShotParts shot) { _shot = std::move(shot); }
+    // The shot in flight, if any (for tests and the screen).
+    Engine::GameObject* ShotInFlight() const;
 
     const std::string& CharacterName() const { return _name; }
     const Services::CharacterConfig* Config() const { return _config; }
@@ -50,6 +68,8 @@ protected:
 private:
     void Begin();
     void OnTaskCompleted(const Services::TaskConfig* config);
+    void FireAtZombie();
+    const char* GunSound() const;
     Engine::Routine Payout(float idleTime);
     Engine::Routine ShotSoundLater(bool shotgun);
 
@@ -64,6 +84,8 @@ private:
     Sfx _sfx;
     const Services::CharacterConfig* _config = nullptr;
     Engine::Connection _taskCompleted;
+    ShotParts _shot;
+    Engine::Ref<Engine::GameObject> _shotInFlight;
     bool _stopped = false;
 };
 

@@ -16,13 +16,24 @@ float ZombieHP::Share(int current, int max) {
 void ZombieHP::SetHP(int current, int max) {
     Engine::Tweens::Kill(*_progress);
     _progress->SetFillAmount(Share(current, max));
+    if (_trail) {
+        Engine::Tweens::Kill(*_trail);
+        _trail->SetFillAmount(Share(current, max));
+    }
 }
 
 void ZombieHP::ChangeHP(int current, int max) {
     Engine::Tweens::Kill(*_progress);
     Engine::Tweens::Fill(*_progress, Share(current, max), ChangeDuration);
+    if (!_trail) return;
+    // A trail still draining from the last hit starts from where it is.
+    Engine::Tweens::Kill(*_trail);
+    _trail->SetFillAmount(std::max(_trail->FillAmount(), _progress->FillAmount()));
+    Engine::Tweens::Fill(*_trail, Share(current, max), TrailDuration)->SetDelay(TrailDelay).SetEase(Engine::Ease::InOutQuad);
 }
 
 float ZombieHP::Fill() const { return _progress->FillAmount(); }
+
+float ZombieHP::TrailFill() const { return _trail ? _trail->FillAmount() : Fill(); }
 
 } // namespace Core

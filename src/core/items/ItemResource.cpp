@@ -8,10 +8,12 @@
 #include "engine/ui/Button.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/rewards/IResourceCollectorFactory.h"
+#include "services/rewards/ResourceArrivals.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/ItemConfig.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace Core {
@@ -42,8 +44,13 @@ void ItemResource::GiveReward() {
     if (!name) throw std::invalid_argument("Item is not resource");
 
     auto collector = _collectors.Create(*name);
-    collector->GiveReward(_staticData.ItemConfigsDB().GetConfig(item.ItemData()).Value());
-    if (Engine::GameObject* parent = GetGameObject().Parent()) collector->CreateEffectAndFly(GetTransform().Position(), *parent);
+    int value = _staticData.ItemConfigsDB().GetConfig(item.ItemData()).Value();
+    Engine::GameObject* parent = GetGameObject().Parent();
+    // Its counter shows the amount when the icon lands; held before it is paid.
+    auto landing = std::make_shared<std::shared_ptr<void>>(
+        parent ? Infrastructure::GameContext::Current().State<Services::ResourceArrivals>().HoldBack(*name, value) : nullptr);
+    collector->GiveReward(value);
+    if (parent) collector->CreateEffectAndFly(GetTransform().Position(), *parent, [landing] { landing->reset(); });
     item.DestroyAndDeleteFromBoard();
 }
 

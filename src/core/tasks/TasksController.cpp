@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "infrastructure/registry/GameContext.h"
@@ -21,6 +23,7 @@
 #include "services/progress/IPersistantProgressService.h"
 #include "services/rewards/IResourceCollectProcessor.h"
 #include "services/rewards/IResourceCollectorFactory.h"
+#include "services/rewards/ResourceArrivals.h"
 #include "services/staticdata/IStaticDataProvider.h"
 #include "services/staticdata/tables/GeneratorsDB.h"
 #include "services/staticdata/tables/ItemConfigsDB.h"
@@ -44,7 +47,7 @@ TasksController::TasksController(Infrastructure::GameContext& context)
       _collectors(context.Services().Require<Services::IResourceCollectorFactory>()),
       _events(context.Services().Require<Services::IGameEventsRaiser>()),
       _itemsStorage(context.Services().Require<Services::IItemsStorageService>()),
-      _audio(context.Services().Require<Services::IAudioService>()),
+      _audio(context.Services().Require<Services::IAudioService>()), _arrivals(context.State<Services::ResourceArrivals>()),
       _tasksProgressFactory(context.State<AllTasksProgressFactory>()), _taskCompleted(context.State<RunEvents>().TaskCompleted) {}
 
 void TasksController::Construct(Board& board, Engine::GameObject& parentTasks, Engine::GameObject* alert,
@@ -167,7 +170,9 @@ TasksController::ClaimPlan TasksController::PlanClaim(const Data::MultipleItemsT
                                                       const std::optional<Services::TaskConfig>& config) const {
     ClaimPlan plan;
     plan.View = FindView(progress);
-    plan.ViewPosition = plan.View ? plan.View->GetTransform().Position() : GetTransform().Position();
+    // Rewards leave from the middle of the card, not from its corner.
+    plan.ViewPosition =
+        plan.View ? Engine::RectTransform::Of(plan.View->GetGameObject()).WorldRect().Center() : GetTransform().Position();
     plan.Row = config ? &*config : nullptr;
     // Where the delivered items stand; throws, before any change, when one is missing.
     std::vector<Vector2Int> delivered = _board->FindDelivered(progress.ItemAmounts());
@@ -195,11 +200,14 @@ TasksController::ClaimPlan TasksController::PlanClaim(const Data::MultipleItemsT
 }
 
 void TasksController::PayReward(ClaimPlan& plan) {
-    bool expGiven = false;
+    std::shared_ptr<void> expHeld;
     if (plan.ExperienceCollector) {
+        // Paid now; the star counter shows it when the star lands (held first, so the
+        // counter never sees it early).
+        expHeld = _arrivals.HoldBack("experience", plan.Experience);
         plan.ExperienceCollector->GiveReward(plan.Experience);
-        expGiven = true;
     }
+    bool expGiven = expHeld != nullptr;
     Engine::Ref<Item> rewardItem;
     if (plan.RewardItem) {
         if (plan.RewardCell) {
@@ -213,15 +221,17 @@ void TasksController::PayReward(ClaimPlan& plan) {
             _itemsStorage.AddItemsToGift(gift);
         }
     }
-    if (expGiven || rewardItem) StartRoutine(FlyRewards(expGiven, rewardItem, plan.ViewPosition));
+    if (expGiven || rewardItem) StartRoutine(FlyRewards(std::move(expHeld), rewardItem, plan.ViewPosition));
 }
 
-Engine::Routine TasksController::FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {
+Engine::Routine TasksController::FlyRewards(std::shared_ptr<void> expHeld, Engine::Ref<Item> rewardItem, Engine::Vector2 from) {
     co_await Engine::WaitForSeconds{RewardFlyDelay};
-    if (expGiven) {
+    if (expHeld) {
         auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
         Engine::GameObject& parent = canvas ? canvas->GetGameObject() : GetGameObject();
-        _collectors.Create("experience")->CreateEffectAndFly(from, parent);
+        // Held until the star lands, or until its flight is cut short with the screen.
+        auto landing = std::make_shared<std::shared_ptr<void>>(std::move(expHeld));
+        _collectors.Create("experience")->CreateEffectAndFly(from, parent, [landing] { landing->reset(); });
     }
     Item* item = rewardItem.Get();
     if (!item || !item->Cell()) co_return;
@@ -242,16 +252,64 @@ Engine::Routine TasksController::RemoveViewLater(Engine::Ref<TaskViewContainer> 
     TaskViewContainer* entry = view.Get();
     co_await Engine::WaitForSeconds{RemoveViewDelay};
     if (TaskViewContainer* alive = view.Get()) {
-        alive->GetTransform().SetLocalScale({0, 0});
-        auto& rect = Engine::RectTransform::Of(alive->GetGameObject());
-        // The strip closes the gap as the view's width goes to zero.
-        Engine::Tweens::Size(rect, {0, rect.SizeDelta().y}, RemoveViewDuration);
+        StartSlide(*alive);
         co_await Engine::WaitForSeconds{RemoveViewDuration};
+        if (_slideLeaving == entry) EndSlide();
     }
     if (TaskViewContainer* alive = view.Get()) Engine::GameObject::Destroy(&alive->GetGameObject());
     // Releases the sorts waiting for the removal.
     _deletingCompletedTask.erase(std::remove(_deletingCompletedTask.begin(), _deletingCompletedTask.end(), entry),
                                  _deletingCompletedTask.end());
+}
+
+void TasksController::StartSlide(TaskViewContainer& leaving) {
+    EndSlide();
+    auto* group = _parentTasks->GetComponent<Engine::LayoutGroup>();
+    Engine::GameObject& leavingObject = leaving.GetGameObject();
+    std::vector<std::pair<Engine::RectTransform*, Engine::Vector2>> before;
+    for (std::size_t i = 0; i < _parentTasks->ChildCount(); ++i) {
+        Engine::GameObject* child = _parentTasks->Child(i);
+        if (child == &leavingObject || !child->ActiveSelf() || child->PendingDestroy()) continue;
+        if (auto* rect = child->GetComponent<Engine::RectTransform>()) before.emplace_back(rect, rect->AnchoredPosition());
+    }
+    // Where everything ends: without the claimed card and in the sorted order, worked out
+    // once, so the cards move a single time.
+    auto* element = leavingObject.GetComponent<Engine::LayoutElement>();
+    if (!element) element = &leavingObject.AddComponent<Engine::LayoutElement>();
+    element->IgnoreLayout = true;
+    SortViews();
+    Engine::RectTransform::ApplyLayoutRecursive(*_parentTasks);
+    if (group) group->SetEnabled(false);
+    for (auto& [rect, from] : before) {
+        Engine::Vector2 to = rect->AnchoredPosition();
+        if (to.x == from.x && to.y == from.y) continue;
+        rect->SetAnchoredPosition(from);
+        rect->ApplyLayout();
+        Engine::Tweens::MoveAnchored(*rect, to, RemoveViewDuration)->SetEase(Engine::Ease::OutCubic);
+        _sliding.emplace_back(&rect->GetGameObject());
+    }
+    // The claimed card shrinks about its middle where it stood.
+    auto& rect = Engine::RectTransform::Of(leavingObject);
+    Engine::Vector2 at = rect.AnchoredPosition();
+    Engine::Vector2 half = rect.Size() * 0.5f;
+    Engine::Transform* transform = &leavingObject.GetTransform();
+    Engine::Tweens::Value(1, 0, RemoveViewDuration, [&rect, transform, at, half](float scale) {
+        transform->SetLocalScale({scale, scale});
+        rect.SetAnchoredPosition(at + half * (1 - scale));
+        rect.ApplyLayout();
+    })->SetTarget(leavingObject);
+    _sliding.emplace_back(&leavingObject);
+    _slideLeaving = &leaving;
+}
+
+void TasksController::EndSlide() {
+    _slideLeaving = nullptr;
+    if (_sliding.empty()) return;
+    for (Engine::Ref<Engine::GameObject>& card : _sliding)
+        if (Engine::GameObject* alive = card.Get()) Engine::Tweens::Kill(*alive, true);
+    _sliding.clear();
+    if (auto* group = _parentTasks->GetComponent<Engine::LayoutGroup>()) group->SetEnabled(true);
+    Engine::RectTransform::ApplyLayoutRecursive(*_parentTasks);
 }
 
 TaskViewContainer* TasksController::FindView(const Data::MultipleItemsTaskProgress& progress) const {

@@ -36,6 +36,7 @@ class IPersistantProgressService;
 class IResourceCollectProcessor;
 class IResourceCollectorFactory;
 class IStaticDataProvider;
+class ResourceArrivals;
 class TaskConfig;
 } // namespace Services
 
@@ -126,8 +127,12 @@ private:
     ClaimPlan PlanClaim(const Data::MultipleItemsTaskProgress& progress, const std::optional<Services::TaskConfig>& config) const;
     void PayReward(ClaimPlan& plan);
     Engine::Routine SortWhenNothingIsDeleted();
-    Engine::Routine FlyRewards(bool expGiven, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
+    Engine::Routine FlyRewards(std::shared_ptr<void> expHeld, Engine::Ref<Item> rewardItem, Engine::Vector2 from);
     Engine::Routine RemoveViewLater(Engine::Ref<TaskViewContainer> view);
+    // The claimed card shrinks away while the others slide, once, to their sorted places.
+    void StartSlide(TaskViewContainer& leaving);
+    // A slide still playing jumps to its end; the strip lays itself out again.
+    void EndSlide();
 
     // Beside the orders strip on the screen, not under it.
     Engine::Ref<Board> _board;
@@ -141,6 +146,7 @@ private:
     Services::IGameEventsRaiser& _events;
     Services::IItemsStorageService& _itemsStorage;
     Services::IAudioService& _audio;
+    Services::ResourceArrivals& _arrivals;
     AllTasksProgressFactory& _tasksProgressFactory;
     Engine::Event<const Services::TaskConfig*>& _taskCompleted;
     int _startedLevel = 0;
@@ -148,6 +154,10 @@ private:
     std::shared_ptr<Data::AllTasksProgress> _allTasksProgress;
     std::vector<TaskViewContainer*> _taskViews;
     std::vector<TaskViewContainer*> _deletingCompletedTask;
+    // The cards moving in a slide; empty when none plays.
+    std::vector<Engine::Ref<Engine::GameObject>> _sliding;
+    // The card whose leaving the slide plays; a later claim's slide is its own.
+    const TaskViewContainer* _slideLeaving = nullptr;
     Engine::Connection _boardChanges;
 };
 

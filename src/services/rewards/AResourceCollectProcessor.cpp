@@ -14,21 +14,25 @@ namespace Services {
 
 namespace {
 
-void FlyToCounter(Engine::GameObject& effect, std::optional<Engine::Vector2> destination) {
+void FlyToCounter(Engine::GameObject& effect, std::optional<Engine::Vector2> destination, std::function<void()> landed) {
     Engine::GameObject* object = &effect;
     if (!destination) {
         Engine::GameObject::Destroy(object);
+        if (landed) landed();
         return;
     }
     // Tweens die with their target, so the callback never sees a destroyed effect.
-    Engine::Tweens::Move(effect.GetTransform(), *destination, AResourceCollectProcessor::FlyDuration)->OnComplete([object] {
-        Engine::GameObject::Destroy(object);
-    });
+    Engine::Tweens::Move(effect.GetTransform(), *destination, AResourceCollectProcessor::FlyDuration)
+        ->OnComplete([object, landed = std::move(landed)] {
+            Engine::GameObject::Destroy(object);
+            if (landed) landed();
+        });
 }
 
 } // namespace
 
-void AResourceCollectProcessor::CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent) {
+void AResourceCollectProcessor::CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent,
+                                                   std::function<void()> landed) {
     std::string path = EffectsFolder + ResourceName();
     if (!Engine::Templates::Has(path)) throw std::invalid_argument("Incorrect name resource " + ResourceName());
     Engine::GameObject& effect = Engine::Templates::Instantiate(path, &parent);
@@ -39,9 +43,10 @@ void AResourceCollectProcessor::CreateEffectAndFly(Engine::Vector2 position, Eng
     Engine::GameObject* object = &effect;
     // The processor may be gone when the drop ends, so the counter is found by name; it
     // is looked up then, as it may appear or move meanwhile.
-    Engine::Tweens::MoveLocal(effect.GetTransform(), dropped, DropDuration)->OnComplete([name = ResourceName(), object] {
-        FlyToCounter(*object, FindCounterIcon(name));
-    });
+    Engine::Tweens::MoveLocal(effect.GetTransform(), dropped, DropDuration)
+        ->OnComplete([name = ResourceName(), object, landed = std::move(landed)]() mutable {
+            FlyToCounter(*object, FindCounterIcon(name), std::move(landed));
+        });
     if (IAudioService* audio = Factory().Audio()) audio->PlaySoundOneShot(CollectSound);
 }
 

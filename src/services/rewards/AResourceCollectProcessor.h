@@ -24,7 +24,10 @@ public:
     explicit AResourceCollectProcessor(IResourceCollectorFactory& factory) : _factory(factory) {}
 
     // Throws std::invalid_argument("Incorrect name resource " + name) without its template.
-    void CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent) override;
+    void CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent) override {
+        CreateEffectAndFly(position, parent, {});
+    }
+    void CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent, std::function<void()> landed) override;
     virtual std::string ResourceName() const = 0;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -20,6 +21,8 @@ public:
     virtual void GiveReward(int value) = 0;
     // Only the effect: call GiveReward first.
     virtual void CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent) = 0;
+    // The same; `landed` runs when the icon reaches its counter (at once without a counter).
+    virtual void CreateEffectAndFly(Engine::Vector2 position, Engine::GameObject& parent, std::function<void()> landed) = 0;
 };
 
 } // namespace Services

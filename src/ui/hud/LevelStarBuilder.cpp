@@ -80,9 +80,12 @@ LevelUpView& LevelStarBuilder::Build(Engine::GameObject& hud, Services::ILevelUp
     fill.ImageType = Engine::Image::Type::Filled;
     fill.Method = Engine::Image::FillMethod::Horizontal;
     Widgets::SliceBar(fill, BarHeight);
+    // One line, centred on the bar: "264/280" is a little wider than the bar at the minimum
+    // size and must not break in two.
     auto& progressText =
-        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {0, 2}, {BarWidth, BarHeight}).GetGameObject(), "",
-                         "Title", Widgets::MinimumTextSize);
+        Widgets::AddText(Widgets::Box("Progress", barBack.GetGameObject(), {-20, 2}, {BarWidth + 40, BarHeight}).GetGameObject(),
+                         "", "Title", Widgets::MinimumTextSize);
+    progressText.Wrap = false;
     progressText.TextOutline.enabled = true;
     auto& bar = barBack.GetGameObject().AddComponent<LevelUpProgressbar>();
     bar.Construct(fill, &progressText);

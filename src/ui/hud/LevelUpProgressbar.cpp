@@ -1,12 +1,15 @@
 #include "ui/hud/LevelUpProgressbar.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/levelup/ILevelUpService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace UI {
 
@@ -17,29 +20,56 @@ void LevelUpProgressbar::Construct(Engine::Image& imageToNextExpLevel, Engine::T
 }
 
 float LevelUpProgressbar::PercentToNextLevel(const Services::ILevelUpService& levelUp) const {
+    return PercentToNextLevel(levelUp, levelUp.CurrentExp());
+}
+
+float LevelUpProgressbar::PercentToNextLevel(const Services::ILevelUpService& levelUp, int shownExp) const {
     if (levelUp.CurrentSavedLevel() == levelUp.MaxLevel()) return 1;
-    return static_cast<float>(static_cast<double>(levelUp.CurrentExp()) / levelUp.NextSavedLevelTargetExp());
+    return static_cast<float>(static_cast<double>(shownExp) / levelUp.NextSavedLevelTargetExp());
 }
 
 void LevelUpProgressbar::ShowImmediately(const Services::ILevelUpService& levelUp) {
-    _imageToNextExpLevel->SetFillAmount(PercentToNextLevel(levelUp));
-    ShowText(levelUp);
+    ShowImmediately(levelUp, levelUp.CurrentExp());
 }
 
-void LevelUpProgressbar::Animate(const Services::ILevelUpService& levelUp) {
-    Engine::Tweens::Fill(*_imageToNextExpLevel, PercentToNextLevel(levelUp), AnimateDuration);
-    ShowText(levelUp);
+void LevelUpProgressbar::ShowImmediately(const Services::ILevelUpService& levelUp, int shownExp) {
+    Engine::Tweens::Kill(GetGameObject());
+    Engine::Tweens::Kill(*_imageToNextExpLevel);
+    _imageToNextExpLevel->SetFillAmount(PercentToNextLevel(levelUp, shownExp));
+    _shownExp = shownExp;
+    ShowText(levelUp, shownExp);
 }
 
-void LevelUpProgressbar::ShowText(const Services::ILevelUpService& levelUp) {
+void LevelUpProgressbar::Animate(const Services::ILevelUpService& levelUp) { Animate(levelUp, levelUp.CurrentExp()); }
+
+void LevelUpProgressbar::Animate(const Services::ILevelUpService& levelUp, int shownExp) {
+    Engine::Tweens::Kill(*_imageToNextExpLevel);
+    Engine::Tweens::Fill(*_imageToNextExpLevel, PercentToNextLevel(levelUp, shownExp), AnimateDuration);
+    Engine::Tweens::Kill(GetGameObject());
+    if (_shownExp == shownExp) {
+        // The target may have moved (a level claimed) with the same experience.
+        ShowText(levelUp, shownExp);
+        return;
+    }
+    // The number rolls: the service outlives every view, the tween dies with this one.
+    const Services::ILevelUpService* service = &levelUp;
+    Engine::Tweens::Value(static_cast<float>(_shownExp), static_cast<float>(shownExp), RollDuration,
+                          [this, service](float value) {
+                              _shownExp = static_cast<int>(std::lround(value));
+                              ShowText(*service, _shownExp);
+                          })
+        ->SetTarget(GetGameObject());
+}
+
+void LevelUpProgressbar::ShowText(const Services::ILevelUpService& levelUp, int exp) {
     if (!_withText) return;
     int target = levelUp.NextSavedLevelTargetExp();
     // At the highest level there is no next threshold: the total alone says enough.
     if (target == std::numeric_limits<int>::max()) {
-        _progressText->SetText(std::to_string(levelUp.CurrentExp()));
+        _progressText->SetText(std::to_string(exp));
         return;
     }
-    int shown = std::clamp(levelUp.CurrentExp(), 0, std::max(0, target));
+    int shown = std::clamp(exp, 0, std::max(0, target));
     _progressText->SetText(std::to_string(shown) + "/" + std::to_string(target));
 }
 

@@ -7,15 +7,22 @@
 #include "infrastructure/registry/AllServices.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/levelup/ILevelUpService.h"
+#include "services/rewards/ResourceArrivals.h"
 #include "services/vibration/IVibrationService.h"
 #include "ui/hud/LevelUpProgressbar.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace UI {
 
+namespace {
+constexpr const char* Experience = "experience";
+}
+
 LevelUpView::LevelUpView()
-    : _vibration(Infrastructure::GameContext::Current().Services().Single<Services::IVibrationService>()) {}
+    : _vibration(Infrastructure::GameContext::Current().Services().Single<Services::IVibrationService>()),
+      _arrivals(Infrastructure::GameContext::Current().State<Services::ResourceArrivals>()) {}
 
 void LevelUpView::Construct(Services::ILevelUpService& levelUp, Parts parts, std::function<void()> openWindow) {
     if (!parts.Progressbar || !parts.AlertToNextLevel) throw std::invalid_argument("parts");
@@ -24,13 +31,21 @@ void LevelUpView::Construct(Services::ILevelUpService& levelUp, Parts parts, std
     _openWindow = std::move(openWindow);
     if (_parts.Button) _parts.Button->Clicked.Add([this] { OnClick(); }, Life());
     ShowLevel();
-    _parts.Progressbar->ShowImmediately(levelUp);
+    _parts.Progressbar->ShowImmediately(levelUp, ShownExp());
     UpdateAlert();
     _expIncreased = levelUp.ExpIncreased.Subscribe([this] { OnChanged(); });
     _canModifyView = levelUp.LevelIncreasedAndCanModifyView.Subscribe([this] { OnChanged(); });
+    _landed = _arrivals.Landed.Subscribe([this](const std::string& resource) {
+        if (resource == Experience) OnChanged();
+    });
 }
 
 bool LevelUpView::AlertShown() const { return _parts.AlertToNextLevel->ActiveSelf(); }
+
+int LevelUpView::ShownExp() const { return std::max(0, _levelUp->CurrentExp() - _arrivals.Held(Experience)); }
+
+// Claimable by what the bar shows: the alert comes with the stars that fill it.
+bool LevelUpView::CanClaimShown() const { return _levelUp->CanClaimLevel() && ShownExp() >= _levelUp->NextSavedLevelTargetExp(); }
 
 void LevelUpView::OnClick() {
     if (_levelUp->CurrentSavedLevel() >= _levelUp->MaxLevel()) return;
@@ -40,7 +55,7 @@ void LevelUpView::OnClick() {
 
 void LevelUpView::OnChanged() {
     ShowLevel();
-    _parts.Progressbar->Animate(*_levelUp);
+    _parts.Progressbar->Animate(*_levelUp, ShownExp());
     // A level newly reached buzzes once, as its alert appears.
     bool alertShown = _parts.AlertToNextLevel && _parts.AlertToNextLevel->ActiveSelf();
     UpdateAlert();
@@ -55,7 +70,7 @@ void LevelUpView::ShowLevel() {
 }
 
 void LevelUpView::UpdateAlert() {
-    bool canClaim = _levelUp->CanClaimLevel();
+    bool canClaim = CanClaimShown();
     Engine::GameObject& alert = *_parts.AlertToNextLevel;
     Engine::GameObject* animated = _parts.AlertAnim ? &_parts.AlertAnim->GetGameObject() : nullptr;
     if (canClaim && !alert.ActiveSelf() && animated) {
@@ -71,6 +86,7 @@ void LevelUpView::UpdateAlert() {
 void LevelUpView::OnDestroy() {
     _expIncreased.Disconnect();
     _canModifyView.Disconnect();
+    _landed.Disconnect();
 }
 
 } // namespace UI

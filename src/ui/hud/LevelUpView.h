@@ -15,6 +15,7 @@ class Text;
 namespace Services {
 class IVibrationService;
 class ILevelUpService;
+class ResourceArrivals;
 } // namespace Services
 
 namespace UI {
@@ -22,7 +23,8 @@ namespace UI {
 class LevelUpProgressbar;
 
 // The player level on the heads-up bar: the level, the progress bar and an alert while a
-// level can be claimed. A tap asks for the level-up window.
+// level can be claimed. A tap asks for the level-up window. Experience on its way as flying
+// stars is shown when they land: the bar fills and the number rolls then.
 class LevelUpView final : public Engine::Component {
 public:
     static constexpr const char* RestartTrigger = "Restart";
@@ -44,6 +46,8 @@ public:
 
     Engine::GameObject* Icon() const { return _parts.Icon; }
     bool AlertShown() const;
+    // The experience shown: the total less what is still flying here as stars.
+    int ShownExp() const;
     // Raised on a tap that may open the level-up window.
     Engine::Event<> OpenWindowRequested;
 
@@ -55,14 +59,17 @@ private:
     void OnChanged();
     void ShowLevel();
     void UpdateAlert();
+    bool CanClaimShown() const;
 
     Services::ILevelUpService* _levelUp = nullptr;
     // None in tests that build the view alone.
     Services::IVibrationService* _vibration = nullptr;
+    Services::ResourceArrivals& _arrivals;
     Parts _parts;
     std::function<void()> _openWindow;
     Engine::Connection _expIncreased;
     Engine::Connection _canModifyView;
+    Engine::Connection _landed;
 };
 
 } // namespace UI

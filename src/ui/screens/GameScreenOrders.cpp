@@ -69,7 +69,7 @@ std::shared_ptr<const Engine::AnimatorController> CloudController() {
 } // namespace
 
 GameScreenOrders::Parts GameScreenOrders::Build(UIScreenGame& screen, Core::Board& board) {
-    Core::TaskViewTemplates::RegisterAll();
+    Core::TaskViewTemplates::RegisterAll(Widgets::ClaimButtonTouches);
     Services::ResourceEffectTemplates::RegisterAll();
     Parts parts;
     parts.Level = &BuildLevelView(screen);

@@ -51,6 +51,8 @@ public:
 
     // Touches within a `minimum` square about the control reach it, however small it is drawn.
     static void GrowTouchArea(Engine::GameObject& control, float minimum = MinimumTouchSize);
+    // An order card's claim button: its touch area grown to the minimum.
+    static void ClaimButtonTouches(Engine::GameObject& button) { GrowTouchArea(button); }
 
     // A red "!" badge (child "Mark" holds the text), for something waiting to be claimed.
     static Engine::GameObject& AlertBadge(const std::string& name, Engine::GameObject& parent, Engine::Vector2 topLeft,

@@ -46,7 +46,7 @@ WindowOrders::WindowOrders()
 
 Engine::GameObject& WindowOrders::Build(Engine::GameObject* parent) {
     RewardItemTemplate::Register();
-    Core::TaskViewTemplates::RegisterAll();
+    Core::TaskViewTemplates::RegisterAll(Widgets::ClaimButtonTouches);
     auto frame = WindowFrame::Build("WindowOrders", parent, "", PanelSize, true);
     LocalizeService::UILocalization::Add(*frame.Title, Texts::Title, {"1"});
     Engine::GameObject& content = frame.Content->GetGameObject();

@@ -123,6 +123,22 @@ TEST(EventSystem, GroupsThatDoNotBlockLetPointsThroughAndInactiveObjectsAreNotHi
     EXPECT_EQ(Names(s.events->RaycastAll({500, 500})), (std::vector<std::string>{"board"}));
 }
 
+// Something scaled to nothing (a reward item waiting to appear) takes no touch anywhere,
+// on its own or under a parent scaled to nothing.
+TEST(EventSystem, AnObjectScaledToNothingIsNotHit) {
+    Stage s;
+    s.Box("board", {0, 0, 1080, 1920});
+    RectTransform& item = s.Box("item", {100, 100, 140, 140});
+    RectTransform& parent = s.Box("parent", {600, 600, 200, 200});
+    s.Box("child", {10, 10, 100, 100}, &parent.GetGameObject());
+    item.GetTransform().SetLocalScale({0, 0});
+    parent.GetTransform().SetLocalScale({1, 0});
+    for (Vector2 point : {Vector2{170, 170}, Vector2{900, 900}, Vector2{650, 650}})
+        EXPECT_EQ(Names(s.events->RaycastAll(point)), (std::vector<std::string>{"board"})) << point.x << "," << point.y;
+    item.GetTransform().SetLocalScale({1, 1});
+    EXPECT_EQ(Names(s.events->RaycastAll({170, 170})), (std::vector<std::string>{"item", "board"}));
+}
+
 TEST(EventSystem, TapClicksTheObjectPressedButNotWhenReleasedElsewhere) {
     Stage s;
     s.Box("a", {0, 0, 300, 300});

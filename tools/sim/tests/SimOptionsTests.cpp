@@ -49,6 +49,13 @@ TEST(SimOptions, ReadsEverySwitch) {
     EXPECT_TRUE(options.Quiet);
 }
 
+TEST(SimOptions, SaveToTakesTheFolderOfOneRun) {
+    auto parsed = Parse({"--levels", "1-3", "--save-to", "level-4"});
+    ASSERT_TRUE(parsed.Options) << parsed.Output;
+    EXPECT_EQ(parsed.Options->SaveTo, "level-4");
+    EXPECT_TRUE(Parse({}).Options->SaveTo.empty());
+}
+
 TEST(SimOptions, OneLevelAlone) {
     auto parsed = Parse({"--levels", "7"});
     ASSERT_TRUE(parsed.Options);
@@ -83,6 +90,9 @@ TEST(SimOptions, BadCommandLinesStopWithStatusTwoAndSayWhy) {
         {{"--frame-step", "2"}, "--frame-step takes 1/N"},
         {{"--seed", "4294967295", "--runs", "2"}, "past 4294967295"},
         {{"--tables"}, "--tables needs a folder"},
+        {{"--save-to"}, "--save-to needs a folder"},
+        {{"--save-to", ""}, "--save-to needs a folder"},
+        {{"--save-to", "dir", "--runs", "2"}, "--save-to writes one run's store"},
         {{"--fast"}, "unknown argument \"--fast\""},
     };
     for (const Case& c : cases) {

@@ -118,7 +118,14 @@ std::shared_ptr<const Engine::AnimatorController> TaskAnimations::Simulation() {
             object.GetTransform().SetLocalScale({scale, scale});
         };
         made->AddState("Appear", appear);
-        made->AddState(Complete, Resting(Look::Complete));
+        // Entered straight from the first frame of "Appear" when shown already collected, so
+        // it sets the view's own size back too.
+        Engine::AnimationClip complete = Resting(Look::Complete);
+        complete.pose = [rest = complete.pose](Engine::GameObject& object, float t) {
+            rest(object, t);
+            object.GetTransform().SetLocalScale({1, 1});
+        };
+        made->AddState(Complete, complete);
         made->AddState(Claimed, ClaimedClip());
         made->SetDefaultState("Appear");
         made->SetNextState("Appear", Complete);

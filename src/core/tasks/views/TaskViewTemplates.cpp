@@ -52,23 +52,31 @@ Engine::Text& AddText(Engine::GameObject& object, float size, Engine::Color colo
 }
 
 // The orange claim button, hidden until the order is collected.
-Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size) {
+Engine::Button& AddClaimButton(Engine::GameObject& parent, Engine::Vector2 topLeft, Engine::Vector2 size,
+                               const TaskViewTemplates::ClaimButtonDressing& dressing) {
     Engine::RectTransform& rect = Rect(TaskAnimations::CompleteButtonName, parent, topLeft, size);
     Engine::GameObject& object = rect.GetGameObject();
     auto& background = object.AddComponent<Engine::Image>();
     background.SetSprite("UI/button_orange");
+    // Sliced, so its round ends keep their shape at this small height.
+    background.ImageType = Engine::Image::Type::Sliced;
+    background.SliceBorder = {56, 40, 56, 40};
+    background.BorderScale = 0.5f;
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
     // Scripts tap "claim-1" for the first card's (the animations find the button by its own name).
     object.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "claim").Numbered = true;
-    Engine::RectTransform& label = Rect("Label", object, {0, 0}, size);
-    LocalizeService::UILocalization::Add(AddText(label.GetGameObject(), 38, Engine::Color::White(), true),
-                                         LocalizeService::TextKeys::OrderClaim);
+    // Inside the button's rim: a long verb shrinks to fit (not below the minimum size).
+    Engine::RectTransform& label = Rect("Label", object, {9, -2}, {size.x - 18, size.y});
+    auto& text = AddText(label.GetGameObject(), TaskViewTemplates::ClaimTextSize, Engine::Color::White(), true);
+    text.Alignment = Engine::TextAnchor::MiddleCenter;
+    LocalizeService::UILocalization::Add(text, LocalizeService::TextKeys::OrderClaim);
+    if (dressing) dressing(object);
     object.SetActive(false);
     return button;
 }
 
-Engine::GameObject& BuildSingleTaskView(Engine::GameObject* parent) {
+Engine::GameObject& BuildSingleTaskView(Engine::GameObject* parent, const TaskViewTemplates::ClaimButtonDressing& dressing) {
     Engine::RectTransform& root = Engine::RectTransform::Create("SingleTaskView", parent);
     root.SetPivot({0.5f, 0.5f});
     root.SetSizeDelta({TaskViewTemplates::CounterWidth, TaskViewTemplates::CounterHeight});
@@ -88,7 +96,7 @@ Engine::GameObject& BuildSingleTaskView(Engine::GameObject* parent) {
     auto& higher = AddText(Rect(TaskAnimations::HigherTextName, object, {0, 102}, {124, 46}).GetGameObject(), 44,
                            Engine::Color::Hex(0x4E8A3A), false);
     higher.GetGameObject().SetActive(false);
-    AddClaimButton(object, {2, 98}, {120, 54});
+    AddClaimButton(object, {2, 94}, {120, TaskViewTemplates::ClaimButtonHeight}, dressing);
 
     auto& handler = object.AddComponent<SingleTaskAnimationEventHandler>();
     auto& animator = object.AddComponent<Engine::Animator>();
@@ -97,7 +105,7 @@ Engine::GameObject& BuildSingleTaskView(Engine::GameObject* parent) {
     return object;
 }
 
-Engine::GameObject& BuildSimulation(Engine::GameObject* parent) {
+Engine::GameObject& BuildSimulation(Engine::GameObject* parent, const TaskViewTemplates::ClaimButtonDressing& dressing) {
     Engine::Vector2 size{TaskViewTemplates::CounterWidth * 2, TaskViewTemplates::CounterHeight};
     Engine::RectTransform& root = Engine::RectTransform::Create("MultipleCompletionSimulation", parent);
     root.Place({0, 0}, {TaskViewTemplates::CountersLeft + size.x / 2, 6 + size.y / 2}, size);
@@ -106,7 +114,7 @@ Engine::GameObject& BuildSimulation(Engine::GameObject* parent) {
     auto& item2 = AddImage(Rect("Item2", object, {134, 8}, {92, 92}).GetGameObject(), nullptr);
     Engine::RectTransform& plus = Rect("Plus", object, {104, 30}, {40, 40});
     AddText(plus.GetGameObject(), 44, Ink, false).SetText("+");
-    Engine::Button& button = AddClaimButton(object, {24, 98}, {200, 54});
+    Engine::Button& button = AddClaimButton(object, {24, 94}, {200, TaskViewTemplates::ClaimButtonHeight}, dressing);
     button.GetGameObject().SetActive(true);
     auto& animator = object.AddComponent<Engine::Animator>();
     animator.SetController(TaskAnimations::Simulation());
@@ -143,10 +151,16 @@ Engine::GameObject& BuildTaskViewContainer(Engine::GameObject* parent) {
 
 } // namespace
 
-void TaskViewTemplates::RegisterAll() {
-    if (!Engine::Templates::Has(SingleTaskView)) Engine::Templates::Register(SingleTaskView, &BuildSingleTaskView);
+void TaskViewTemplates::RegisterAll(ClaimButtonDressing dressing) {
+    // The factories keep the dressing: the templates are made once per process.
+    if (!Engine::Templates::Has(SingleTaskView))
+        Engine::Templates::Register(SingleTaskView, [dressing](Engine::GameObject* parent) -> Engine::GameObject& {
+            return BuildSingleTaskView(parent, dressing);
+        });
     if (!Engine::Templates::Has(MultipleCompletionSimulation))
-        Engine::Templates::Register(MultipleCompletionSimulation, &BuildSimulation);
+        Engine::Templates::Register(MultipleCompletionSimulation, [dressing](Engine::GameObject* parent) -> Engine::GameObject& {
+            return BuildSimulation(parent, dressing);
+        });
     if (!Engine::Templates::Has(TaskViewContainer)) Engine::Templates::Register(TaskViewContainer, &BuildTaskViewContainer);
 }
 
