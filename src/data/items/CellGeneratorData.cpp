@@ -12,6 +12,8 @@ void CellGeneratorData::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const CellGeneratorData& value) { Data::RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value) { Data::RecordMembers::Read(json, "CellGeneratorData", value); }
+void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value) {
+    Data::RecordMembers::Read(json, "CellGeneratorData", value);
+}
 
 } // namespace Core

@@ -19,6 +19,8 @@ void FacadeItemData::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const FacadeItemData& value) { Data::RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, FacadeItemData& value) { Data::RecordMembers::Read(json, "FacadeItemData", value); }
+void from_json(const nlohmann::ordered_json& json, FacadeItemData& value) {
+    Data::RecordMembers::Read(json, "FacadeItemData", value);
+}
 
 } // namespace Core

@@ -15,6 +15,8 @@ void GeneratorProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const GeneratorProgress& value) { Data::RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, GeneratorProgress& value) { Data::RecordMembers::Read(json, "GeneratorProgress", value); }
+void from_json(const nlohmann::ordered_json& json, GeneratorProgress& value) {
+    Data::RecordMembers::Read(json, "GeneratorProgress", value);
+}
 
 } // namespace Core

@@ -62,6 +62,8 @@ void AllTasksProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const AllTasksProgress& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, AllTasksProgress& value) { RecordMembers::Read(json, "AllTasksProgress", value); }
+void from_json(const nlohmann::ordered_json& json, AllTasksProgress& value) {
+    RecordMembers::Read(json, "AllTasksProgress", value);
+}
 
 } // namespace Data

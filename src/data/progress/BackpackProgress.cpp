@@ -27,6 +27,8 @@ void BackpackProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const BackpackProgress& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, BackpackProgress& value) { RecordMembers::Read(json, "BackpackProgress", value); }
+void from_json(const nlohmann::ordered_json& json, BackpackProgress& value) {
+    RecordMembers::Read(json, "BackpackProgress", value);
+}
 
 } // namespace Data

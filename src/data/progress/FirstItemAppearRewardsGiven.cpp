@@ -17,6 +17,8 @@ void FirstItemAppearRewardsGiven::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const FirstItemAppearRewardsGiven& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, FirstItemAppearRewardsGiven& value) { RecordMembers::Read(json, "FirstItemAppearRewardsGiven", value); }
+void from_json(const nlohmann::ordered_json& json, FirstItemAppearRewardsGiven& value) {
+    RecordMembers::Read(json, "FirstItemAppearRewardsGiven", value);
+}
 
 } // namespace Data

@@ -23,8 +23,12 @@ void GameStateProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value) { RecordMembers::Write(out, value); }
 
-void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
+}
 
-void from_json(const nlohmann::ordered_json& json, GameStateProgress& value) { RecordMembers::Read(json, "GameStateProgress", value); }
+void from_json(const nlohmann::ordered_json& json, GameStateProgress& value) {
+    RecordMembers::Read(json, "GameStateProgress", value);
+}
 
 } // namespace Data

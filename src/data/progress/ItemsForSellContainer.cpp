@@ -28,6 +28,8 @@ void ItemsForSellContainer::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const ItemsForSellContainer& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, ItemsForSellContainer& value) { RecordMembers::Read(json, "ItemsForSellContainer", value); }
+void from_json(const nlohmann::ordered_json& json, ItemsForSellContainer& value) {
+    RecordMembers::Read(json, "ItemsForSellContainer", value);
+}
 
 } // namespace Data

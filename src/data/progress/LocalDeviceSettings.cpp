@@ -41,8 +41,12 @@ void LocalDeviceSettings::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value) { RecordMembers::Write(out, value); }
 
-void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
+}
 
-void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value) { RecordMembers::Read(json, "LocalDeviceSettings", value); }
+void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value) {
+    RecordMembers::Read(json, "LocalDeviceSettings", value);
+}
 
 } // namespace Data

@@ -22,6 +22,8 @@ void MaxSeenItemNumbersStorage::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const MaxSeenItemNumbersStorage& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, MaxSeenItemNumbersStorage& value) { RecordMembers::Read(json, "MaxSeenItemNumbersStorage", value); }
+void from_json(const nlohmann::ordered_json& json, MaxSeenItemNumbersStorage& value) {
+    RecordMembers::Read(json, "MaxSeenItemNumbersStorage", value);
+}
 
 } // namespace Data

@@ -46,6 +46,8 @@ void MultipleItemsTaskProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const MultipleItemsTaskProgress& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, MultipleItemsTaskProgress& value) { RecordMembers::Read(json, "MultipleItemsTaskProgress", value); }
+void from_json(const nlohmann::ordered_json& json, MultipleItemsTaskProgress& value) {
+    RecordMembers::Read(json, "MultipleItemsTaskProgress", value);
+}
 
 } // namespace Data

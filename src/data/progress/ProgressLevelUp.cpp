@@ -15,8 +15,12 @@ void ProgressLevelUp::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value) { RecordMembers::Write(out, value); }
 
-void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
+}
 
-void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value) { RecordMembers::Read(json, "ProgressLevelUp", value); }
+void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value) {
+    RecordMembers::Read(json, "ProgressLevelUp", value);
+}
 
 } // namespace Data

@@ -17,8 +17,12 @@ void ProgressResources::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const ProgressResources& value) { RecordMembers::Write(out, value); }
 
-void WriteJson(Engine::JsonWriter& out, const ProgressResources& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+void WriteJson(Engine::JsonWriter& out, const ProgressResources& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
+}
 
-void from_json(const nlohmann::ordered_json& json, ProgressResources& value) { RecordMembers::Read(json, "ProgressResources", value); }
+void from_json(const nlohmann::ordered_json& json, ProgressResources& value) {
+    RecordMembers::Read(json, "ProgressResources", value);
+}
 
 } // namespace Data

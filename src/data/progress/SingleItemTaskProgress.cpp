@@ -19,6 +19,8 @@ void SingleItemTaskProgress::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const SingleItemTaskProgress& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value) { RecordMembers::Read(json, "SingleItemTaskProgress", value); }
+void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value) {
+    RecordMembers::Read(json, "SingleItemTaskProgress", value);
+}
 
 } // namespace Data

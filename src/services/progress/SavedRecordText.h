@@ -31,7 +31,8 @@ public:
 
     // What the store holds until it writes: this object, which lives as long as the service.
     Engine::HeldValue Held() {
-        return {this, [](const void* self) { return const_cast<SavedRecordText*>(static_cast<const SavedRecordText*>(self))->Text(); }};
+        return {this,
+                [](const void* self) { return const_cast<SavedRecordText*>(static_cast<const SavedRecordText*>(self))->Text(); }};
     }
 
 private:

@@ -31,11 +31,11 @@ constexpr int IntMost = std::numeric_limits<int>::max();
 Data::GameStateProgress OddGameState() {
     Data::GameStateProgress state;
     state.Level = IntMost;
-    state.BoardState = Data::BoardState(
-        Vector2Int(7, 7),
-        std::vector<CellData>{CellData(Vector2Int(-1, 0), ItemData(ItemType::Standard, IntMost, 3, true)),
-                              CellData(Vector2Int(0, 6))},
-        std::vector<CellGeneratorData>{CellGeneratorData(Vector2Int(0, -2), GeneratorProgress(-4, 0.1 + 0.2))});
+    state.BoardState =
+        Data::BoardState(Vector2Int(7, 7),
+                         std::vector<CellData>{CellData(Vector2Int(-1, 0), ItemData(ItemType::Standard, IntMost, 3, true)),
+                                               CellData(Vector2Int(0, 6))},
+                         std::vector<CellGeneratorData>{CellGeneratorData(Vector2Int(0, -2), GeneratorProgress(-4, 0.1 + 0.2))});
     std::vector<Data::SingleItemTaskProgress> requirements{Data::SingleItemTaskProgress(ItemAmount(ItemData(1, 4), 2))};
     std::vector<Data::MultipleItemsTaskProgress> orders{
         Data::MultipleItemsTaskProgress("say \"hi\"\\\n\t\x01 ✓ Grüße", requirements)};
@@ -51,21 +51,22 @@ void ExpectTreeForm(const std::string& text) { EXPECT_EQ(Engine::Json::parse(tex
 
 TEST(SavedText, GameStateWithOddValues) {
     std::string text = Engine::ToJson(OddGameState());
-    EXPECT_EQ(text,
-              R"({"Level":2147483647,)"
-              R"("BoardState":{"_size":{"x":7,"y":7},"_cellsData":[)"
-              R"({"_coord":{"x":-1,"y":0},"_item":{"_itemType":0,"_category":2147483647,"_number":3,"_isLocked":true}},)"
-              R"({"_coord":{"x":0,"y":6},"_item":{"_itemType":0,"_category":0,"_number":0,"_isLocked":false}}],)"
-              R"("_generatorCells":[{"_coord":{"x":0,"y":-2},"_generatorProgress":{"_currentIndex":-4,"_timeOfDischarged":0.30000000000000004}}]},)"
-              R"("Tasks":{"_multipleItemsTaskProgresses":[{"_singleTaskProgresses":[{"_targetItemAmount":)"
-              R"({"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":0}],)"
-              R"("_completed":false,"_taskId":"say \"hi\"\\\n\t\u0001 ✓ Grüße"}]},)"
-              R"("FirstItemAppearRewardsGiven":{"_itemsRewarded":[]},)"
-              R"("MaxSeenItemNumbersStorage":{"_items":[{"_itemType":2,"_category":3,"_number":2,"_isLocked":false}]},)"
-              R"("Gift":{"_items":[]},)"
-              R"("BackpackProgress":{"_items":[{"_itemData":{"_itemType":1,"_category":1,"_number":2,"_isLocked":false},)"
-              R"("_generatorProgress":{"_currentIndex":9,"_timeOfDischarged":1767225600.5}}],"_limit":0},)"
-              R"("CurrentTutorialIndex":0,"GeneratorRechargeTutorialShown":true,"SecondsInGame":-1})");
+    EXPECT_EQ(
+        text,
+        R"({"Level":2147483647,)"
+        R"("BoardState":{"_size":{"x":7,"y":7},"_cellsData":[)"
+        R"({"_coord":{"x":-1,"y":0},"_item":{"_itemType":0,"_category":2147483647,"_number":3,"_isLocked":true}},)"
+        R"({"_coord":{"x":0,"y":6},"_item":{"_itemType":0,"_category":0,"_number":0,"_isLocked":false}}],)"
+        R"("_generatorCells":[{"_coord":{"x":0,"y":-2},"_generatorProgress":{"_currentIndex":-4,"_timeOfDischarged":0.30000000000000004}}]},)"
+        R"("Tasks":{"_multipleItemsTaskProgresses":[{"_singleTaskProgresses":[{"_targetItemAmount":)"
+        R"({"_itemData":{"_itemType":0,"_category":1,"_number":4,"_isLocked":false},"_amount":2},"_currentAmount":0}],)"
+        R"("_completed":false,"_taskId":"say \"hi\"\\\n\t\u0001 ✓ Grüße"}]},)"
+        R"("FirstItemAppearRewardsGiven":{"_itemsRewarded":[]},)"
+        R"("MaxSeenItemNumbersStorage":{"_items":[{"_itemType":2,"_category":3,"_number":2,"_isLocked":false}]},)"
+        R"("Gift":{"_items":[]},)"
+        R"("BackpackProgress":{"_items":[{"_itemData":{"_itemType":1,"_category":1,"_number":2,"_isLocked":false},)"
+        R"("_generatorProgress":{"_currentIndex":9,"_timeOfDischarged":1767225600.5}}],"_limit":0},)"
+        R"("CurrentTutorialIndex":0,"GeneratorRechargeTutorialShown":true,"SecondsInGame":-1})");
     ExpectTreeForm(text);
 }
 
