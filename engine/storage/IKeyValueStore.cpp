@@ -26,7 +26,7 @@ void IKeyValueStore::Release(std::string_view key) {
 
 void IKeyValueStore::WriteHeld() {
     if (_held.empty()) return;
-    // Taken first: a write may hold again (it never does today, but it must not loop).
+    // Taken first: a value held while these are written waits for the next time.
     std::vector<Held> held;
     held.swap(_held);
     for (const Held& value : held) {

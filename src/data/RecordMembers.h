@@ -17,8 +17,8 @@ namespace Data {
 //         table.Key("_number", self._number, 0, most);  // the entry stands or falls with it
 //     }
 //
-// and that one list both writes the record's text (WriteMembers) and reads it back
-// leniently (ReadMembers, through JsonMembers).
+// and that one list both writes the record's text (Write) and reads it back leniently
+// (Read, through JsonMembers), so the two cannot drift apart.
 class RecordMembers {
 public:
     RecordMembers() = delete;
