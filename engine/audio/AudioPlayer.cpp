@@ -36,8 +36,12 @@ void AudioPlayer::SetDevice(std::unique_ptr<IAudioDevice> device) {
 }
 
 std::optional<std::string> AudioPlayer::Locate(const std::string& resource) const {
+    if (auto known = _located.find(resource); known != _located.end()) return known->second;
     auto file = Resources::FindPath(resource, kSoundExtensions);
-    if (!file) SpriteInfo::ReportMissing("sound", resource);
+    if (!file)
+        SpriteInfo::ReportMissing("sound", resource);
+    else
+        _located.emplace(resource, *file);
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -52,6 +53,8 @@ private:
     bool _paused = false;
     long long _oneShotsPlayed = 0;
     std::string _lastOneShot;
+    // Files found on disk, by resource: a sound plays often, the folder stays as it is.
+    mutable std::unordered_map<std::string, std::string> _located;
 };
 
 } // namespace Engine

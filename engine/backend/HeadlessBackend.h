@@ -30,6 +30,11 @@ public:
     // timers reading it (energy, generators) run as the frames do and runs repeat.
     void DriveClock(ManualClock& clock);
 
+    // The length of the frames from the next one on (tools that let the game run a while in
+    // fewer frames: the balancing simulator).
+    void SetStep(double step) { _step = step; }
+    double Step() const { return _step; }
+
     // Queues input for the next frame (scripts and tests).
     void Inject(const InputEvent& event) override { _queued.push_back(event); }
     bool SaveScreenshot(const World& world, const std::string& path) override;

@@ -14,13 +14,19 @@ void Visit(GameObject& object, const std::function<void(GameObject&)>& visit) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), visit);
 }
 
-void CollectComponents(const GameObject& object, std::vector<std::pair<Component*, std::weak_ptr<void>>>& out) {
+} // namespace
+
+// Only what a frame calls: components still to start, and those with an Update or a
+// LateUpdate of their own. Most components of a screen have neither once started, and the
+// list is rebuilt whenever a scene changes.
+void World::CollectComponents(const GameObject& object, ComponentList& out, bool everyComponent) {
     if (!object.ActiveInHierarchy()) return;
     for (auto& component : object.Components())
-        if (component->Enabled()) out.emplace_back(component.get(), component->Life());
-    for (auto& child : object.Children()) CollectComponents(*child, out);
+        if (component->Enabled() &&
+            (everyComponent || !component->_started || !component->_noUpdate || !component->_noLateUpdate))
+            out.emplace_back(component.get(), component->Life());
+    for (auto& child : object.Children()) CollectComponents(*child, out, everyComponent);
 }
-} // namespace
 
 World::World(const std::string& firstSceneName)
     : _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")), _activeScene(std::make_unique<Scene>(firstSceneName)),
@@ -78,8 +84,9 @@ std::shared_ptr<const World::ComponentList> World::ActiveComponents() {
         _listedActiveVersion == _activeScene->Version())
         return _components;
     auto list = std::make_shared<ComponentList>();
-    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, *list);
-    for (auto& root : _activeScene->Roots()) CollectComponents(*root, *list);
+    list->reserve(_components ? _components->size() + 16 : 64);
+    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, *list, false);
+    for (auto& root : _activeScene->Roots()) CollectComponents(*root, *list, false);
     _components = std::move(list);
     _listedScene = _activeScene.get();
     _listedPersistentVersion = _persistentScene->Version();
@@ -111,19 +118,26 @@ void World::Step() {
     FlushDestroyed();
 }
 
+World::ComponentList World::EveryActiveComponent() const {
+    ComponentList list;
+    for (auto& root : _persistentScene->Roots()) CollectComponents(*root, list, true);
+    for (auto& root : _activeScene->Roots()) CollectComponents(*root, list, true);
+    return list;
+}
+
 void World::BroadcastFocus(bool hasFocus) {
-    auto components = ActiveComponents();
+    ComponentList components = EveryActiveComponent();
     ActionGuard& actions = _context.Actions();
-    for (auto& [component, life] : *components)
+    for (auto& [component, life] : components)
         if (!life.expired())
             actions.Run([c = component] { return ActionGuard::Describe("OnApplicationFocus", *c); },
                         [c = component, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastQuit() {
-    auto components = ActiveComponents();
+    ComponentList components = EveryActiveComponent();
     ActionGuard& actions = _context.Actions();
-    for (auto& [component, life] : *components)
+    for (auto& [component, life] : components)
         if (!life.expired())
             actions.Run([c = component] { return ActionGuard::Describe("OnApplicationQuit", *c); },
                         [c = component] { c->OnApplicationQuit(); });

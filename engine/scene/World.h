@@ -61,9 +61,13 @@ public:
 
 private:
     using ComponentList = std::vector<std::pair<Component*, std::weak_ptr<void>>>;
-    // The enabled components of active objects in hierarchy order, rebuilt only when a
-    // scene changed; a frame holds on to the list it started with.
+    // The enabled components of active objects that a frame calls (to start, to update), in
+    // hierarchy order, rebuilt only when a scene changed; a frame holds on to the list it
+    // started with.
     std::shared_ptr<const ComponentList> ActiveComponents();
+    // Every enabled component of active objects, for focus and quit.
+    ComponentList EveryActiveComponent() const;
+    static void CollectComponents(const GameObject& object, ComponentList& out, bool everyComponent);
     void RunPendingLoads();
 
     std::unique_ptr<Scene> _persistentScene;

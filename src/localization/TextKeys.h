@@ -75,6 +75,7 @@ namespace LocalizeService {
     X(ShopBuy, "shop_buy")                                                                                                       \
     X(ShopNoOffers, "shop_no_offers")                                                                                            \
     X(NoSpace, "no_space")                                                                                                       \
+    X(NewItem, "new_item")                                                                                                       \
     X(TimeHoursMinutes, "time_hours_minutes")                                                                                    \
     X(TimeMinutesSeconds, "time_minutes_seconds")                                                                                \
     X(EnergyTitle, "energy_title")                                                                                               \

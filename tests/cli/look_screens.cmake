@@ -12,7 +12,9 @@ execute_process(COMMAND ${BIN} --headless --skip-tutorial --check-board --seed 1
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dustlantern exited ${rc}\n${out}\n${err}")
 endif()
-set(shots look_loading look_loading_later look_game_level_1 look_merge look_claim_1 look_claim_2 look_claim_3
+set(shots look_loading look_loading_later look_game_level_1 look_merge look_merge_01 look_merge_02 look_merge_03
+          look_merge_04 look_merge_05 look_merge_06 look_merge_07 look_merge_08 look_merge_09 look_merge_10 look_merge_11
+          look_merge_12 look_claim_1 look_claim_2 look_claim_3
           look_game_before_last_claim look_zombie_falls look_window_level_complete look_level_map look_window_level_up)
 include(${CMAKE_CURRENT_LIST_DIR}/Screenshots.cmake)
 foreach(name ${shots})

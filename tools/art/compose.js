@@ -269,43 +269,46 @@ function starPath(cx, cy, outer, inner, points) {
 }
 
 // The badge grows with the chain: circle with a bronze rim, circle with a silver ring,
-// shield with a gold rim, gold star.
+// shield with a gold rim, gold star. The board shows a picture at 112 px, so the digits
+// are set at 80 (35 px there, above the game's 34 px minimum for text); the shapes are
+// kept tight round them in the picture's corner.
 const BRONZE = '#C07A43', SILVER = '#E3E8EE', GOLD = '#FFD54A';
+const BADGE_FONT = 80;
 function badgeMarkup(badge, number, colour) {
   if (badge === 'none') return '';
-  const cx = 210, cy = 210;
-  let shape, fontSize = 46, textY = cy + 16;
+  const cx = 208, cy = 208;
+  let shape, textY = cy + 28;
   switch (badge) {
     case 'circle':
-      shape = `<circle cx="${cx}" cy="${cy}" r="29" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
-        `<circle cx="${cx}" cy="${cy}" r="24.5" fill="none" stroke="${BRONZE}" stroke-width="4"/>`;
+      shape = `<circle cx="${cx}" cy="${cy}" r="42" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
+        `<circle cx="${cx}" cy="${cy}" r="36.5" fill="none" stroke="${BRONZE}" stroke-width="4"/>`;
       break;
     case 'ring':
-      shape = `<circle cx="${cx}" cy="${cy}" r="33" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
-        `<circle cx="${cx}" cy="${cy}" r="27.5" fill="none" stroke="${SILVER}" stroke-width="5"/>`;
-      fontSize = 48;
+      shape = `<circle cx="${cx}" cy="${cy}" r="44" fill="${colour}" stroke="${INK}" stroke-width="6"/>` +
+        `<circle cx="${cx}" cy="${cy}" r="37.5" fill="none" stroke="${SILVER}" stroke-width="6"/>`;
       break;
     case 'shield': {
-      const d = `M${cx - 34},${cy - 36} L${cx + 34},${cy - 36} L${cx + 34},${cy + 2} ` +
-        `Q${cx + 34},${cy + 30} ${cx},${cy + 42} Q${cx - 34},${cy + 30} ${cx - 34},${cy + 2} Z`;
+      const d = `M${cx - 44},${cy - 44} L${cx + 44},${cy - 44} L${cx + 44},${cy + 4} ` +
+        `Q${cx + 44},${cy + 36} ${cx},${cy + 46} Q${cx - 44},${cy + 36} ${cx - 44},${cy + 4} Z`;
       shape = `<path d="${d}" fill="${colour}" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
-        `<path d="${d}" fill="none" stroke="${GOLD}" stroke-width="6" transform="translate(${cx} ${cy}) scale(0.84) translate(${-cx} ${-cy})"/>`;
-      fontSize = 50; textY = cy + 14;
+        `<path d="${d}" fill="none" stroke="${GOLD}" stroke-width="6" transform="translate(${cx} ${cy}) scale(0.86) translate(${-cx} ${-cy})"/>`;
+      textY = cy + 24;
       break;
     }
     case 'star':
-      shape = `<path d="${starPath(cx, cy + 2, 46, 26, 5)}" fill="#FFD54A" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
-        `<circle cx="${cx}" cy="${cy + 5}" r="23" fill="${colour}"/>`;
-      fontSize = 46; textY = cy + 21;
+      shape = `<path d="${starPath(cx - 4, cy - 2, 58, 40, 5)}" fill="#FFD54A" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
+        `<circle cx="${cx - 4}" cy="${cy + 2}" r="35" fill="${colour}"/>`;
+      textY = cy + 30;
       break;
     default: throw new Error('unknown badge ' + badge);
   }
   if (number === '') return shape;
   if (!/^\d{1,2}$/.test(number)) throw new Error('bad number ' + number);
+  const x = badge === 'star' ? cx - 4 : cx;
   // Drawn twice (outline, then fill) so every renderer shows the outline under the digits.
-  const text = (extra) => `<text x="${cx}" y="${textY}" text-anchor="middle" font-family="${FONT}" ` +
-    `font-weight="bold" font-size="${fontSize}" ${extra}>${number}</text>`;
-  return shape + text(`fill="none" stroke="${INK}" stroke-width="8" stroke-linejoin="round"`) +
+  const text = (extra) => `<text x="${x}" y="${textY}" text-anchor="middle" font-family="${FONT}" ` +
+    `font-weight="bold" font-size="${BADGE_FONT}" ${extra}>${number}</text>`;
+  return shape + text(`fill="none" stroke="${INK}" stroke-width="9" stroke-linejoin="round"`) +
     text('fill="#FFFFFF"');
 }
 

@@ -54,12 +54,14 @@ BotMove Bot::Next() const {
     if (_game.LevelUp().CanClaimLevel()) return BotMove::Of(BotMove::Kind::ClaimPlayerLevel);
     if (auto move = ClaimMove(board)) return *move;
     if (auto move = MergeTowardOrders(board)) return *move;
+    if (auto move = BackpackMove(board)) return *move;
     if (auto move = MergeAnyPair(board)) return *move;
     if (auto move = CollectMove(board)) return *move;
     if (board.FreeCells > 0 && _game.CanTakeGift()) return BotMove::Of(BotMove::Kind::TakeGift);
-    if (auto move = ShopMove(board)) return *move;
     std::optional<BotMove> wait;
     if (auto move = GeneratorMove(board, wait)) return *move;
+    // Only a wait is left: bullets can spare it.
+    if (auto move = ShopMove(board)) return *move;
     if (wait) return *wait;
     BotMove stuck;
     std::string unreachable = UnreachableOrderItem();
@@ -110,6 +112,55 @@ std::optional<BotMove> Bot::MergeTowardOrders(const BoardPicture& board) const {
         for (int number = wanted.Number() - 1; number >= 1; --number)
             if (auto move = PairOf(board, Core::ItemDataExtension::With(wanted, number))) return move;
     }
+    return std::nullopt;
+}
+
+// The backpack's items that help now: one an open order asks for goes to a free cell; one
+// that merges with its twin on the board is dragged onto it, first toward an open order,
+// then a generator or generator part (they never sell, so they wait there for a twin).
+std::optional<BotMove> Bot::BackpackMove(const BoardPicture& board) const {
+    std::vector<Core::ItemData> stored = _game.BackpackItems();
+    if (stored.empty()) return std::nullopt;
+    auto storedAt = [&stored](const Core::ItemData& kind) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            if (stored[i] == kind) return i;
+        return std::nullopt;
+    };
+    // A board twin to drop it on: a webbed one first (it frees it), else one no order counts.
+    auto twinOf = [&](const Core::ItemData& kind) -> std::optional<Core::Vector2Int> {
+        Core::ItemData result;
+        if (!_game.MergePolicy().ItemsCanBeMerge(kind, kind, result)) return std::nullopt;
+        std::optional<Core::Vector2Int> unlocked;
+        for (const Piece& piece : board.Pieces) {
+            if (!piece.Item.IsSame(kind)) continue;
+            if (piece.Item.IsLocked()) return piece.Cell;
+            if (!unlocked) unlocked = piece.Cell;
+        }
+        if (unlocked && kind.ItemType() == Core::ItemType::Standard && board.Spare(kind) < 1) return std::nullopt;
+        return unlocked;
+    };
+    auto drag = [](std::size_t index, Core::Vector2Int to) {
+        BotMove move = BotMove::Of(BotMove::Kind::DragFromBackpack, {}, to);
+        move.Offer = index;
+        return move;
+    };
+    for (const BoardPicture::Missing& missing : board.Missings) {
+        const Core::ItemData& wanted = missing.Item;
+        if (wanted.ItemType() != Core::ItemType::Standard) continue;
+        if (auto index = storedAt(Unlocked(wanted)); index && board.FreeCells > 0) {
+            BotMove move = BotMove::Of(BotMove::Kind::TakeFromBackpack);
+            move.Offer = *index;
+            return move;
+        }
+        for (int number = wanted.Number() - 1; number >= 1; --number) {
+            Core::ItemData kind = Core::ItemDataExtension::With(Unlocked(wanted), number);
+            if (auto index = storedAt(kind))
+                if (auto twin = twinOf(kind)) return drag(*index, *twin);
+        }
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (stored[i].ItemType() != Core::ItemType::Standard && !stored[i].IsLocked())
+            if (auto twin = twinOf(stored[i])) return drag(i, *twin);
     return std::nullopt;
 }
 
@@ -211,7 +262,7 @@ std::optional<BotMove> Bot::GeneratorMove(const BoardPicture& board, std::option
 }
 
 std::optional<BotMove> Bot::ShopMove(const BoardPicture& board) const {
-    if (board.FreeCells == 0) return std::nullopt;
+    if (board.FreeCells == 0 || board.Missings.empty()) return std::nullopt;
     std::vector<GameDriver::ShopOffer> offers = _game.ShopOffers();
     if (offers.empty()) return std::nullopt;
     int bullets = _game.Resources().Value<Services::BulletsProgress>();
@@ -219,7 +270,7 @@ std::optional<BotMove> Bot::ShopMove(const BoardPicture& board) const {
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < offers.size(); ++i) {
             const GameDriver::ShopOffer& offer = offers[i];
-            if (offer.Left <= 0 || offer.Item.ItemType() != missing.Item.ItemType()) continue;
+            if (offer.Left <= 0 || offer.Item.ItemType() != missing.Item.ItemType() || offer.Item.IsLocked()) continue;
             if (offer.Item.Category() != missing.Item.Category() || offer.Item.Number() > missing.Item.Number()) continue;
             if (offer.ForAdvertisement ? !_rules.AllowAds : offer.PriceBullets > bullets) continue;
             if (!best || offer.Item.Number() > offers[*best].Item.Number()) best = i;
@@ -233,43 +284,41 @@ std::optional<BotMove> Bot::ShopMove(const BoardPicture& board) const {
     return std::nullopt;
 }
 
-// Room for a tap: the backpack, when it has a free slot, takes an item no open order
-// counts (a spare generator or generator part first: they cannot be sold); else the
-// cheapest such standard item is sold. Items of categories an order still needs go last.
+// Room for a tap. A spare generator or generator part (they cannot be sold; the best
+// generator of each category stays) goes into the backpack, which buys its next slot for
+// bullets when it is full; else an item of a chain an open order still needs higher up
+// goes there when it has room; else the cheapest item no order counts is sold (building
+// blocks of open orders last).
 std::optional<BotMove> Bot::FreeCellMove(const BoardPicture& board) const {
     const Services::ItemConfigsDB& items = _game.StaticData().ItemConfigsDB();
     auto buildingBlock = [&board](const Core::ItemData& item) {
         return std::any_of(board.Missings.begin(), board.Missings.end(), [&item](const BoardPicture::Missing& missing) {
-            return missing.Item.Category() == item.Category() && item.Number() < missing.Item.Number();
+            return missing.Item.ItemType() == Core::ItemType::Standard && missing.Item.Category() == item.Category() &&
+                   item.Number() < missing.Item.Number();
         });
     };
-    if (_game.BackpackHasRoom()) {
-        // The best generator of each category stays on the board.
-        auto spareGenerator = [&board](const Piece& piece) {
-            if (!piece.Generator) return false;
-            return std::any_of(board.Pieces.begin(), board.Pieces.end(), [&piece](const Piece& other) {
-                return &other != &piece && other.Generator && !other.Item.IsLocked() &&
-                       other.Item.Category() == piece.Item.Category() && other.Item.Number() >= piece.Item.Number();
-            });
-        };
-        const Piece* stored = nullptr;
-        for (const Piece& piece : board.Pieces) {
-            if (piece.Item.IsLocked()) continue;
-            bool candidate = piece.Item.ItemType() == Core::ItemType::GeneratorDetail || spareGenerator(piece);
-            if (candidate) {
-                stored = &piece;
-                break;
-            }
-        }
-        if (!stored)
-            for (const Piece& piece : board.Pieces)
-                if (IsRegularStandard(piece.Item) && !piece.Item.IsLocked() && board.Spare(piece.Item) > 0 &&
-                    !buildingBlock(piece.Item)) {
-                    stored = &piece;
-                    break;
-                }
-        if (stored) return BotMove::Of(BotMove::Kind::StoreInBackpack, stored->Cell);
+    auto spareGenerator = [&board](const Piece& piece) {
+        if (!piece.Generator) return false;
+        return std::any_of(board.Pieces.begin(), board.Pieces.end(), [&piece](const Piece& other) {
+            return &other != &piece && other.Generator && !other.Item.IsLocked() &&
+                   other.Item.Category() == piece.Item.Category() && other.Item.Number() >= piece.Item.Number();
+        });
+    };
+    bool room = _game.BackpackHasRoom();
+    for (const Piece& piece : board.Pieces) {
+        if (piece.Item.IsLocked()) continue;
+        if (piece.Item.ItemType() != Core::ItemType::GeneratorDetail && !spareGenerator(piece)) continue;
+        if (room) return BotMove::Of(BotMove::Kind::StoreInBackpack, piece.Cell);
+        std::optional<int> price = _game.BackpackSlotPrice();
+        if (price && *price <= _game.Resources().Value<Services::BulletsProgress>())
+            return BotMove::Of(BotMove::Kind::BuyBackpackSlot);
+        break;
     }
+    if (room)
+        for (const Piece& piece : board.Pieces)
+            if (IsRegularStandard(piece.Item) && !piece.Item.IsLocked() && board.Spare(piece.Item) > 0 &&
+                buildingBlock(piece.Item))
+                return BotMove::Of(BotMove::Kind::StoreInBackpack, piece.Cell);
     const Piece* cheapest = nullptr;
     auto better = [&](const Piece& a, const Piece& b) {
         bool blockA = buildingBlock(a.Item), blockB = buildingBlock(b.Item);
@@ -346,7 +395,8 @@ std::string Bot::DescribeState() const {
     auto& resources = _game.Resources();
     text << "; energy " << resources.Value<Services::EnergyProgress>() << ", bullets "
          << resources.Value<Services::BulletsProgress>() << ", crystals " << resources.Value<Services::CrystalsProgress>()
-         << ", gift box " << _game.ItemsStorage().GiftCount() << ", player level " << _game.LevelUp().CurrentSavedLevel();
+         << ", gift box " << _game.ItemsStorage().GiftCount() << ", backpack " << _game.BackpackItems().size()
+         << ", player level " << _game.LevelUp().CurrentSavedLevel();
     return text.str();
 }
 

@@ -147,11 +147,36 @@ private:
             if (!_game.StoreInBackpack(move.From)) return false;
             ++_stats.StoredInBackpack;
             return true;
-        case BotMove::Kind::TakeGift: return _game.TakeGift();
-        case BotMove::Kind::BuyFromShop:
+        case BotMove::Kind::BuyBackpackSlot:
+            if (!_game.BuyBackpackSlot()) return false;
+            ++_stats.BackpackSlotsBought;
+            return true;
+        case BotMove::Kind::TakeFromBackpack:
+            if (!_game.TakeFromBackpack(move.Offer)) return false;
+            ++_stats.TakenFromBackpack;
+            return true;
+        case BotMove::Kind::DragFromBackpack: {
+            const Core::FacadeItemData* target = _game.Screen().Board->Grid().At(move.To);
+            if (!target) return false;
+            Core::ItemData before = target->ItemData();
+            if (!_game.DragFromBackpack(move.Offer, move.To)) return false;
+            ++_stats.TakenFromBackpack;
+            const Core::FacadeItemData* after = _game.Screen().Board->Grid().At(move.To);
+            if (after && !after->ItemData().IsSame(before)) ++_stats.Merges;
+            return true;
+        }
+        case BotMove::Kind::TakeGift:
+            if (!_game.TakeGift()) return false;
+            ++_stats.GiftsTaken;
+            return true;
+        case BotMove::Kind::BuyFromShop: {
+            std::vector<GameDriver::ShopOffer> offers = _game.ShopOffers();
+            bool forAd = move.Offer < offers.size() && offers[move.Offer].ForAdvertisement;
             if (!_game.BuyShopOffer(move.Offer)) return false;
             ++_stats.Bought;
+            if (forAd) ++_stats.AdsWatched;
             return true;
+        }
         case BotMove::Kind::Sell:
             if (!_game.Sell(move.From)) return false;
             ++_stats.Sold;

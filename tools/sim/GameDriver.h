@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Core {
+class BackpackView;
 class Board;
 class Item;
 } // namespace Core
@@ -60,6 +62,9 @@ public:
         // game still runs, only in bigger steps. A whole fraction of a second (0.5, 0.25),
         // so that the energy countdown's one-second waits keep to the clock.
         double FrameStep = 0.5;
+        // While the game just runs for a player's moment (Play), frames of up to this long,
+        // in whole FrameSteps: a second keeps the one-second waits to the clock as well.
+        double LongestFrame = 1.0;
         // The tables to play; none: the resources folder.
         const Services::TableTextLoader* Tables = nullptr;
     };
@@ -118,26 +123,54 @@ public:
     // On the level map: presses the start button and waits for the game screen.
     bool EnterLevelFromMap();
 
-    // The backpack, the gift box's button and the shop's item offers, once the game has
-    // them. Until then there is no room in a backpack, no gift to take and no offer, and
-    // the bot's steps that use them never fire.
+    // The backpack strip under the board. Room: it is shown, the level still plays, and it
+    // holds fewer items than its unlocked slots.
+    bool BackpackHasRoom() const;
+    // The stored items, newest first (as the strip shows them).
+    std::vector<Core::ItemData> BackpackItems() const;
+    // Drags the board item of `cell` onto the strip; true when it was stored.
+    bool StoreInBackpack(Core::Vector2Int cell);
+    // Taps the stored item at `index`: it goes to a random free cell. True when it did.
+    bool TakeFromBackpack(std::size_t index);
+    // Drags the stored item at `index` out of the strip onto `cell` (its twin there merges
+    // with it); true when it left the backpack.
+    bool DragFromBackpack(std::size_t index, Core::Vector2Int cell);
+    // The next slot's price in bullets; nothing when no more slots are sold.
+    std::optional<int> BackpackSlotPrice() const;
+    // Opens the backpack window and presses its buy button; true when a slot was added.
+    bool BuyBackpackSlot();
+
+    // The gift button is shown (the gift box holds items) and the level still plays.
+    bool CanTakeGift() const;
+    // Presses the gift button; true when an item came out onto the board.
+    bool TakeGift();
+
+    // The shop's item offers as the shop window would show them now (opening it renews
+    // them after midnight). Empty when the shop has nothing to offer.
     struct ShopOffer {
         Core::ItemData Item;
         int Left = 0;
         int PriceBullets = 0;
         bool ForAdvertisement = false;
     };
-    bool BackpackHasRoom() const { return false; }
-    bool StoreInBackpack(Core::Vector2Int) { return false; }
-    bool CanTakeGift() const { return false; }
-    bool TakeGift() { return false; }
-    std::vector<ShopOffer> ShopOffers() const { return {}; }
-    bool BuyShopOffer(std::size_t) { return false; }
+    std::vector<ShopOffer> ShopOffers() const;
+    // Opens the shop window, takes the offer at `index` (its buy button; an advertisement's
+    // offer as if the advertisement was watched to the end) and closes the window. True
+    // when the item came to the board.
+    bool BuyShopOffer(std::size_t index);
 
     long long Frames() const;
 
 private:
     Core::Item* ItemAt(Core::Vector2Int cell) const;
+    Core::BackpackView* Backpack() const;
+    // The player waits for the item to land (a new one flies in, a merged one grows) before
+    // picking it up; true when it can be dragged.
+    bool WaitUntilDraggable(Core::Vector2Int cell);
+    // Plays until the topmost window is ready for a press: open and no touch held.
+    template <typename TWindow>
+    TWindow* WaitForWindow();
+    void CloseWindow();
     bool PressItem(Core::Item& item);
 
     Setup _setup;

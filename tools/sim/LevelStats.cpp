@@ -21,6 +21,9 @@ Engine::Json ToJson(const LevelStats& stats) {
     json["collects"] = stats.Collects;
     json["sold"] = stats.Sold;
     json["stored_in_backpack"] = stats.StoredInBackpack;
+    json["taken_from_backpack"] = stats.TakenFromBackpack;
+    json["backpack_slots_bought"] = stats.BackpackSlotsBought;
+    json["gifts_taken"] = stats.GiftsTaken;
     json["bought"] = stats.Bought;
     json["energy_spent"] = stats.EnergySpent;
     json["energy_earned"] = stats.EnergyEarned;
@@ -50,6 +53,9 @@ LevelStats LevelStatsFromJson(const Engine::Json& json) {
     stats.Collects = json.at("collects").get<int>();
     stats.Sold = json.at("sold").get<int>();
     stats.StoredInBackpack = json.at("stored_in_backpack").get<int>();
+    stats.TakenFromBackpack = json.at("taken_from_backpack").get<int>();
+    stats.BackpackSlotsBought = json.at("backpack_slots_bought").get<int>();
+    stats.GiftsTaken = json.at("gifts_taken").get<int>();
     stats.Bought = json.at("bought").get<int>();
     stats.EnergySpent = json.at("energy_spent").get<int>();
     stats.EnergyEarned = json.at("energy_earned").get<int>();

@@ -17,7 +17,12 @@ struct LevelStats {
     int Claims = 0;
     int Collects = 0;
     int Sold = 0;
+    // Items put into the backpack and taken out of it, slots bought for it, items taken
+    // out of the gift box, offers taken in the shop.
     int StoredInBackpack = 0;
+    int TakenFromBackpack = 0;
+    int BackpackSlotsBought = 0;
+    int GiftsTaken = 0;
     int Bought = 0;
     int EnergySpent = 0;
     int EnergyEarned = 0;

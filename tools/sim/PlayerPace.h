@@ -15,6 +15,7 @@ struct PlayerPace {
     static constexpr double Sell = 1.5;    // read the panel, press sell
     static constexpr double Window = 2.0;  // read a window before pressing its button
     static constexpr double Screen = 1.5;  // a screen change
+    static constexpr double Landing = 2.0; // at most, for an item to land before it is picked up
 };
 
 } // namespace Sim

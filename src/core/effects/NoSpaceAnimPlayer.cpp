@@ -8,9 +8,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "localization/TextKeys.h"
 #include "localization/UILocalization.h"
+
+#include <algorithm>
 
 namespace Core {
 
@@ -73,6 +76,14 @@ Engine::GameObject& NoSpaceAnimPlayer::Play(Engine::GameObject& parent) const {
         effect.SetAsLastSibling();
     }
     effect.GetTransform().SetLocalScale({1, 1});
+    // Whole on the screen, even over a cell at the board's edge.
+    Engine::Vector2 at = effect.GetTransform().Position();
+    Engine::Vector2 half = Engine::RectTransform::Of(effect).Size() * 0.5f;
+    constexpr float Margin = 16;
+    Engine::Vector2 canvas = Engine::Screen::CanvasSize();
+    at.x = std::clamp(at.x, half.x + Margin, std::max(half.x + Margin, canvas.x - half.x - Margin));
+    at.y = std::clamp(at.y, half.y + Margin, std::max(half.y + Margin, canvas.y - half.y - Margin));
+    effect.GetTransform().SetPosition(at);
     _sfx.Play("not_enough_space");
     return effect;
 }

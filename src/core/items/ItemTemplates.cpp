@@ -60,7 +60,8 @@ Engine::GameObject& BuildItem(Engine::GameObject* parent) {
     button.SetTargetGraphic(&picture);
     AddImage(object, Item::MaxMarkerName, "UI/max_marker", {44, -44}, 44, false);
     AddImage(object, "Web", "UI/web", {0, 0}, ItemTemplates::CellSize, false);
-    AddImage(object, "FoundMarker", "UI/found_check", {44, 44}, 40, false);
+    // Top left: the level badge keeps the bottom right corner, the crown the top right.
+    AddImage(object, "FoundMarker", "UI/found_check", {-44, -44}, 40, false);
 
     object.AddComponent<Item>();
     object.AddComponent<ItemDrag>();

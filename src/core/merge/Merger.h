@@ -8,6 +8,7 @@ namespace Services {
 class IMergePolicy;
 class IPersistantProgressService;
 class IStaticDataProvider;
+class IUnlockedItemsService;
 } // namespace Services
 
 namespace Core {
@@ -21,6 +22,10 @@ class Item;
 class Merger final : public Engine::Component {
 public:
     static constexpr float MoveDuration = 0.13f;
+    static constexpr float SquashDuration = 0.13f;
+    static constexpr float SettleDuration = 0.05f;
+    // When the result pops after the drop: the merge's flash and "New!" start then.
+    static constexpr float PopDelay = MoveDuration + SquashDuration + SettleDuration;
 
     Engine::Event<> CreatedIncreasedItem;
 
@@ -35,11 +40,14 @@ private:
     // result meanwhile (it may be sold or merged again before the merge has played out).
     void PlayMergeAnimation(Item& dragged, Item& target, Item& result, Cell& cell);
     static void PopResult(Item& result);
-    void CreateExpIfNeed(const ItemData& increasedItem, Cell& cell);
+    void PlayEffects(Cell& cell, bool discovery);
+    // True when it paid the reward now.
+    bool CreateExpIfNeed(const ItemData& increasedItem, Cell& cell);
 
     const Services::IMergePolicy& _mergePolicy;
     const Services::IStaticDataProvider& _staticData;
     Services::IPersistantProgressService& _progress;
+    Services::IUnlockedItemsService& _unlocked;
 };
 
 } // namespace Core

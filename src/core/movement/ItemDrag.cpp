@@ -72,6 +72,18 @@ bool ItemDrag::DragOnto(Cell& cell) {
     return true;
 }
 
+bool ItemDrag::DragOntoBackpack(BackpackView& backpack) {
+    auto* item = GetGameObject().GetComponent<Item>();
+    if (!item || !_itemsMovement || !IsActiveAndEnabled() || _singleTargetCell) return false;
+    if (item->ItemData().IsLocked() || item->ItemForceMovement().IsForcedToMove() || _isDragging) return false;
+    item->ItemForceMovement().Kill();
+    _itemsMovement->OnStartDragItem(*item);
+    auto life = Life();
+    if (!backpack.TryAdd(*item)) _itemsMovement->OnEndDragOutOfCell(*item);
+    if (!life.expired()) EndDragNoCell.Invoke();
+    return true;
+}
+
 void ItemDrag::SetInteractive(bool interactive) {
     if (auto* item = GetGameObject().GetComponent<Item>()) item->BlockRaycasts(interactive);
     if (auto* button = GetGameObject().GetComponent<Engine::Button>()) button->SetInteractable(interactive);

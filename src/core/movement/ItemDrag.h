@@ -10,6 +10,7 @@
 
 namespace Core {
 
+class BackpackView;
 class Cell;
 class Item;
 class ItemsMovement;
@@ -38,6 +39,8 @@ public:
     // drop resolves as a released drag over that cell does (tools that play the game, such
     // as the balancing simulator). False, with nothing done, when the item cannot be dragged now.
     bool DragOnto(Cell& cell);
+    // The same, dropped on the backpack strip: stored when it has room, else back to its cell.
+    bool DragOntoBackpack(BackpackView& backpack);
 
 protected:
     void LateUpdate() override;

@@ -22,12 +22,16 @@ std::string AssetsProvider::ItemPrefab(const Core::ItemData& itemData) const {
 }
 
 std::string AssetsProvider::ItemSprite(const Core::ItemData& itemData) const {
+    if (auto known = _sprites.find(itemData); known != _sprites.end()) return known->second;
     std::string path = ItemSpritePath(itemData);
     // Pictures are PNG files; the default look-up knows only text extensions.
     static const char* const pictureExtensions[] = {".png", "", nullptr};
-    if (Engine::Resources::FindPath(path, pictureExtensions)) return path;
-    Engine::Log::Debug("no picture " + path + " for " + Core::ItemDataExtension::ID(itemData) + "; shown with a placeholder");
-    return PlaceholderSprite;
+    if (!Engine::Resources::FindPath(path, pictureExtensions)) {
+        Engine::Log::Debug("no picture " + path + " for " + Core::ItemDataExtension::ID(itemData) + "; shown with a placeholder");
+        path = PlaceholderSprite;
+    }
+    _sprites.emplace(itemData, path);
+    return path;
 }
 
 std::string AssetsProvider::GetResourcesEffect(const Core::ItemData& resourceItemData) const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/items/ItemData.h"
 #include "services/factory/IAssetsProvider.h"
+
+#include <string>
+#include <unordered_map>
 
 namespace Services {
 
@@ -22,6 +26,10 @@ public:
     std::string GetResourcesEffect(const std::string& resourceCategoryName) const override;
     std::string CharacterIconSprite(const std::string& characterName) const override { return characterName; }
     std::string HandTutorialFactory() const override { return "HandTutorialFactory"; }
+
+private:
+    // Each item's picture is looked for on disk once a run: items are made all the time.
+    mutable std::unordered_map<Core::ItemData, std::string> _sprites;
 };
 
 } // namespace Services

@@ -172,6 +172,8 @@ std::string TableReader::Excerpt(std::string_view text) {
     return shown;
 }
 
+std::string TableReader::Quoted(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
+
 int TableReader::LineOf(int row) const {
     if (row < 0 || row >= _grid.Height()) return TableLoadError::NoPosition;
     return _grid.LineNumber(row);

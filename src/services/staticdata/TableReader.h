@@ -67,6 +67,8 @@ public:
     static std::string Found(std::string_view text);
     // The start of a text, printable, for messages.
     static std::string Excerpt(std::string_view text);
+    // An excerpt in double quotes: a table's own text never goes into a message raw.
+    static std::string Quoted(std::string_view text);
 
 private:
     int LineOf(int row) const;

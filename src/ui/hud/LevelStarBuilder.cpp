@@ -17,6 +17,7 @@
 #include "ui/windows/WindowLevelUp.h"
 #include "ui_management/IWindowsService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -59,20 +60,24 @@ std::shared_ptr<const Engine::AnimatorController> AlertController() {
 LevelUpView& LevelStarBuilder::Build(Engine::GameObject& hud, Services::ILevelUpService& levelUp,
                                      TovaneUIManagement::IWindowsService& windows) {
     Engine::Vector2 topLeft{118, 15};
+    // As wide as the bar's place for it, so a long "150/150" keeps to one line.
+    float width = 166;
     if (Engine::GameObject* placeholder = hud.Find("LevelCounter")) {
         auto& rect = Engine::RectTransform::Of(*placeholder);
         rect.ApplyLayout();
         topLeft = rect.AnchoredPosition() - Engine::Vector2{rect.Size().x * rect.Pivot().x, rect.Size().y * rect.Pivot().y};
+        width = std::max(width, rect.Size().x);
         placeholder->SetActive(false);
     }
-    Engine::RectTransform& root = Widgets::Box(Name, hud, topLeft, {166, 80});
+    Engine::RectTransform& root = Widgets::Box(Name, hud, topLeft, {width, 80});
     Engine::GameObject& object = root.GetGameObject();
     Widgets::AddImage(object, "", Engine::Color(0, 0, 0, 0.35f), true);
     auto& button = object.AddComponent<Engine::Button>();
     PlayTapSoundOnClick::AddTo(button);
 
     // The bar stands beside the star, not under it, so its fill shows from the first point.
-    constexpr float BarWidth = 86, BarHeight = 44;
+    const float BarWidth = width - 88;
+    constexpr float BarHeight = 44;
     Engine::RectTransform& barBack = Widgets::Box("Bar", object, {84, 18}, {BarWidth, BarHeight});
     Widgets::SliceBar(Widgets::AddImage(barBack.GetGameObject(), "UI/progress_bar_back", Palette::BarBack), BarHeight);
     Engine::RectTransform& barFill = Widgets::Box("Fill", barBack.GetGameObject(), {0, 0}, {BarWidth, BarHeight});

@@ -10,20 +10,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/script/ScriptTarget.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
 #include "infrastructure/registry/GameContext.h"
 #include "services/progress/IPersistantProgressService.h"
-#include "services/resources/EnergyProgress.h"
-#include "services/resources/IResourcesStorageService.h"
-#include "ui/buttons/ButtonOpenEnergyWindow.h"
-#include "ui/hud/BalanceView.h"
-#include "ui/hud/EnergyTimer.h"
-#include "ui/widgets/PlayTapSoundOnClick.h"
 
 #include <optional>
 #include <stdexcept>
@@ -37,15 +29,6 @@ Engine::RectTransform& TopLeftRect(const char* name, Engine::GameObject& parent,
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
     rect.Place({0, 0}, position, size, {0, 0});
     return rect;
-}
-
-Engine::Text& AddText(Engine::GameObject& object, const std::string& font, float size) {
-    auto& text = object.AddComponent<Engine::Text>();
-    text.Font = font;
-    text.FontSize = size;
-    text.RaycastTarget = false;
-    text.TextOutline.enabled = true;
-    return text;
 }
 } // namespace
 
@@ -64,7 +47,6 @@ GameScreenBuilder::Screen GameScreenBuilder::Build(const Engine::IClock& clock, 
     background.SetColor(Background);
     background.RaycastTarget = false;
 
-    screen.Energy = &BuildEnergyBar(root, clock);
     screen.Board = &BuildBoard(root, clock, random);
     Engine::RectTransform::ApplyLayoutRecursive(root);
     StartBoard(*screen.Board, progress);
@@ -109,35 +91,6 @@ Core::Board& GameScreenBuilder::BuildBoard(Engine::GameObject& canvas, const Eng
         }
     }
     return board;
-}
-
-EnergyTimer& GameScreenBuilder::BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock) {
-    auto& resources = Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>();
-    Engine::RectTransform& bar = TopLeftRect("Energy", canvas, {140, 14}, {290, 84});
-    Engine::GameObject& barObject = bar.GetGameObject();
-    // Found by its own name when it moves into the heads-up bar.
-    barObject.AddComponent<Engine::ScriptTarget>(Engine::ScriptTarget::Kind::Named, "energy");
-    auto& plate = barObject.AddComponent<Engine::Image>();
-    plate.SetColor(Engine::Color(0, 0, 0, 0.35f));
-    // Tapped, it opens the energy window.
-    plate.RaycastTarget = true;
-    auto& button = barObject.AddComponent<Engine::Button>();
-    PlayTapSoundOnClick::AddTo(button);
-    ButtonOpenEnergyWindow::AddTo(button);
-
-    auto& icon = TopLeftRect("Icon", barObject, {6, 6}, {72, 72}).GetGameObject().AddComponent<Engine::Image>();
-    icon.SetSprite("UI/Icons/energy");
-    icon.PreserveAspect = true;
-    icon.RaycastTarget = false;
-
-    auto& value = AddText(TopLeftRect("Value", barObject, {84, 0}, {100, 84}).GetGameObject(), "Title", 60);
-    barObject.AddComponent<BalanceView>().Construct<Services::EnergyProgress>(resources, value);
-
-    Engine::GameObject& container = TopLeftRect("Timer", barObject, {186, 14}, {110, 56}).GetGameObject();
-    auto& timeLeft = AddText(container, "Title", 44);
-    auto& timer = barObject.AddComponent<EnergyTimer>();
-    timer.Construct(resources, clock, &container, &timeLeft);
-    return timer;
 }
 
 void GameScreenBuilder::StartBoard(Core::Board& board, Services::IPersistantProgressService& progress) {

@@ -20,10 +20,8 @@ class IPersistantProgressService;
 
 namespace UI {
 
-class EnergyTimer;
-
-// Builds the game screen's board and energy display and starts the board from the saved
-// progress. GameScreenComposer puts them into the game screen.
+// Builds the game screen's board and starts it from the saved progress. GameScreenComposer
+// puts it into the game screen.
 class GameScreenBuilder {
 public:
     static constexpr const char* ScreenName = "UIScreenGame";
@@ -34,7 +32,6 @@ public:
     struct Screen {
         Engine::Canvas* Canvas = nullptr;
         Core::Board* Board = nullptr;
-        EnergyTimer* Energy = nullptr;
     };
 
     // Needs the services of start-up registered and the progress loaded.
@@ -44,7 +41,6 @@ public:
 
 private:
     static Core::Board& BuildBoard(Engine::GameObject& canvas, const Engine::IClock& clock, Engine::IRandom& random);
-    static EnergyTimer& BuildEnergyBar(Engine::GameObject& canvas, const Engine::IClock& clock);
     static void StartBoard(Core::Board& board, Services::IPersistantProgressService& progress);
     static void ResolveScriptCellsOn(Core::Board& board);
 };

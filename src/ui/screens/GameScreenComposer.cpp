@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/registry/GameContext.h"
+#include "services/resources/IResourcesStorageService.h"
 #include "ui/hud/BottomPanelBuilder.h"
 #include "ui/hud/BottomPanelController.h"
 #include "ui/hud/EnergyTimer.h"
@@ -22,6 +24,7 @@
 #include "ui/screens/GameScreenLevel.h"
 #include "ui/screens/GameScreenOrders.h"
 #include "ui/screens/GameScreenTutorial.h"
+#include "ui/screens/HudBar.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/tutorials/HardTutorial.h"
 #include "ui/tutorials/SoftTutorial.h"
@@ -35,21 +38,12 @@ namespace {
 constexpr const char* PartName = "GameScreen";
 
 // The board's builder makes a canvas of its own; it is kept inside the game screen so it
-// goes with it, drawn just above the board area's bed, and its energy bar takes the
-// energy counter's place in the heads-up bar.
+// goes with it, drawn just above the board area's bed.
 void PlaceBoard(UIScreenGame& screen, const GameScreenBuilder::Screen& built) {
     Engine::GameObject& board = built.Canvas->GetGameObject();
     board.SetParent(&screen.GetGameObject());
     board.SetSiblingIndex(screen.BoardArea().SiblingIndex() + 1);
     if (auto* background = board.GetComponent<Engine::Image>()) background->SetEnabled(false);
-    // Moved into the heads-up bar itself so the bar's shade does not fall over it.
-    if (Engine::GameObject* placeholder = screen.HudBar().Find("EnergyCounter")) {
-        if (Engine::GameObject* energy = board.Find("Energy")) {
-            energy->SetParent(&screen.HudBar());
-            Engine::RectTransform::Of(*energy).SetAnchoredPosition(Engine::RectTransform::Of(*placeholder).AnchoredPosition());
-        }
-        placeholder->SetActive(false);
-    }
 }
 
 } // namespace
@@ -67,7 +61,9 @@ const GameScreenComposer::Screen& GameScreenComposer::Compose(UIScreenGame& scre
     GameScreenBuilder::Screen board = GameScreenBuilder::Build(_clock, _random, _progress);
     PlaceBoard(screen, board);
     _screen.Board = board.Board;
-    _screen.Energy = board.Energy;
+    // The heads-up bar's energy counter refills and counts down, as on the level map.
+    _screen.Energy = HudBar::AttachEnergyTimer(
+        screen.HudBar(), Infrastructure::GameContext::Current().Services().Require<Services::IResourcesStorageService>(), _clock);
 
     // Stored items come back right after the board, before anything counts the board.
     BottomPanelBuilder::Parts bottom = BottomPanelBuilder::Build(screen, *board.Board);

@@ -26,12 +26,19 @@
 #include "ui/buttons/ButtonOpenOrdersWindow.h"
 #include "ui/hud/LevelStarBuilder.h"
 #include "ui/hud/LevelUpView.h"
+#include "ui/screens/CloudLandscape.h"
+#include "ui/screens/CloudLandscapeView.h"
+#include "ui/screens/NextCloudMark.h"
 #include "ui/screens/UIScreenGame.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/Widgets.h"
 #include "ui_management/IWindowsService.h"
 
 #include <cmath>
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace UI {
 
@@ -128,48 +135,72 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
     clouds.SetSiblingIndex(boardObject.SiblingIndex() + 1);
     Engine::RectTransform::ApplyLayoutRecursive(*layer);
 
-    for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels()) {
+    // Which level opens each cell: the landscape and the padlocks follow the table.
+    std::map<std::pair<int, int>, int> levels;
+    for (const auto& [playerLevel, cells] : staticData.InitialCellsData().Levels())
+        for (const auto& cell : cells.UnlockedCellsWithContent())
+            levels.try_emplace({cell.Coord().x, cell.Coord().y}, playerLevel);
+    CloudLandscape::LevelOf levelOf = [levels](Core::Vector2Int cell) {
+        auto found = levels.find({cell.x, cell.y});
+        return found == levels.end() ? 1 : found->second;
+    };
+    // Board cells to canvas points, fractions of a cell included.
+    Core::Cell* origin = board.CellAt({0, 0});
+    Core::Cell* right = board.CellAt({1, 0});
+    Core::Cell* up = board.CellAt({0, 1});
+    if (!origin || !right || !up) throw std::logic_error("Board cells");
+    CloudLandscapeView::Grid grid;
+    grid.Zero = origin->GetTransform().Position();
+    grid.StepX = right->GetTransform().Position() - grid.Zero;
+    grid.StepY = up->GetTransform().Position() - grid.Zero;
+    auto canvasAt = [&grid](float x, float y) { return grid.At(x, y); };
+    const float cellSize = grid.StepX.Length();
+    std::map<int, std::vector<Core::Vector2Int>> areas;
+
+    // The later areas first, so the nearer clouds lie over them.
+    const auto& byLevel = staticData.InitialCellsData().Levels();
+    for (auto it = byLevel.rbegin(); it != byLevel.rend(); ++it) {
+        const int playerLevel = it->first;
         if (playerLevel <= 1 || playerLevel > Core::Board::MaxPlayerLevelWithCells) continue;
+        std::vector<Core::Vector2Int> area;
+        for (const auto& cell : it->second.UnlockedCellsWithContent())
+            if (board.CellAt(cell.Coord()) && levelOf(cell.Coord()) == playerLevel) area.push_back(cell.Coord());
         Engine::RectTransform& cloudRect = Engine::RectTransform::Create("Cloud " + std::to_string(playerLevel), &clouds);
         cloudRect.Stretch();
         Engine::GameObject& cloudObject = cloudRect.GetGameObject();
         cloudObject.AddComponent<Engine::CanvasGroup>();
-        Engine::RectTransform& puffs = Engine::RectTransform::Create("Puffs", &cloudObject);
-        puffs.Stretch();
 
-        // One puff per closed cell; the label sits on the cell nearest the area's middle.
-        Engine::Vector2 sum;
-        const auto& list = cells.UnlockedCellsWithContent();
-        for (const auto& cell : list) {
-            Core::Cell* boardCell = board.CellAt(cell.Coord());
-            if (!boardCell) continue;
-            Engine::RectTransform& puff = Engine::RectTransform::Create("Puff", &puffs.GetGameObject());
-            puff.SetSizeDelta({CloudSize, CloudSize});
-            puff.GetTransform().SetPosition(boardCell->GetTransform().Position());
-            // Closed cells take no touches.
-            Widgets::AddImage(puff.GetGameObject(), "UI/cloud", Engine::Color::White(), true).PreserveAspect = true;
-            sum += boardCell->GetTransform().Position();
+        // Closed cells take no touches, wherever the puffs happen to lie.
+        Engine::RectTransform& cover = Engine::RectTransform::Create("Cover", &cloudObject);
+        cover.Stretch();
+        for (Core::Vector2Int cell : area) {
+            Engine::RectTransform& hit = Engine::RectTransform::Create("Cell", &cover.GetGameObject());
+            hit.SetSizeDelta({cellSize, cellSize});
+            hit.GetTransform().SetPosition(canvasAt(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            Widgets::AddImage(hit.GetGameObject(), "", Engine::Color::Clear(), true);
         }
-        Engine::Vector2 middle = list.empty() ? Engine::Vector2{} : sum / static_cast<float>(list.size());
-        Engine::Vector2 labelAt = middle;
-        float best = -1;
-        for (const auto& cell : list)
-            if (Core::Cell* boardCell = board.CellAt(cell.Coord())) {
-                Engine::Vector2 d = boardCell->GetTransform().Position() - middle;
-                float distance = d.x * d.x + d.y * d.y;
-                if (best < 0 || distance < best) {
-                    best = distance;
-                    labelAt = boardCell->GetTransform().Position();
-                }
-            }
+
+        // Laid by the landscape view, for the player level of the moment.
+        Engine::RectTransform::Create("Puffs", &cloudObject).Stretch();
+        areas[playerLevel] = area;
+
+        // The padlock stands where the area meets the board opened before it.
+        Core::Vector2Int lockCell = CloudLandscape::PadlockCell(area, playerLevel, levelOf);
         Engine::RectTransform& label = Engine::RectTransform::Create("Label", &cloudObject);
         label.SetSizeDelta({120, 120});
-        label.GetTransform().SetPosition(labelAt);
-        Widgets::AddImage(label.GetGameObject(), "UI/padlock", Engine::Color(1, 1, 1, 0.9f)).PreserveAspect = true;
+        label.GetTransform().SetPosition(canvasAt(static_cast<float>(lockCell.x), static_cast<float>(lockCell.y)));
+        Engine::RectTransform& padlock = Engine::RectTransform::Create("Padlock", &label.GetGameObject());
+        padlock.SetSizeDelta({104, 104});
+        padlock.GetTransform().SetLocalPosition({0, -14});
+        Widgets::AddImage(padlock.GetGameObject(), "UI/padlock").PreserveAspect = true;
+        // The level that opens it on a plate under the lock, as the map's buttons show theirs.
         Engine::RectTransform& star = Engine::RectTransform::Create("Star", &label.GetGameObject());
-        star.SetSizeDelta({80, 60});
-        star.GetTransform().SetLocalPosition({0, 30});
-        auto& text = Widgets::AddText(star.GetGameObject(), "", "Title", 52, Engine::Color::White());
+        star.SetSizeDelta({84, 56});
+        star.GetTransform().SetLocalPosition({0, 46});
+        Widgets::SliceBar(Widgets::AddImage(star.GetGameObject(), "UI/progress_bar_back", Palette::PlateDark), 56);
+        Engine::RectTransform& number = Engine::RectTransform::Create("Number", &star.GetGameObject());
+        number.Stretch();
+        auto& text = Widgets::AddText(number.GetGameObject(), "", "Title", 50, Engine::Color::White());
         text.TextOutline.enabled = true;
         text.TextOutline.color = Engine::Color::Hex(0x5B4632);
 
@@ -178,6 +209,10 @@ Core::CloudsController& GameScreenOrders::BuildClouds(Core::Board& board, LevelU
         cloudObject.AddComponent<Core::Cloud>().Construct(playerLevel, &animator, &star.GetGameObject(), &text);
     }
 
+    auto& landscape = clouds.AddComponent<CloudLandscapeView>();
+    landscape.Construct(grid, std::move(areas), levelOf);
+    landscape.Lay();
+    clouds.AddComponent<NextCloudMark>();
     auto& controller = clouds.AddComponent<Core::CloudsController>();
     controller.Construct(level.Icon());
     controller.SetupOnLevelStart(levelUp.CurrentSavedLevel());

@@ -17,7 +17,6 @@ class GameScreenOrders {
 public:
     static constexpr float StripLeft = 16;
     static constexpr float AlertSize = 56;
-    static constexpr float CloudSize = 176;
 
     struct Parts {
         Core::TasksController* Tasks = nullptr;

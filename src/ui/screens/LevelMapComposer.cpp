@@ -33,13 +33,7 @@ const LevelMapComposer::Screen& LevelMapComposer::Compose(UIScreenLevelMap& scre
     tutorial.Construct(screen.GetGameObject(), screen.LevelButtons(), screen.StartButton());
     _screen.Tutorial = &tutorial;
     if (!hud) return _screen;
-    if (Engine::GameObject* counter = hud->Find("EnergyCounter")) {
-        Engine::GameObject* countdown = counter->Find(HudBar::EnergyTimerName);
-        auto* text = countdown ? countdown->GetComponent<Engine::Text>() : nullptr;
-        auto& timer = counter->AddComponent<EnergyTimer>();
-        timer.Construct(_resources, _clock, countdown, text);
-        _screen.Energy = &timer;
-    }
+    _screen.Energy = HudBar::AttachEnergyTimer(*hud, _resources, _clock);
     _screen.LevelView = &LevelStarBuilder::Build(*hud, _levelUp, _windows);
     return _screen;
 }

@@ -47,25 +47,30 @@ const Services::GameLevelsDB& Levels() { return Registry().Require<Services::ISt
 
 int LevelCount(const Services::GameLevelsDB& levels) { return std::max(1, levels.TotalLevelsCount()); }
 
-float ContentHeight(int count) { return UIScreenLevelMap::PathPadding * 2 + (count - 1) * UIScreenLevelMap::NodeSpacing; }
+float ContentHeight(int count) {
+    return UIScreenLevelMap::TopPadding + UIScreenLevelMap::BottomPadding + (count - 1) * UIScreenLevelMap::NodeSpacing;
+}
 
 // The path winds left and right as it climbs; level 1 at the bottom. Fractional levels
 // lie on the same curve between the buttons.
 Engine::Vector2 NodeCentre(float level, int count) {
     float x = 540 + 250 * std::sin((level - 1) * 0.85f);
-    float y = ContentHeight(count) - UIScreenLevelMap::PathPadding - (level - 1) * UIScreenLevelMap::NodeSpacing;
+    float y = ContentHeight(count) - UIScreenLevelMap::BottomPadding - (level - 1) * UIScreenLevelMap::NodeSpacing;
     return {x, y};
 }
 
-// The road follows the curve from the bottom edge of the list to its top edge, through
-// every button in order.
+// The road follows the curve through every button in order and runs on past both ends of
+// the list, under the start button off the screen's foot and up to the heads-up bar, so it
+// never stops in a flat cut.
 std::vector<Engine::Vector2> RoadPoints(int count) {
     constexpr int StepsPerLevel = 3;
-    const float overhang = UIScreenLevelMap::PathPadding / UIScreenLevelMap::NodeSpacing;
-    std::vector<Engine::Vector2> points{NodeCentre(1 - overhang, count)};
+    const float below = UIScreenLevelMap::BottomPadding / UIScreenLevelMap::NodeSpacing + 0.3f;
+    const float above = UIScreenLevelMap::TopPadding / UIScreenLevelMap::NodeSpacing + 0.3f;
+    std::vector<Engine::Vector2> points{NodeCentre(1 - below, count), NodeCentre(1 - below / 2, count)};
     for (int step = 0; step <= (count - 1) * StepsPerLevel; ++step)
         points.push_back(NodeCentre(1 + static_cast<float>(step) / StepsPerLevel, count));
-    points.push_back(NodeCentre(static_cast<float>(count) + overhang, count));
+    points.push_back(NodeCentre(static_cast<float>(count) + above / 2, count));
+    points.push_back(NodeCentre(static_cast<float>(count) + above, count));
     return points;
 }
 
@@ -123,6 +128,18 @@ Engine::GameObject& Layer(const char* name, Engine::GameObject& parent) {
     return rect.GetGameObject();
 }
 
+// The level's number on a dark plate across the foot of the disc, readable on any ground.
+void NumberPlate(Engine::GameObject& layer, int level, Engine::Color color) {
+    constexpr Engine::Vector2 Size{UIScreenLevelMap::NumberPlateWidth, UIScreenLevelMap::NumberPlateHeight};
+    Engine::RectTransform& plate = Widgets::Box(
+        "NumberPlate", layer, {(UIScreenLevelMap::NodeSize - Size.x) / 2, UIScreenLevelMap::NodeSize - Size.y - 4}, Size);
+    Widgets::SliceBar(Widgets::AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::PlateDark), Size.y);
+    auto& number = Widgets::AddText(Widgets::Box("Number", plate.GetGameObject(), {0, 2}, Size).GetGameObject(),
+                                    std::to_string(level), "Title", UIScreenLevelMap::NumberSize, color);
+    number.TextOutline.enabled = true;
+    number.TextOutline.color = Palette::PanelBorder;
+}
+
 void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     Engine::Vector2 centre = NodeCentre(level, count);
     Engine::RectTransform& node =
@@ -141,6 +158,8 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
 
     Engine::GameObject& locked = Layer("Locked", object);
     Widgets::AddImage(locked, "LevelMap/level_locked").PreserveAspect = true;
+    // Every button says its level: on a plate under the disc, greyed while locked.
+    NumberPlate(locked, level, Engine::Color(0.86f, 0.86f, 0.82f, 1));
 
     Engine::GameObject& current = Layer("Current", object);
     Widgets::AddImage(current, "LevelMap/level_current").PreserveAspect = true;
@@ -159,10 +178,7 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
 
     Engine::GameObject& passed = Layer("Passed", object);
     Widgets::AddImage(passed, "LevelMap/level_passed").PreserveAspect = true;
-    auto& passedNumber = Widgets::AddText(Widgets::Box("Number", passed, {0, 160}, {220, 60}).GetGameObject(), "", "Title", 52,
-                                          Palette::TextLight);
-    passedNumber.TextOutline.enabled = true;
-    passedNumber.TextOutline.color = Palette::PanelBorder;
+    NumberPlate(passed, level, Palette::TextLight);
 
     auto& animator = object.AddComponent<Engine::Animator>();
     animator.SetController(LevelButtonAnimator::Controller());
@@ -171,8 +187,6 @@ void BuildLevelButton(Engine::GameObject& content, int level, int count) {
     auto& button = object.AddComponent<Engine::Button>();
     auto& levelButton = object.AddComponent<LevelButton>();
     levelButton.Construct(button, looks, progress, &number);
-    // The passed look repeats the number under its check.
-    passedNumber.SetText(std::to_string(level));
     animator.Play(LevelButtonAnimator::LockedState);
 }
 

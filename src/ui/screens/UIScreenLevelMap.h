@@ -28,11 +28,19 @@ public:
     static constexpr const char* TemplatePath = "Screens/UIScreenLevelMap";
     // Scripts tap it by this name; the level buttons are "level-1", "level-2", ...
     static constexpr const char* StartButtonName = "level-map-start";
-    static constexpr float ListTop = 150;
-    static constexpr float ListBottom = 1640;
+    // The scrolling list runs from the heads-up bar's edge to the screen's foot; the start
+    // button lies over it, so the road runs on under it to the screen's edge.
+    static constexpr float ListTop = 110;
+    static constexpr float ListBottom = 1920;
     static constexpr float NodeSize = 220;
+    // The level number under every passed and locked button.
+    static constexpr float NumberSize = 50;
+    static constexpr float NumberPlateWidth = 104;
+    static constexpr float NumberPlateHeight = 58;
     static constexpr float NodeSpacing = 250;
-    static constexpr float PathPadding = 170;
+    // Room above the last level and below the first, clear of the bar and the start button.
+    static constexpr float TopPadding = 230;
+    static constexpr float BottomPadding = 420;
 
     static Engine::GameObject& Build(Engine::GameObject* parent);
 

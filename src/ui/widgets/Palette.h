@@ -17,6 +17,8 @@ struct Palette {
     static constexpr Engine::Color Crystals = Engine::Color::Hex(0x9B6BDF);
     static constexpr Engine::Color Experience = Engine::Color::Hex(0xFFD54A);
     static constexpr Engine::Color Plate = Engine::Color(0, 0, 0, 0.38f);
+    // A plate that must read over bright ground too.
+    static constexpr Engine::Color PlateDark = Engine::Color(0.1f, 0.08f, 0.06f, 0.72f);
     // Behind bars (UI/progress_bar_back is white, tinted by its use).
     static constexpr Engine::Color BarBack = Engine::Color::Hex(0x3A1E1C);
     static constexpr Engine::Color TextLight = Engine::Color::Hex(0xFFF6E0);

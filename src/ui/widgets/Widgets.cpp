@@ -125,8 +125,8 @@ Engine::RectTransform& Widgets::Counter(const std::string& name, Engine::GameObj
     Engine::RectTransform& plate = Box(name, parent, topLeft, {width, Height});
     SliceBar(AddImage(plate.GetGameObject(), "UI/progress_bar_back", Palette::Plate), Height);
     AddImage(Box("Icon", plate.GetGameObject(), {-12, -8}, {96, 96}).GetGameObject(), iconSprite).PreserveAspect = true;
-    float valueWidth = width - 92 - (withPlus ? 64 : 12);
-    auto& value = AddText(Box("Value", plate.GetGameObject(), {86, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,
+    float valueWidth = width - 80 - (withPlus ? 62 : 8);
+    auto& value = AddText(Box("Value", plate.GetGameObject(), {80, 0}, {valueWidth, Height}).GetGameObject(), "-", "Title", 58,
                           Palette::TextLight);
     value.Alignment = Engine::TextAnchor::MiddleCenter;
     // Big balances shrink to fit rather than break onto a second line.

@@ -73,7 +73,9 @@ TEST(CsvReport, OneRowPerRunAndLevelWithTheReasonQuoted) {
     EXPECT_EQ(Count(text, "\n"), 3u);
     std::string header = text.substr(0, text.find('\n'));
     EXPECT_EQ(header.rfind("seed,level,completed,taps,", 0), 0u);
-    EXPECT_EQ(Count(header, ","), 23u);
+    EXPECT_EQ(Count(header, ","), 26u);
+    EXPECT_NE(header.find(",stored_in_backpack,taken_from_backpack,backpack_slots_bought,gifts_taken,bought,"),
+              std::string::npos);
     EXPECT_NE(text.find("\n4,1,yes,60,"), std::string::npos);
     EXPECT_NE(text.find(",\"order task_2_1 needs cloth_5 (0 of 1): no \"\"cloth\"\", none\"\n"), std::string::npos) << text;
 }

@@ -45,7 +45,7 @@ std::optional<int> IntOf(const std::string& text) {
     }
 }
 
-std::string Quoted(std::string_view text) { return "\"" + TableReader::Excerpt(text) + "\""; }
+std::string Quoted(std::string_view text) { return TableReader::Quoted(text); }
 
 // Free-text columns beside the ID that must agree with it.
 constexpr int CategoryColumn = 2;
@@ -240,7 +240,7 @@ void TableValidator::CheckTasks() {
         if (character.empty()) {
             Report(table, TasksDB::CharacterColumn, row, "no character places this order");
         } else if (_characters && _characters->Find(character) == nullptr) {
-            Report(table, TasksDB::CharacterColumn, row, "\"" + character + "\" has no row in CharacterConfigs.csv");
+            Report(table, TasksDB::CharacterColumn, row, Quoted(character) + " has no row in CharacterConfigs.csv");
         }
 
         bool asksSomething = false;

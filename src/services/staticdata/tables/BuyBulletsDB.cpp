@@ -16,7 +16,7 @@ BuyBulletsDB::BuyBulletsDB(const TableReader& table) {
         int crystals = table.RequiredInt(CrystalsCostColumn, row);
         int bullets = table.RequiredInt(BulletsAmountColumn, row);
         auto [it, added] = rowOf.emplace(id, row);
-        if (!added) table.Fail(IdColumn, row, "\"" + id + "\" already has row " + std::to_string(it->second));
+        if (!added) table.Fail(IdColumn, row, TableReader::Quoted(id) + " already has row " + std::to_string(it->second));
         _configs.emplace_back(std::move(id), crystals, bullets);
     }
 }

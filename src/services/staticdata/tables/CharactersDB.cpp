@@ -18,10 +18,10 @@ CharactersDB::CharactersDB(const TableReader& table) {
         // Payouts every 0 seconds (or fewer) cannot be scheduled.
         if (idleTime < 1) {
             table.Fail(IdleTimeColumn, row,
-                       "expected seconds between payouts of 1 or more, found \"" + table.Text(IdleTimeColumn, row) + "\"");
+                       "expected seconds between payouts of 1 or more, " + TableReader::Found(table.Text(IdleTimeColumn, row)));
         }
         auto [it, added] = rowOf.emplace(name, row);
-        if (!added) table.Fail(NameColumn, row, "\"" + name + "\" already has row " + std::to_string(it->second));
+        if (!added) table.Fail(NameColumn, row, TableReader::Quoted(name) + " already has row " + std::to_string(it->second));
         _configs.emplace_back(std::move(name), earnCount, idleTime);
     }
 }

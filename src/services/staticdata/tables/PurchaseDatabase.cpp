@@ -23,7 +23,7 @@ PurchaseDatabase::PurchaseDatabase(const TableReader& table) {
         if (bullets >= 1) rewards.emplace_back(CategoriesNames::Ammunition, bullets);
 
         auto [it, added] = rowOf.emplace(id, row);
-        if (!added) table.Fail(IdColumn, row, "\"" + id + "\" already has row " + std::to_string(it->second));
+        if (!added) table.Fail(IdColumn, row, TableReader::Quoted(id) + " already has row " + std::to_string(it->second));
         _products.emplace_back(std::move(id), std::move(rewards));
         _listings.push_back({table.Text(TitleColumn, row), table.Text(PriceColumn, row)});
     }

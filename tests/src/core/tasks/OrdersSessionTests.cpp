@@ -23,6 +23,7 @@
 #include "services/staticdata/tables/ItemConfigsDB.h"
 #include "services/staticdata/tables/TaskConfig.h"
 #include "ui/hud/LevelUpView.h"
+#include "ui/screens/NextCloudMark.h"
 
 #include <algorithm>
 #include <limits>
@@ -209,6 +210,53 @@ TEST_F(OrdersSession, LevelViewAlertFollowsTheClaimableLevel) {
     levelUp->RaiseCanModifyView();
     EXPECT_FALSE(level.AlertShown());
     EXPECT_EQ(levelUp->CurrentSavedLevel(), 2);
+}
+
+// Of the padlocks on the clouds, the one of the area that opens next stands out; claiming
+// that level moves the mark on to the next area.
+TEST_F(OrdersSession, ThePadlockOfTheNextAreaStandsOut) {
+    Start();
+    Core::CloudsController& clouds = *Orders().Clouds;
+    auto* mark = clouds.GetGameObject().GetComponent<UI::NextCloudMark>();
+    ASSERT_NE(mark, nullptr);
+    auto scaleOf = [&clouds](int level) {
+        for (Core::Cloud* cloud : clouds.Clouds())
+            if (cloud->LevelToUnlock() == level) return cloud->GetGameObject().Find("Label")->GetTransform().LocalScale().x;
+        return 0.0f;
+    };
+    EXPECT_EQ(mark->Marked(), 2);
+    EXPECT_GT(scaleOf(2), scaleOf(3));
+    EXPECT_EQ(scaleOf(3), scaleOf(4));
+
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
+    levelUp->AddExp(10);
+    levelUp->IncrementSavedLevel();
+    levelUp->RaiseCanModifyView();
+    RunSeconds(0.1);
+    EXPECT_EQ(mark->Marked(), 3);
+    EXPECT_GT(scaleOf(3), scaleOf(4));
+}
+
+// When a level opens its cells, the clouds still closed are laid again for the new open
+// board: where cloud 4 met the closed cloud 2, a puff closed the gap; with level 2 open, that
+// corner is open ground and the puff is gone.
+TEST_F(OrdersSession, TheCloudsAreLaidAgainWhenALevelOpens) {
+    Start();
+    Core::CloudsController& clouds = *Orders().Clouds;
+    auto puffsOf = [&clouds](int level) -> std::size_t {
+        for (Core::Cloud* cloud : clouds.Clouds())
+            if (cloud->LevelToUnlock() == level) return cloud->GetGameObject().Find("Puffs")->ChildCount();
+        return 0;
+    };
+    std::size_t before = puffsOf(4);
+    ASSERT_GT(before, 0u);
+    auto* levelUp = &session->Context().Services().Require<Services::ILevelUpService>();
+    levelUp->AddExp(10);
+    levelUp->IncrementSavedLevel();
+    levelUp->RaiseCanModifyView();
+    RunSeconds(0.1);
+    EXPECT_LT(puffsOf(4), before);
+    EXPECT_GT(puffsOf(4), 0u);
 }
 
 namespace {

@@ -64,6 +64,9 @@ TEST(PurchaseDatabaseTests, CrystalsAreRequiredAndIdsUnique) {
               "PurchaseConfigs.csv row 1 column 3: expected a whole number, found nothing");
     EXPECT_EQ(LoadError<PurchaseDatabase>(header + "gems,a,1,1,0,0\ngems,b,1,2,0,0"),
               "PurchaseConfigs.csv row 2 column 0: \"gems\" already has row 1");
+    // A name with bytes a message cannot carry (a NUL would end it) is shown escaped.
+    EXPECT_EQ(LoadError<PurchaseDatabase>(header + std::string("g\0s,a,1,1,0,0\ng\0s,b,1,2,0,0", 27)),
+              "PurchaseConfigs.csv row 2 column 0: \"g\\x00s\" already has row 1");
 }
 
 TEST(BuyBulletsDBTests, OffersAreFoundById) {

@@ -21,7 +21,7 @@ protected:
         return *state->GameScreen().Energy;
     }
     std::string Shown() {
-        Engine::GameObject* text = Timer().GetGameObject().Find("Timer");
+        Engine::GameObject* text = Timer().GetGameObject().Find("Timer/Text");
         return text ? text->GetComponent<Engine::Text>()->String() : "";
     }
     bool TimerShown() { return Timer().GetGameObject().Find("Timer")->ActiveSelf(); }
@@ -122,13 +122,14 @@ TEST_F(EnergyTimerTest, TheLevelMapCatchesUpAndCountsDown) {
     Engine::GameObject* countdown = timer->GetGameObject().Find("Timer");
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->ActiveInHierarchy());
-    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "01:50");
+    Engine::Text* shown = countdown->Find("Text")->GetComponent<Engine::Text>();
+    EXPECT_EQ(shown->String(), "01:50");
     EXPECT_EQ(timer->GetGameObject().Find("Value")->GetComponent<Engine::Text>()->String(), "92");
 
     clock.Advance(110);
     RunSeconds(110.1);
     EXPECT_EQ(Record().Energy, 93);
-    EXPECT_EQ(countdown->GetComponent<Engine::Text>()->String(), "02:00");
+    EXPECT_EQ(shown->String(), "02:00");
     EXPECT_EQ(Engine::FromJson<Data::ProgressResources>(SavedResources()).Energy, 93);
 }
 

@@ -56,10 +56,9 @@ TEST_F(GameScreenComposition, EveryPartStandsInItsBandAndTheBoardIsDrawnOverItsB
     EXPECT_LT(boardCanvas->SiblingIndex(), screen->InfoPanel().SiblingIndex());
     EXPECT_LT(boardCanvas->SiblingIndex(), screen->HudBar().SiblingIndex());
 
-    EXPECT_EQ(parts.Energy->GetGameObject().Parent(), &screen->HudBar()) << "the energy bar sits in the heads-up bar";
-    Engine::GameObject* placeholder = screen->HudBar().Find("EnergyCounter");
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_FALSE(placeholder->ActiveSelf());
+    // The heads-up bar's own energy counter counts down, as on the level map.
+    EXPECT_EQ(&parts.Energy->GetGameObject(), screen->HudBar().Find("EnergyCounter"));
+    EXPECT_TRUE(parts.Energy->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(&parts.Tasks->GetGameObject(), &screen->OrdersStrip());
     EXPECT_EQ(&parts.Info->GetGameObject(), &screen->InfoPanel());
     EXPECT_EQ(&parts.Mediator->GetGameObject(), &screen->GetGameObject());

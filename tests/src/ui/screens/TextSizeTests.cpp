@@ -1,4 +1,5 @@
 #include "data/progress/GameStateProgress.h"
+#include "data/progress/ProgressResources.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineContext.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,9 +54,26 @@ std::vector<std::string> TextsBelowMinimum(const Engine::World& world) {
     return small;
 }
 
+// How many shown texts lie under an object of this name (the walk reaches them).
+int ShownTextsUnder(const Engine::World& world, const std::string& name) {
+    int count = 0;
+    world.ForEachObject([&](Engine::GameObject& object) {
+        auto* text = object.GetComponent<Engine::Text>();
+        if (!text || !object.ActiveInHierarchy() || text->String().empty()) return;
+        for (const Engine::GameObject* at = object.Parent(); at; at = at->Parent())
+            if (at->Name() == name) {
+                ++count;
+                return;
+            }
+    });
+    return count;
+}
+
 struct Start {
     const char* screen;
     bool returning;
+    // Shown texts of these parts must be among those walked.
+    std::vector<std::string> parts;
 };
 
 class TextSizes : public ::testing::TestWithParam<Start> {};
@@ -61,7 +81,17 @@ class TextSizes : public ::testing::TestWithParam<Start> {};
 TEST_P(TextSizes, EveryShownTextIsAtLeastTheMinimumSize) {
     Engine::Resources::SetRoot(DUSTLANTERN_RESOURCES_DIR);
     Engine::MemoryKeyValueStore store;
-    if (GetParam().returning) store.SetString("GameStateProgress", Engine::ToJson(Data::GameStateProgress{}));
+    // Level 4 on the map: passed, current and locked buttons all show their numbers. Energy
+    // below full: the countdown shows too.
+    if (GetParam().returning) {
+        Data::GameStateProgress state;
+        state.Level = 4;
+        store.SetString("GameStateProgress", Engine::ToJson(state));
+    }
+    Data::ProgressResources resources;
+    resources.Energy = 90;
+    resources.LastTimeEnergyOut = 1'800'000'000 - 30;
+    store.SetString("ProgressResources", Engine::ToJson(resources));
     Engine::ManualClock clock{1'800'000'000.0};
     Engine::StdRandom random{7};
     Engine::SystemDeviceInfo device{"test", "com.dustlantern.test"};
@@ -69,14 +99,19 @@ TEST_P(TextSizes, EveryShownTextIsAtLeastTheMinimumSize) {
                                         Infrastructure::Platform{store, clock, random, device});
     ASSERT_TRUE(session.RunUntilEnteredGameScene(600));
     session.RunFrames(120);
+    for (const std::string& part : GetParam().parts)
+        EXPECT_GT(ShownTextsUnder(session.App().GetWorld(), part), 0) << GetParam().screen << ": no text shown under " << part;
     std::vector<std::string> small = TextsBelowMinimum(session.App().GetWorld());
     std::string list;
     for (const std::string& line : small) list += "\n  " + line;
     EXPECT_TRUE(small.empty()) << GetParam().screen << ": texts below " << MinimumTextSize << " px:" << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextSizes, ::testing::Values(Start{"game screen", false}, Start{"level map", true}),
-                         [](const auto& info) { return std::string(info.param.returning ? "LevelMap" : "GameScreen"); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TextSizes,
+    ::testing::Values(Start{"game screen", false, {"HudBar", "Timer", "Clouds"}},
+                      Start{"level map", true, {"HudBar", "Timer", "Passed", "Current", "Locked", "level-map-start"}}),
+    [](const auto& info) { return std::string(info.param.returning ? "LevelMap" : "GameScreen"); });
 
 // The walk itself: a small text is caught, a large one or a hidden one is not.
 TEST(TextSizeWalk, FindsASmallTextAndSkipsHiddenOnes) {
