@@ -2,15 +2,12 @@
 // to the last level of the shipped tables, in processor time. The goal is 2 s a run.
 
 #include "CampaignRun.h"
+#include "support/BenchSupport.h"
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -32,36 +29,9 @@ void BM_WholeCampaignRun(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCampaignRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Keeps the processor time per iteration for the goal line.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    GoalReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration &&
-                run.benchmark_name().rfind("BM_WholeCampaignRun", 0) == 0)
-                _cpuSeconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-    }
-    double CpuSeconds() const { return _cpuSeconds; }
-
-private:
-    double _cpuSeconds = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
-    if (reporter.CpuSeconds() > 0)
-        std::printf("GOAL campaign_run_cpu: %.3f s vs %.3f s = %.2fx\n", reporter.CpuSeconds(), GoalSeconds,
-                    reporter.CpuSeconds() / GoalSeconds);
-    else
-        std::printf("GOAL campaign_run_cpu: not measured\n");
-    benchmark::Shutdown();
-    return 0;
+    using namespace BenchSupport;
+    return RunWithRatios(argc, argv, {}, {{"campaign_run_cpu", Time("BM_WholeCampaignRun"), Fixed(GoalSeconds)}});
 }

@@ -24,6 +24,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/screens/GameScreenBuilder.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/tutorials/TutorialOptions.h"
 
 #include "BenchSupport.h"
 
@@ -70,9 +71,6 @@ public:
     bool HasKey(const std::string& key) const override { return _inner.HasKey(key); }
     void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
     std::vector<std::string> Keys() const override { return _inner.Keys(); }
-    void Commit() override { _inner.Commit(); }
-    void CommitDurably() override { _inner.CommitDurably(); }
-    void SetBatching(bool batching) override { _inner.SetBatching(batching); }
     std::size_t WriteMark() const override { return _inner.WriteMark(); }
     bool DiscardWritesSince(std::size_t mark) override { return _inner.DiscardWritesSince(mark); }
     bool HasPendingWrites() const override { return _inner.HasPendingWrites(); }
@@ -80,6 +78,11 @@ public:
     std::string OpenRepairNote() const override { return _inner.OpenRepairNote(); }
 
     std::map<std::string, int>& Writes() { return _writes; }
+
+protected:
+    void CommitWrites() override { _inner.Commit(); }
+    void CommitWritesDurably() override { _inner.CommitDurably(); }
+    void ApplyBatching(bool batching) override { _inner.SetBatching(batching); }
 
 private:
     Engine::IKeyValueStore& _inner;
@@ -98,6 +101,8 @@ public:
         _sqlite.SetString("GameStateProgress", Engine::ToJson(FullBoard()));
         _session = std::make_unique<Infrastructure::GameSession>(std::make_unique<Engine::HeadlessBackend>(),
                                                                  Infrastructure::Platform{_store, _clock, _random, _device});
+        // A player at level 7 is past the guided first minutes, which would lock the board.
+        _session->Context().State<UI::TutorialOptions>().SkipHardTutorial = true;
         _session->RunUntilEnteredGameScene();
         if (openBoard) GetBoard();
         // The loading screen fades off the first screen (headless frames are 1/60 s): what is

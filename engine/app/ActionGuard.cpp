@@ -33,11 +33,16 @@ std::string ActionGuard::Describe(const char* phase, const Component& component)
     return std::string(phase) + " of " + TypeName(typeid(component)) + " on " + PathOf(component.GetGameObject());
 }
 
-std::size_t ActionGuard::Mark() const { return _store ? _store->WriteMark() : 0; }
+ActionGuard::Marks ActionGuard::Mark() const {
+    if (!_store) return {};
+    return {_store->WriteMark(), _store->HoldMark()};
+}
 
-void ActionGuard::Failed(const std::string& action, const char* reason, std::size_t mark) {
+void ActionGuard::Failed(const std::string& action, const char* reason, Marks mark) {
     ++_failures;
-    bool discarded = _store && _store->DiscardWritesSince(mark);
+    bool dropped = _store && _store->DropHoldsSince(mark.holds);
+    bool discarded = _store && _store->DiscardWritesSince(mark.writes);
+    discarded = discarded || dropped;
     _lastFailure = action + ": " + reason;
     if (_lastFailure == _lastLogged) return;
     _lastLogged = _lastFailure;

@@ -12,8 +12,9 @@ class IKeyValueStore;
 // The frame loop's one safety net. Each player action (an input event with its clicks and
 // drags, a component's Start, Update, LateUpdate or focus call, a routine's step, the
 // tweens' callbacks) runs through Run: an exception escaping it is logged with what was
-// running, the store's writes made by the action are discarded (the save stays as it was
-// before the action), and the frame goes on without it. What the action changed in memory
+// running, the store's writes made by the action are discarded and the values it held for
+// the frame's end are dropped (the save stays as it was before the action), and the frame
+// goes on without it. What the action changed in memory
 // stays as it left it; actions that change several records compute first and write last.
 class ActionGuard {
 public:
@@ -22,7 +23,7 @@ public:
     // `describe` is called only on failure, so naming the action costs nothing otherwise.
     template <typename Describe, typename Action>
     bool Run(const Describe& describe, Action&& action) {
-        std::size_t mark = Mark();
+        Marks mark = Mark();
         try {
             action();
             return true;
@@ -41,8 +42,12 @@ public:
     const std::string& LastFailure() const { return _lastFailure; }
 
 private:
-    std::size_t Mark() const;
-    void Failed(const std::string& action, const char* reason, std::size_t mark);
+    struct Marks {
+        std::size_t writes = 0;
+        std::size_t holds = 0;
+    };
+    Marks Mark() const;
+    void Failed(const std::string& action, const char* reason, Marks mark);
 
     IKeyValueStore* _store = nullptr;
     int _failures = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -9,22 +11,17 @@ namespace Engine {
 // Records keep their members in declaration order, so saved texts are stable.
 using Json = nlohmann::ordered_json;
 
-// An empty object with room for `members`. The ordered object is a vector whose entries
-// are copied, not moved, when it grows (their keys are const), so a record's to_json that
-// writes several members says how many first: a big member is then never copied.
-inline void NewObject(Json& json, std::size_t members) {
-    json = Json::object();
-    json.get_ref<Json::object_t&>().reserve(members);
-}
-
-// Compact text, no spaces or line breaks. Records provide to_json/from_json for Json.
+// Compact text, no spaces or line breaks, written straight from the record
+// (`WriteJson(JsonWriter&, const T&)`); the same bytes the tree's dump() gives.
 template <typename T>
 std::string ToJson(const T& record) {
-    Json json = record;
-    return json.dump();
+    JsonWriter writer;
+    writer.Write(record);
+    return writer.Take();
 }
 
-// Throws Json::exception when the text is not a record of this shape.
+// Throws Json::exception when the text is not a record of this shape. Records provide
+// from_json for Json.
 template <typename T>
 T FromJson(const std::string& text) {
     return Json::parse(text).template get<T>();

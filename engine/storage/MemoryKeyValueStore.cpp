@@ -20,7 +20,7 @@ void MemoryKeyValueStore::DeleteKey(const std::string& key) {
     _values.erase(key);
 }
 
-void MemoryKeyValueStore::SetBatching(bool batching) {
+void MemoryKeyValueStore::ApplyBatching(bool batching) {
     _batching = batching;
     if (!batching) _undo.Clear();
 }

@@ -15,12 +15,14 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
-    void Commit() override { _undo.Clear(); }
-    void SetBatching(bool batching) override;
     std::size_t WriteMark() const override { return _undo.Mark(); }
     bool DiscardWritesSince(std::size_t mark) override { return _undo.UndoTo(mark, _values, nullptr); }
 
     int WriteCount() const { return _writeCount; }
+
+protected:
+    void CommitWrites() override { _undo.Clear(); }
+    void ApplyBatching(bool batching) override;
 
 private:
     std::map<std::string, std::string> _values;

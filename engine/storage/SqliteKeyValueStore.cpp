@@ -74,8 +74,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : _path(path) 
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    // Whoever held values wrote them when it went (SetBatching(false), its own end).
     try {
-        CommitDurably();
+        CommitWritesDurably();
     } catch (...) {
     }
     Close();
@@ -304,7 +305,7 @@ void SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
     if (_batching) _undo.Remember(_values, &_dirty, key);
     _values[key] = value;
     _dirty.insert(key);
-    if (!_batching) Commit();
+    if (!_batching) CommitWrites();
 }
 
 bool SqliteKeyValueStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
@@ -313,7 +314,7 @@ void SqliteKeyValueStore::DeleteKey(const std::string& key) {
     if (_batching) _undo.Remember(_values, &_dirty, key);
     _values.erase(key);
     _dirty.insert(key);
-    if (!_batching) Commit();
+    if (!_batching) CommitWrites();
 }
 
 std::vector<std::string> SqliteKeyValueStore::Keys() const {
@@ -322,12 +323,12 @@ std::vector<std::string> SqliteKeyValueStore::Keys() const {
     return keys;
 }
 
-void SqliteKeyValueStore::SetBatching(bool batching) {
+void SqliteKeyValueStore::ApplyBatching(bool batching) {
     _batching = batching;
-    if (!batching) Commit();
+    if (!batching) CommitWrites();
 }
 
-void SqliteKeyValueStore::Commit() {
+void SqliteKeyValueStore::CommitWrites() {
     // Whether or not the writes reach the file now, they are no longer taken back.
     _undo.Clear();
     if (_dirty.empty() || !_db) return;
@@ -337,7 +338,7 @@ void SqliteKeyValueStore::Commit() {
     TryCommit();
 }
 
-void SqliteKeyValueStore::CommitDurably() {
+void SqliteKeyValueStore::CommitWritesDurably() {
     _undo.Clear();
     if (!_db) return;
     if (!_dirty.empty() && !TryCommit()) return;

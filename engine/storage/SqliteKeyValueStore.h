@@ -42,9 +42,6 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
-    void Commit() override;
-    void CommitDurably() override;
-    void SetBatching(bool batching) override;
     std::size_t WriteMark() const override { return _undo.Mark(); }
     bool DiscardWritesSince(std::size_t mark) override { return _undo.UndoTo(mark, _values, &_dirty); }
 
@@ -66,6 +63,11 @@ public:
 
     static constexpr std::chrono::milliseconds FirstRetryDelay{500};
     static constexpr std::chrono::milliseconds LongestRetryDelay{30000};
+
+protected:
+    void CommitWrites() override;
+    void CommitWritesDurably() override;
+    void ApplyBatching(bool batching) override;
 
 private:
     void OpenChecked();

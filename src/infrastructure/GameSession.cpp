@@ -56,6 +56,8 @@ std::string GameSession::BoardDisagreement() const {
     const UI::GameScreenComposer::Screen* screen = state ? state->ShownGameScreen() : nullptr;
     const Core::Board* board = screen ? screen->Board.Get() : nullptr;
     if (!board) return {};
+    // Records saved this frame are written at its end; the check runs just before.
+    _platform.Store.WriteHeld();
     std::string text = _platform.Store.GetString(std::string(Data::GameStateProgress::TypeName));
     if (text.empty()) return "the board is shown but no board is saved";
     Data::GameStateProgress saved;

@@ -1,19 +1,17 @@
 #include "data/items/CellData.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 namespace Core {
 
-void to_json(nlohmann::ordered_json& json, const CellData& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_coord", value._coord);
-    json.emplace("_item", value._item);
+template <typename Table, typename Self>
+void CellData::Members(Table& table, Self& self) {
+    table.Member("_coord", self._coord);
+    table.Member("_item", self._item);
 }
 
-void from_json(const nlohmann::ordered_json& json, CellData& value) {
-    Data::JsonMembers::RequireObject(json, "CellData");
-    Data::JsonMembers::Read(json, "_coord", value._coord);
-    Data::JsonMembers::Read(json, "_item", value._item);
-}
+void WriteJson(Engine::JsonWriter& out, const CellData& value) { Data::RecordMembers::Write(out, value); }
+
+void from_json(const nlohmann::ordered_json& json, CellData& value) { Data::RecordMembers::Read(json, "CellData", value); }
 
 } // namespace Core

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // One board cell (column x, row y) and the item in it.
@@ -21,7 +25,11 @@ public:
 
     friend bool operator==(const CellData&, const CellData&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const CellData& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const CellData& value);
     friend void from_json(const nlohmann::ordered_json& json, CellData& value);
 
 private:

@@ -1,19 +1,19 @@
 #include "data/items/CellGeneratorData.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 namespace Core {
 
-void to_json(nlohmann::ordered_json& json, const CellGeneratorData& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_coord", value._coord);
-    json.emplace("_generatorProgress", value._generatorProgress);
+template <typename Table, typename Self>
+void CellGeneratorData::Members(Table& table, Self& self) {
+    table.Member("_coord", self._coord);
+    table.Member("_generatorProgress", self._generatorProgress);
 }
 
+void WriteJson(Engine::JsonWriter& out, const CellGeneratorData& value) { Data::RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value) {
-    Data::JsonMembers::RequireObject(json, "CellGeneratorData");
-    Data::JsonMembers::Read(json, "_coord", value._coord);
-    Data::JsonMembers::Read(json, "_generatorProgress", value._generatorProgress);
+    Data::RecordMembers::Read(json, "CellGeneratorData", value);
 }
 
 } // namespace Core

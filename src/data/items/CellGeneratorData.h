@@ -5,6 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // The saved state of the generator standing in a cell.
@@ -19,7 +23,11 @@ public:
 
     friend bool operator==(const CellGeneratorData&, const CellGeneratorData&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const CellGeneratorData& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const CellGeneratorData& value);
     friend void from_json(const nlohmann::ordered_json& json, CellGeneratorData& value);
 
 private:

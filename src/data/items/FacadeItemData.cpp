@@ -1,6 +1,6 @@
 #include "data/items/FacadeItemData.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <stdexcept>
 
@@ -11,16 +11,16 @@ const Core::GeneratorProgress& FacadeItemData::GeneratorProgress() const {
     return _generatorProgress;
 }
 
-void to_json(nlohmann::ordered_json& json, const FacadeItemData& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_itemData", value._itemData);
-    json.emplace("_generatorProgress", value._generatorProgress);
+template <typename Table, typename Self>
+void FacadeItemData::Members(Table& table, Self& self) {
+    table.Member("_itemData", self._itemData);
+    table.Member("_generatorProgress", self._generatorProgress);
 }
 
+void WriteJson(Engine::JsonWriter& out, const FacadeItemData& value) { Data::RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, FacadeItemData& value) {
-    Data::JsonMembers::RequireObject(json, "FacadeItemData");
-    Data::JsonMembers::Read(json, "_itemData", value._itemData);
-    Data::JsonMembers::Read(json, "_generatorProgress", value._generatorProgress);
+    Data::RecordMembers::Read(json, "FacadeItemData", value);
 }
 
 } // namespace Core

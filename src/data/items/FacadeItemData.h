@@ -5,6 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // An item together with its generator state, wherever an item lives off the board.
@@ -23,7 +27,11 @@ public:
 
     friend bool operator==(const FacadeItemData&, const FacadeItemData&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const FacadeItemData& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const FacadeItemData& value);
     friend void from_json(const nlohmann::ordered_json& json, FacadeItemData& value);
 
 private:

@@ -1,22 +1,22 @@
 #include "data/items/GeneratorProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
 
 namespace Core {
 
-void to_json(nlohmann::ordered_json& json, const GeneratorProgress& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_currentIndex", value._currentIndex);
-    json.emplace("_timeOfDischarged", value._timeOfDischarged);
+template <typename Table, typename Self>
+void GeneratorProgress::Members(Table& table, Self& self) {
+    table.Member("_currentIndex", self._currentIndex, 0, std::numeric_limits<int>::max());
+    table.Member("_timeOfDischarged", self._timeOfDischarged, 0.0, std::numeric_limits<double>::max());
 }
 
+void WriteJson(Engine::JsonWriter& out, const GeneratorProgress& value) { Data::RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, GeneratorProgress& value) {
-    Data::JsonMembers::RequireObject(json, "GeneratorProgress");
-    Data::JsonMembers::Read(json, "_currentIndex", value._currentIndex, 0, std::numeric_limits<int>::max());
-    Data::JsonMembers::Read(json, "_timeOfDischarged", value._timeOfDischarged, 0.0, std::numeric_limits<double>::max());
+    Data::RecordMembers::Read(json, "GeneratorProgress", value);
 }
 
 } // namespace Core

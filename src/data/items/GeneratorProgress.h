@@ -2,6 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // A generator's saved state. The zero value is a fresh, fully charged generator.
@@ -21,7 +25,11 @@ public:
 
     friend constexpr bool operator==(const GeneratorProgress&, const GeneratorProgress&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const GeneratorProgress& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const GeneratorProgress& value);
     friend void from_json(const nlohmann::ordered_json& json, GeneratorProgress& value);
 
 private:

@@ -1,22 +1,20 @@
 #include "data/items/ItemAmount.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
 
 namespace Core {
 
-void to_json(nlohmann::ordered_json& json, const ItemAmount& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_itemData", value._itemData);
-    json.emplace("_amount", value._amount);
+template <typename Table, typename Self>
+void ItemAmount::Members(Table& table, Self& self) {
+    table.Member("_itemData", self._itemData);
+    table.Member("_amount", self._amount, 0, std::numeric_limits<int>::max());
 }
 
-void from_json(const nlohmann::ordered_json& json, ItemAmount& value) {
-    Data::JsonMembers::RequireObject(json, "ItemAmount");
-    Data::JsonMembers::Read(json, "_itemData", value._itemData);
-    Data::JsonMembers::Read(json, "_amount", value._amount, 0, std::numeric_limits<int>::max());
-}
+void WriteJson(Engine::JsonWriter& out, const ItemAmount& value) { Data::RecordMembers::Write(out, value); }
+
+void from_json(const nlohmann::ordered_json& json, ItemAmount& value) { Data::RecordMembers::Read(json, "ItemAmount", value); }
 
 } // namespace Core

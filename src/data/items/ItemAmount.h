@@ -4,6 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // An item and how many of it: an order's requirement or a shop offer.
@@ -17,7 +21,11 @@ public:
 
     friend bool operator==(const ItemAmount&, const ItemAmount&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const ItemAmount& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const ItemAmount& value);
     friend void from_json(const nlohmann::ordered_json& json, ItemAmount& value);
 
 private:

@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // The identity of an item wherever it stands. The default value is the empty item.
@@ -36,7 +40,11 @@ public:
 
     friend constexpr bool operator==(const ItemData&, const ItemData&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const ItemData& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const ItemData& value);
     friend void from_json(const nlohmann::ordered_json& json, ItemData& value);
 
 private:

@@ -1,19 +1,17 @@
 #include "data/items/Vector2Int.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 namespace Core {
 
-void to_json(nlohmann::ordered_json& json, const Vector2Int& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("x", value.x);
-    json.emplace("y", value.y);
+template <typename Table, typename Self>
+void Vector2Int::Members(Table& table, Self& self) {
+    table.Member("x", self.x);
+    table.Member("y", self.y);
 }
 
-void from_json(const nlohmann::ordered_json& json, Vector2Int& value) {
-    Data::JsonMembers::RequireObject(json, "Vector2Int");
-    Data::JsonMembers::Read(json, "x", value.x);
-    Data::JsonMembers::Read(json, "y", value.y);
-}
+void WriteJson(Engine::JsonWriter& out, const Vector2Int& value) { Data::RecordMembers::Write(out, value); }
+
+void from_json(const nlohmann::ordered_json& json, Vector2Int& value) { Data::RecordMembers::Read(json, "Vector2Int", value); }
 
 } // namespace Core

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <functional>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Core {
 
 // A board coordinate (column x, row y) or a board size. Saved as {"x":..,"y":..}.
@@ -18,9 +22,13 @@ struct Vector2Int {
     friend constexpr bool operator==(const Vector2Int&, const Vector2Int&) = default;
     friend constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const Vector2Int& value);
+void WriteJson(Engine::JsonWriter& out, const Vector2Int& value);
 void from_json(const nlohmann::ordered_json& json, Vector2Int& value);
 
 } // namespace Core

@@ -1,6 +1,6 @@
 #include "data/progress/AllTasksProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 #include "data/progress/TaskProgressComparer.h"
 
 #include <algorithm>
@@ -55,14 +55,15 @@ int AllTasksProgress::CompletedCount() const {
                                           [](const MultipleItemsTaskProgress& progress) { return progress.Completed(); }));
 }
 
-void to_json(nlohmann::ordered_json& json, const AllTasksProgress& value) {
-    json = nlohmann::ordered_json::object();
-    json.emplace("_multipleItemsTaskProgresses", value._multipleItemsTaskProgresses);
+template <typename Table, typename Self>
+void AllTasksProgress::Members(Table& table, Self& self) {
+    table.Member("_multipleItemsTaskProgresses", self._multipleItemsTaskProgresses);
 }
 
+void WriteJson(Engine::JsonWriter& out, const AllTasksProgress& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, AllTasksProgress& value) {
-    JsonMembers::RequireObject(json, "AllTasksProgress");
-    JsonMembers::Read(json, "_multipleItemsTaskProgresses", value._multipleItemsTaskProgresses);
+    RecordMembers::Read(json, "AllTasksProgress", value);
 }
 
 } // namespace Data

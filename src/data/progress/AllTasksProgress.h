@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // The order progress of the current game level, in table row order. Only the
@@ -42,7 +46,11 @@ public:
 
     friend bool operator==(const AllTasksProgress&, const AllTasksProgress&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const AllTasksProgress& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const AllTasksProgress& value);
     friend void from_json(const nlohmann::ordered_json& json, AllTasksProgress& value);
 
 private:

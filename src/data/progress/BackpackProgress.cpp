@@ -1,6 +1,6 @@
 #include "data/progress/BackpackProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,16 +19,16 @@ Core::FacadeItemData BackpackProgress::GetAndRemoveAt(int index) {
     return item;
 }
 
-void to_json(nlohmann::ordered_json& json, const BackpackProgress& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_items", value._items);
-    json.emplace("_limit", value._limit);
+template <typename Table, typename Self>
+void BackpackProgress::Members(Table& table, Self& self) {
+    table.Member("_items", self._items);
+    table.Member("_limit", self._limit, 0, std::numeric_limits<int>::max());
 }
 
+void WriteJson(Engine::JsonWriter& out, const BackpackProgress& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, BackpackProgress& value) {
-    JsonMembers::RequireObject(json, "BackpackProgress");
-    JsonMembers::Read(json, "_items", value._items);
-    JsonMembers::Read(json, "_limit", value._limit, 0, std::numeric_limits<int>::max());
+    RecordMembers::Read(json, "BackpackProgress", value);
 }
 
 } // namespace Data

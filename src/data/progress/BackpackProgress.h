@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // Items in the backpack, newest at index 0, and how many slots are open.
@@ -28,7 +32,11 @@ public:
 
     friend bool operator==(const BackpackProgress&, const BackpackProgress&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const BackpackProgress& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const BackpackProgress& value);
     friend void from_json(const nlohmann::ordered_json& json, BackpackProgress& value);
 
 private:

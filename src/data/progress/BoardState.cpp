@@ -1,21 +1,18 @@
 #include "data/progress/BoardState.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 namespace Data {
 
-void to_json(nlohmann::ordered_json& json, const BoardState& value) {
-    Engine::NewObject(json, 3);
-    json.emplace("_size", value._size);
-    json.emplace("_cellsData", value._cellsData);
-    json.emplace("_generatorCells", value._generatorCells);
+template <typename Table, typename Self>
+void BoardState::Members(Table& table, Self& self) {
+    table.Member("_size", self._size);
+    table.Member("_cellsData", self._cellsData);
+    table.Member("_generatorCells", self._generatorCells);
 }
 
-void from_json(const nlohmann::ordered_json& json, BoardState& value) {
-    JsonMembers::RequireObject(json, "BoardState");
-    JsonMembers::Read(json, "_size", value._size);
-    JsonMembers::Read(json, "_cellsData", value._cellsData);
-    JsonMembers::Read(json, "_generatorCells", value._generatorCells);
-}
+void WriteJson(Engine::JsonWriter& out, const BoardState& value) { RecordMembers::Write(out, value); }
+
+void from_json(const nlohmann::ordered_json& json, BoardState& value) { RecordMembers::Read(json, "BoardState", value); }
 
 } // namespace Data

@@ -9,6 +9,10 @@
 #include <span>
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // The saved board of the current level: its size, every cell with its item, and the
@@ -31,7 +35,11 @@ public:
 
     friend bool operator==(const BoardState&, const BoardState&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const BoardState& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const BoardState& value);
     friend void from_json(const nlohmann::ordered_json& json, BoardState& value);
 
 private:

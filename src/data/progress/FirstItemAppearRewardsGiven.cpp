@@ -1,6 +1,6 @@
 #include "data/progress/FirstItemAppearRewardsGiven.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <algorithm>
 
@@ -10,14 +10,15 @@ void FirstItemAppearRewardsGiven::Add(const Core::ItemData& item) {
     if (std::find(_itemsRewarded.begin(), _itemsRewarded.end(), item) == _itemsRewarded.end()) _itemsRewarded.push_back(item);
 }
 
-void to_json(nlohmann::ordered_json& json, const FirstItemAppearRewardsGiven& value) {
-    json = nlohmann::ordered_json::object();
-    json.emplace("_itemsRewarded", value._itemsRewarded);
+template <typename Table, typename Self>
+void FirstItemAppearRewardsGiven::Members(Table& table, Self& self) {
+    table.Member("_itemsRewarded", self._itemsRewarded);
 }
 
+void WriteJson(Engine::JsonWriter& out, const FirstItemAppearRewardsGiven& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, FirstItemAppearRewardsGiven& value) {
-    JsonMembers::RequireObject(json, "FirstItemAppearRewardsGiven");
-    JsonMembers::Read(json, "_itemsRewarded", value._itemsRewarded);
+    RecordMembers::Read(json, "FirstItemAppearRewardsGiven", value);
 }
 
 } // namespace Data

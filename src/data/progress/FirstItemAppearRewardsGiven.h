@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // Items whose first-appearance reward has been paid.
@@ -18,7 +22,11 @@ public:
 
     friend bool operator==(const FirstItemAppearRewardsGiven&, const FirstItemAppearRewardsGiven&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const FirstItemAppearRewardsGiven& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const FirstItemAppearRewardsGiven& value);
     friend void from_json(const nlohmann::ordered_json& json, FirstItemAppearRewardsGiven& value);
 
 private:

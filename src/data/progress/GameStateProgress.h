@@ -12,7 +12,13 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
+
+class MemberTexts;
 
 // The level being played with its board and orders, the discovery lists, the gift
 // box, the backpack, the tutorial position and the play time.
@@ -35,9 +41,15 @@ public:
     int SecondsInGame = 0;
 
     bool operator==(const GameStateProgress&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const GameStateProgress& value);
+void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const GameStateProgress& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, GameStateProgress& value);
 
 } // namespace Data

@@ -1,6 +1,6 @@
 #include "data/progress/Gift.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <stdexcept>
 
@@ -13,14 +13,13 @@ Core::ItemData Gift::GetAndRemoveFirst() {
     return first;
 }
 
-void to_json(nlohmann::ordered_json& json, const Gift& value) {
-    json = nlohmann::ordered_json::object();
-    json.emplace("_items", value._items);
+template <typename Table, typename Self>
+void Gift::Members(Table& table, Self& self) {
+    table.Member("_items", self._items);
 }
 
-void from_json(const nlohmann::ordered_json& json, Gift& value) {
-    JsonMembers::RequireObject(json, "Gift");
-    JsonMembers::Read(json, "_items", value._items);
-}
+void WriteJson(Engine::JsonWriter& out, const Gift& value) { RecordMembers::Write(out, value); }
+
+void from_json(const nlohmann::ordered_json& json, Gift& value) { RecordMembers::Read(json, "Gift", value); }
 
 } // namespace Data

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // Items waiting in the gift box, oldest first; duplicates are kept.
@@ -20,7 +24,11 @@ public:
 
     friend bool operator==(const Gift&, const Gift&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const Gift& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const Gift& value);
     friend void from_json(const nlohmann::ordered_json& json, Gift& value);
 
 private:

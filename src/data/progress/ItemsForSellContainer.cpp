@@ -1,6 +1,6 @@
 #include "data/progress/ItemsForSellContainer.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <stdexcept>
 
@@ -21,14 +21,15 @@ void ItemsForSellContainer::CheckIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(_items.size())) throw std::out_of_range("index");
 }
 
-void to_json(nlohmann::ordered_json& json, const ItemsForSellContainer& value) {
-    json = nlohmann::ordered_json::object();
-    json.emplace("_items", value._items);
+template <typename Table, typename Self>
+void ItemsForSellContainer::Members(Table& table, Self& self) {
+    table.Member("_items", self._items);
 }
 
+void WriteJson(Engine::JsonWriter& out, const ItemsForSellContainer& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, ItemsForSellContainer& value) {
-    JsonMembers::RequireObject(json, "ItemsForSellContainer");
-    JsonMembers::Read(json, "_items", value._items);
+    RecordMembers::Read(json, "ItemsForSellContainer", value);
 }
 
 } // namespace Data

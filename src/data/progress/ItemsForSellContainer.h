@@ -7,6 +7,10 @@
 #include <span>
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // The shop's current offers, one per slot; an offer's amount is how many more times
@@ -26,7 +30,11 @@ public:
 
     friend bool operator==(const ItemsForSellContainer&, const ItemsForSellContainer&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const ItemsForSellContainer& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const ItemsForSellContainer& value);
     friend void from_json(const nlohmann::ordered_json& json, ItemsForSellContainer& value);
 
 private:

@@ -1,6 +1,6 @@
 #include "data/progress/LocalDeviceSettings.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 namespace Data {
 
@@ -31,20 +31,22 @@ bool LocalDeviceSettings::operator==(const LocalDeviceSettings& other) const {
            _isSendPush == other._isSendPush;
 }
 
-void to_json(nlohmann::ordered_json& json, const LocalDeviceSettings& value) {
-    Engine::NewObject(json, 4);
-    json.emplace("_isSound", value._isSound);
-    json.emplace("_isMusic", value._isMusic);
-    json.emplace("_isHaptic", value._isHaptic);
-    json.emplace("_isSendPush", value._isSendPush);
+template <typename Table, typename Self>
+void LocalDeviceSettings::Members(Table& table, Self& self) {
+    table.Member("_isSound", self._isSound);
+    table.Member("_isMusic", self._isMusic);
+    table.Member("_isHaptic", self._isHaptic);
+    table.Member("_isSendPush", self._isSendPush);
+}
+
+void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value) { RecordMembers::Write(out, value); }
+
+void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
 }
 
 void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value) {
-    JsonMembers::RequireObject(json, "LocalDeviceSettings");
-    JsonMembers::Read(json, "_isSound", value._isSound);
-    JsonMembers::Read(json, "_isMusic", value._isMusic);
-    JsonMembers::Read(json, "_isHaptic", value._isHaptic);
-    JsonMembers::Read(json, "_isSendPush", value._isSendPush);
+    RecordMembers::Read(json, "LocalDeviceSettings", value);
 }
 
 } // namespace Data

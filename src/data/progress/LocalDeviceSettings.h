@@ -8,7 +8,13 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
+
+class MemberTexts;
 
 // Four on/off switches of this device. Every write raises Changed, even when the
 // value stays the same; writing does not save (the toggle that wrote does).
@@ -36,7 +42,13 @@ public:
 
     bool operator==(const LocalDeviceSettings& other) const;
 
-    friend void to_json(nlohmann::ordered_json& json, const LocalDeviceSettings& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value);
+    // Copies the long members that have not changed since `kept` saw them.
+    friend void WriteJson(Engine::JsonWriter& out, const LocalDeviceSettings& value, MemberTexts& kept);
     friend void from_json(const nlohmann::ordered_json& json, LocalDeviceSettings& value);
 
 private:

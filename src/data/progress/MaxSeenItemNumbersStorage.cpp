@@ -1,6 +1,6 @@
 #include "data/progress/MaxSeenItemNumbersStorage.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <algorithm>
 
@@ -15,14 +15,15 @@ void MaxSeenItemNumbersStorage::Remove(const Core::ItemData& item) {
     if (it != _items.end()) _items.erase(it);
 }
 
-void to_json(nlohmann::ordered_json& json, const MaxSeenItemNumbersStorage& value) {
-    json = nlohmann::ordered_json::object();
-    json.emplace("_items", value._items);
+template <typename Table, typename Self>
+void MaxSeenItemNumbersStorage::Members(Table& table, Self& self) {
+    table.Member("_items", self._items);
 }
 
+void WriteJson(Engine::JsonWriter& out, const MaxSeenItemNumbersStorage& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, MaxSeenItemNumbersStorage& value) {
-    JsonMembers::RequireObject(json, "MaxSeenItemNumbersStorage");
-    JsonMembers::Read(json, "_items", value._items);
+    RecordMembers::Read(json, "MaxSeenItemNumbersStorage", value);
 }
 
 } // namespace Data

@@ -1,6 +1,6 @@
 #include "data/progress/MultipleItemsTaskProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,18 +37,17 @@ float MultipleItemsTaskProgress::Percentage() const {
     return static_cast<float>(current) / static_cast<float>(target);
 }
 
-void to_json(nlohmann::ordered_json& json, const MultipleItemsTaskProgress& value) {
-    Engine::NewObject(json, 3);
-    json.emplace("_singleTaskProgresses", value._singleTaskProgresses);
-    json.emplace("_completed", value._completed);
-    json.emplace("_taskId", value._taskId);
+template <typename Table, typename Self>
+void MultipleItemsTaskProgress::Members(Table& table, Self& self) {
+    table.Member("_singleTaskProgresses", self._singleTaskProgresses);
+    table.Member("_completed", self._completed);
+    table.Member("_taskId", self._taskId);
 }
 
+void WriteJson(Engine::JsonWriter& out, const MultipleItemsTaskProgress& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, MultipleItemsTaskProgress& value) {
-    JsonMembers::RequireObject(json, "MultipleItemsTaskProgress");
-    JsonMembers::Read(json, "_singleTaskProgresses", value._singleTaskProgresses);
-    JsonMembers::Read(json, "_completed", value._completed);
-    JsonMembers::Read(json, "_taskId", value._taskId);
+    RecordMembers::Read(json, "MultipleItemsTaskProgress", value);
 }
 
 } // namespace Data

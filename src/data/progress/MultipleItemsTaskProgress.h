@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // One order of the level: its requirements in column order, whether it was claimed,
@@ -40,7 +44,11 @@ public:
 
     friend bool operator==(const MultipleItemsTaskProgress&, const MultipleItemsTaskProgress&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const MultipleItemsTaskProgress& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const MultipleItemsTaskProgress& value);
     friend void from_json(const nlohmann::ordered_json& json, MultipleItemsTaskProgress& value);
 
 private:

@@ -1,22 +1,26 @@
 #include "data/progress/ProgressLevelUp.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
 
 namespace Data {
 
-void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("Level", value.Level);
-    json.emplace("Exp", value.Exp);
+template <typename Table, typename Self>
+void ProgressLevelUp::Members(Table& table, Self& self) {
+    table.Member("Level", self.Level, 1, std::numeric_limits<int>::max());
+    table.Member("Exp", self.Exp, 0, std::numeric_limits<int>::max());
+}
+
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value) { RecordMembers::Write(out, value); }
+
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value, MemberTexts& kept) {
+    RecordMembers::Write(out, value, kept);
 }
 
 void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value) {
-    JsonMembers::RequireObject(json, "ProgressLevelUp");
-    JsonMembers::Read(json, "Level", value.Level, 1, std::numeric_limits<int>::max());
-    JsonMembers::Read(json, "Exp", value.Exp, 0, std::numeric_limits<int>::max());
+    RecordMembers::Read(json, "ProgressLevelUp", value);
 }
 
 } // namespace Data

@@ -6,7 +6,13 @@
 
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
+
+class MemberTexts;
 
 // Player (experience) level and the experience gathered so far.
 class ProgressLevelUp final : public IProgress {
@@ -17,9 +23,15 @@ public:
     int Exp = 0;
 
     bool operator==(const ProgressLevelUp&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressLevelUp& value);
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const ProgressLevelUp& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, ProgressLevelUp& value);
 
 } // namespace Data

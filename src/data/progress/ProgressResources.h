@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
+
+class MemberTexts;
 
 // The three balances and the energy timer's reference time.
 class ProgressResources final : public IProgress {
@@ -21,9 +27,15 @@ public:
     std::int64_t LastTimeEnergyOut = 0;
 
     bool operator==(const ProgressResources&) const = default;
+
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressResources& value);
+void WriteJson(Engine::JsonWriter& out, const ProgressResources& value);
+// Copies the long members that have not changed since `kept` saw them.
+void WriteJson(Engine::JsonWriter& out, const ProgressResources& value, MemberTexts& kept);
 void from_json(const nlohmann::ordered_json& json, ProgressResources& value);
 
 } // namespace Data

@@ -1,22 +1,22 @@
 #include "data/progress/ShopProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
 
 namespace Data {
 
-void to_json(nlohmann::ordered_json& json, const ShopProgress& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("ItemsForSellContainer", value.ItemsForSellContainer);
-    json.emplace("LastRefreshTime", value.LastRefreshTime);
+template <typename Table, typename Self>
+void ShopProgress::Members(Table& table, Self& self) {
+    table.Member("ItemsForSellContainer", self.ItemsForSellContainer);
+    table.Member("LastRefreshTime", self.LastRefreshTime, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
 }
 
-void from_json(const nlohmann::ordered_json& json, ShopProgress& value) {
-    JsonMembers::RequireObject(json, "ShopProgress");
-    JsonMembers::Read(json, "ItemsForSellContainer", value.ItemsForSellContainer);
-    JsonMembers::Read(json, "LastRefreshTime", value.LastRefreshTime, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
-}
+void WriteJson(Engine::JsonWriter& out, const ShopProgress& value) { RecordMembers::Write(out, value); }
+
+void WriteJson(Engine::JsonWriter& out, const ShopProgress& value, MemberTexts& kept) { RecordMembers::Write(out, value, kept); }
+
+void from_json(const nlohmann::ordered_json& json, ShopProgress& value) { RecordMembers::Read(json, "ShopProgress", value); }
 
 } // namespace Data

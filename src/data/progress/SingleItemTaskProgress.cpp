@@ -1,6 +1,6 @@
 #include "data/progress/SingleItemTaskProgress.h"
 
-#include "data/JsonMembers.h"
+#include "data/RecordMembers.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,16 +11,16 @@ namespace Data {
 
 void SingleItemTaskProgress::SetAmount(int amount) { _currentAmount = std::max(0, std::min(amount, _targetItemAmount.Amount())); }
 
-void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value) {
-    Engine::NewObject(json, 2);
-    json.emplace("_targetItemAmount", value._targetItemAmount);
-    json.emplace("_currentAmount", value._currentAmount);
+template <typename Table, typename Self>
+void SingleItemTaskProgress::Members(Table& table, Self& self) {
+    table.Member("_targetItemAmount", self._targetItemAmount);
+    table.Member("_currentAmount", self._currentAmount, 0, std::numeric_limits<int>::max());
 }
 
+void WriteJson(Engine::JsonWriter& out, const SingleItemTaskProgress& value) { RecordMembers::Write(out, value); }
+
 void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value) {
-    JsonMembers::RequireObject(json, "SingleItemTaskProgress");
-    JsonMembers::Read(json, "_targetItemAmount", value._targetItemAmount);
-    JsonMembers::Read(json, "_currentAmount", value._currentAmount, 0, std::numeric_limits<int>::max());
+    RecordMembers::Read(json, "SingleItemTaskProgress", value);
 }
 
 } // namespace Data

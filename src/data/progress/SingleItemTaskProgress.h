@@ -4,6 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class JsonWriter;
+}
+
 namespace Data {
 
 // One requirement of one order: what is asked for and how many of it the board holds.
@@ -21,7 +25,11 @@ public:
 
     friend bool operator==(const SingleItemTaskProgress&, const SingleItemTaskProgress&) = default;
 
-    friend void to_json(nlohmann::ordered_json& json, const SingleItemTaskProgress& value);
+    // The saved members, in saved order: they write the text and read it back (Data::RecordMembers).
+    template <typename Table, typename Self>
+    static void Members(Table& table, Self& self);
+
+    friend void WriteJson(Engine::JsonWriter& out, const SingleItemTaskProgress& value);
     friend void from_json(const nlohmann::ordered_json& json, SingleItemTaskProgress& value);
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "services/progress/IPersistantProgressService.h"
+#include "services/progress/SavedRecordText.h"
 
 #include "data/SavedRecordRepairs.h"
 #include "engine/json/Json.h"
+#include "engine/storage/IKeyValueStore.h"
 
 #include <exception>
 #include <optional>
@@ -15,16 +17,20 @@ namespace Services {
 // Writes and reads the progress records, each as one JSON text under its type's name.
 class ISavedLoadService : public Infrastructure::IService {
 public:
-    // Replaces the whole stored text of that record.
+    // Replaces the whole stored text of that record now.
     template <Data::ProgressRecord T>
     void Save(const T& progress) {
         WriteText(T::TypeName, Engine::ToJson(progress));
     }
 
-    // Writes the record the progress service holds.
+    // Writes the record the progress service holds. While the frame loop runs it is only
+    // marked: its text is made once, at the end of the frame (before any commit), however
+    // many times it was saved; an action that fails drops the marks it made.
     template <Data::ProgressRecord T>
     void Save() {
-        Save<T>(ProgressService().GetProgress<T>());
+        SavedRecordText& text = RecordText(T::TypeName);
+        text.Point(ProgressService().GetProgress<T>());
+        HoldText(T::TypeName, text.Held());
     }
 
     // Nothing when no text is stored, or when the text is not a JSON object at all (the
@@ -70,6 +76,9 @@ protected:
     virtual IPersistantProgressService& ProgressService() const = 0;
     virtual std::string ReadText(std::string_view key) const = 0;
     virtual void WriteText(std::string_view key, const std::string& text) = 0;
+    virtual void HoldText(std::string_view key, Engine::HeldValue text) = 0;
+    // The one text maker of each record, kept for the service's life.
+    virtual SavedRecordText& RecordText(std::string_view key) = 0;
     virtual void KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) = 0;
     virtual void KeepRepaired(std::string_view key, const std::string& text, const Data::SavedRecordRepairs& repairs) = 0;
 };

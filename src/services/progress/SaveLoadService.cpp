@@ -30,9 +30,23 @@ SaveLoadService::SaveLoadService(IPersistantProgressService& progressService, En
                                  const Engine::IClock* clock)
     : _progressService(progressService), _store(store), _clock(clock) {}
 
+SaveLoadService::~SaveLoadService() { _store.WriteHeld(); }
+
 std::string SaveLoadService::ReadText(std::string_view key) const { return _store.GetString(std::string(key)); }
 
-void SaveLoadService::WriteText(std::string_view key, const std::string& text) { _store.SetString(std::string(key), text); }
+// An explicit text wins over a mark made before it, as a later write would.
+void SaveLoadService::WriteText(std::string_view key, const std::string& text) {
+    _store.Release(key);
+    _store.SetString(std::string(key), text);
+}
+
+void SaveLoadService::HoldText(std::string_view key, Engine::HeldValue text) { _store.Hold(key, text); }
+
+SavedRecordText& SaveLoadService::RecordText(std::string_view key) {
+    auto it = _texts.find(key);
+    if (it == _texts.end()) it = _texts.emplace(std::string(key), SavedRecordText()).first;
+    return it->second;
+}
 
 // Nothing is lost: the text stays readable by hand under its own dated key, and the
 // record starts again from defaults.

@@ -2,12 +2,12 @@
 
 #include "services/progress/ISavedLoadService.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 class IClock;
-class IKeyValueStore;
 } // namespace Engine
 
 namespace Services {
@@ -22,6 +22,10 @@ public:
     // Without a clock, damaged texts are dated by the system's.
     SaveLoadService(IPersistantProgressService& progressService, Engine::IKeyValueStore& store,
                     const Engine::IClock* clock = nullptr);
+    SaveLoadService(const SaveLoadService&) = delete;
+    SaveLoadService& operator=(const SaveLoadService&) = delete;
+    // Writes the records still marked: they are the progress service's, which goes next.
+    ~SaveLoadService() override;
 
     void ReportRepair(std::string_view key, const std::string& member, const std::string& problem) override;
     std::string RepairNotice() const override;
@@ -31,6 +35,8 @@ protected:
     IPersistantProgressService& ProgressService() const override { return _progressService; }
     std::string ReadText(std::string_view key) const override;
     void WriteText(std::string_view key, const std::string& text) override;
+    void HoldText(std::string_view key, Engine::HeldValue text) override;
+    SavedRecordText& RecordText(std::string_view key) override;
     void KeepUnreadable(std::string_view key, const std::string& text, const std::string& reason) override;
     void KeepRepaired(std::string_view key, const std::string& text, const Data::SavedRecordRepairs& repairs) override;
 
@@ -42,6 +48,7 @@ private:
     Engine::IKeyValueStore& _store;
     const Engine::IClock* _clock;
     std::string _notice;
+    std::map<std::string, SavedRecordText, std::less<>> _texts;
 };
 
 } // namespace Services

@@ -24,7 +24,7 @@ public:
     }
     void SetString(const std::string& key, const std::string& value) override {
         _pending[key] = value;
-        if (!_batching) Commit();
+        if (!_batching) CommitWrites();
     }
     bool HasKey(const std::string& key) const override { return _pending.count(key) || _durable.count(key); }
     void DeleteKey(const std::string& key) override {
@@ -40,18 +40,20 @@ public:
         return keys;
     }
     bool HasPendingWrites() const override { return !_pending.empty(); }
-    void Commit() override {
+
+    const std::vector<Values>& Commits() const { return _commits; }
+
+protected:
+    void CommitWrites() override {
         if (_pending.empty()) return;
         for (auto& [key, value] : _pending) _durable[key] = value;
         _pending.clear();
         _commits.push_back(_durable);
     }
-    void SetBatching(bool batching) override {
+    void ApplyBatching(bool batching) override {
         _batching = batching;
-        if (!batching) Commit();
+        if (!batching) CommitWrites();
     }
-
-    const std::vector<Values>& Commits() const { return _commits; }
 
 private:
     Values _durable;

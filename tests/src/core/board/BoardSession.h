@@ -140,7 +140,11 @@ protected:
     Services::IPersistantProgressService& Progress() {
         return session->Context().Services().Require<Services::IPersistantProgressService>();
     }
-    std::string SavedGameState() { return Store().GetString("GameStateProgress"); }
+    // What the save holds once this frame ends: records saved during it are written then.
+    std::string SavedGameState() {
+        Store().WriteHeld();
+        return Store().GetString("GameStateProgress");
+    }
     std::string SavedResources() { return Store().GetString("ProgressResources"); }
     Data::GameStateProgress SavedGameStateRecord() { return Engine::FromJson<Data::GameStateProgress>(SavedGameState()); }
 

@@ -105,6 +105,30 @@ TEST_F(SaveLoadServiceTest, EverySaveReplacesTheWholeText) {
     EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":6})");
 }
 
+// While the frame loop runs (the store batching) a record saved several times is written
+// once, as it stands at the commit; an explicit record written later wins over the mark.
+TEST_F(SaveLoadServiceTest, WhileBatchingARecordIsWrittenOnceAtTheCommit) {
+    _store.SetBatching(true);
+    auto& levelUp = _progress.GetProgress<Data::ProgressLevelUp>();
+    for (int exp = 1; exp <= 3; ++exp) {
+        levelUp.Exp = exp;
+        _saveLoad.Save<Data::ProgressLevelUp>();
+    }
+    EXPECT_EQ(_store.WriteCount(), 0);
+    levelUp.Exp = 4;
+    _store.Commit();
+    EXPECT_EQ(_store.WriteCount(), 1);
+    EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":4})");
+
+    _saveLoad.Save<Data::ProgressLevelUp>();
+    Data::ProgressLevelUp other;
+    other.Exp = 9;
+    _saveLoad.Save(other);
+    _store.Commit();
+    EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":9})");
+    EXPECT_EQ(_store.WriteCount(), 2);
+}
+
 TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
     struct Case {
         const char* key;
