@@ -119,6 +119,9 @@ void Repaint(benchmark::State& state, FullBoardGame& game) {
 
 void Frames(benchmark::State& state, FullBoardGame& game) {
     OffscreenRenderer& offscreen = game.Offscreen();
+    // As it plays, however many frames the run takes: past ten seconds untouched the idle
+    // loops would rest and the frames measured would be a settled screen's.
+    game.Session().App().Context().Ambient().SetRestAfter(0);
     for (int i = 0; i < 3; ++i) offscreen.Draw(game.World());
     long long pixels = 0, frames = 0, drawn = 0;
     for (auto _ : state) {
@@ -186,9 +189,10 @@ void BM_LevelMapIdleFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderGameScreenSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderEmptyFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameScreenRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+// Five seconds of play each run (the same frames, however fast they are drawn).
+BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_LevelMapRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GameScreenIdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelMapIdleFrame)->Unit(benchmark::kMillisecond);
 
