@@ -37,7 +37,7 @@ function(save_at level)
 endfunction()
 
 play(level_1 2026-01-05T08:00:00 look_before_after.txt)
-foreach(name loading game_level_1 merge_mid merge_after claim_before claim_mid claim_after window_settings
+foreach(name loading game_level_1 merge_mid merge_after claim_before claim_mid claim_hit claim_after window_settings
              window_level_complete map_after_level_1)
   if(EXISTS ${WORK}/level_1/look_${name}.png)
     file(RENAME ${WORK}/level_1/look_${name}.png ${WORK}/look_${name}.png)
@@ -59,7 +59,7 @@ endforeach()
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
-foreach(name loading game_level_1 merge_mid merge_after claim_before claim_mid claim_after window_settings
+foreach(name loading game_level_1 merge_mid merge_after claim_before claim_mid claim_hit claim_after window_settings
              window_level_complete map_after_level_1 map_level_4 game_level_4 map_level_10 game_level_10)
   expect_screenshot(${WORK}/look_${name}.png ${SCREENSHOT_540x960} 20000)
 endforeach()
