@@ -27,7 +27,12 @@ void SetAlpha(Engine::GameObject* object, float alpha) {
 
 } // namespace
 
-void MergeSparkle::Start() { Pose(-1); }
+void MergeSparkle::Start() {
+    _group = GetGameObject().GetComponent<Engine::CanvasGroup>();
+    _flash = GetGameObject().Find("Flash");
+    for (int i = 0; i < SparkCount; ++i) _sparks[i] = GetGameObject().Find("Spark " + std::to_string(i));
+    Pose(-1);
+}
 
 void MergeSparkle::Update() {
     _age += Engine::Time::DeltaTime();
@@ -40,9 +45,9 @@ void MergeSparkle::Update() {
 
 // `t` is the time since the pop; before it nothing shows.
 void MergeSparkle::Pose(float t) {
-    if (auto* group = GetGameObject().GetComponent<Engine::CanvasGroup>()) group->Alpha = t < 0 ? 0 : 1;
+    if (_group) _group->Alpha = t < 0 ? 0 : 1;
     if (t < 0) return;
-    if (Engine::GameObject* flash = GetGameObject().Find("Flash")) {
+    if (Engine::GameObject* flash = _flash) {
         float f = std::min(t / FlashSeconds, 1.0f);
         float scale = 0.6f + 0.9f * EaseOut(f);
         flash->GetTransform().SetLocalScale({scale, scale});
@@ -54,7 +59,7 @@ void MergeSparkle::Pose(float t) {
     float eased = 1 - (1 - s) * (1 - s) * (1 - s);
     float reach = SparkStart + (SparkReach - SparkStart) * eased;
     for (int i = 0; i < SparkCount; ++i) {
-        Engine::GameObject* spark = GetGameObject().Find("Spark " + std::to_string(i));
+        Engine::GameObject* spark = _sparks[i];
         if (!spark) continue;
         // Every other sparkle flies a little shorter, so the ring does not read as a wheel.
         float angle = (Turn + 360.0f * i / SparkCount) * std::numbers::pi_v<float> / 180;

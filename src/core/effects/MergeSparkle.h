@@ -2,6 +2,13 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+} // namespace Engine
+
 namespace Core {
 
 // The flash and the sparkles of a merge, played at the merged cell when the result pops:
@@ -31,6 +38,10 @@ private:
     void Pose(float t);
 
     float _age = 0;
+    // Its own children, found once.
+    Engine::CanvasGroup* _group = nullptr;
+    Engine::GameObject* _flash = nullptr;
+    std::array<Engine::GameObject*, SparkCount> _sparks{};
 };
 
 } // namespace Core

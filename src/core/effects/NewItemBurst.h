@@ -2,6 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+} // namespace Engine
+
 namespace Core {
 
 // "New!" over an item the player has never had before: the word pops in with a small
@@ -28,6 +33,10 @@ private:
 
     float _age = 0;
     float _startY = 0;
+    // Its own parts, found once.
+    Engine::CanvasGroup* _group = nullptr;
+    Engine::GameObject* _label = nullptr;
+    Engine::GameObject* _rays = nullptr;
 };
 
 } // namespace Core

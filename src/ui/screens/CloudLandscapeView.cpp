@@ -23,17 +23,17 @@ constexpr Engine::Color CloudBed = Engine::Color::Hex(0xADA3AE);
 } // namespace
 
 CloudLandscapeView::CloudLandscapeView()
-    : _levelUp(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {}
+    : _levelUp(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {
+    _levelSaved = _levelUp.ChangedAndSaved.Subscribe([this] {
+        if (_levelUp.CurrentSavedLevel() != _laidFor) Lay();
+    });
+}
 
 void CloudLandscapeView::Construct(Grid grid, std::map<int, std::vector<Core::Vector2Int>> areas,
                                    CloudLandscape::LevelOf levelOf) {
     _grid = grid;
     _areas = std::move(areas);
     _levelOf = std::move(levelOf);
-}
-
-void CloudLandscapeView::LateUpdate() {
-    if (_levelUp.CurrentSavedLevel() != _laidFor) Lay();
 }
 
 void CloudLandscapeView::Lay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/items/Vector2Int.h"
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "ui/screens/CloudLandscape.h"
@@ -35,13 +36,12 @@ public:
     // Lays every closed cloud for the player level now; called when built and on a change.
     void Lay();
 
-protected:
-    void LateUpdate() override;
-
 private:
     void LayCloud(Engine::GameObject& puffs, const std::vector<Core::Vector2Int>& area, int level, int open);
 
-    const Services::ILevelUpService& _levelUp;
+    Services::ILevelUpService& _levelUp;
+    // Lays again when a saved player level differs from the one laid.
+    Engine::Connection _levelSaved;
     Grid _grid;
     std::map<int, std::vector<Core::Vector2Int>> _areas;
     CloudLandscape::LevelOf _levelOf;

@@ -11,13 +11,13 @@
 namespace UI {
 
 NextCloudMark::NextCloudMark()
-    : _levelUp(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {}
+    : _levelUp(Infrastructure::GameContext::Current().Services().Require<Services::ILevelUpService>()) {
+    _levelSaved = _levelUp.ChangedAndSaved.Subscribe([this] {
+        if (_levelUp.CurrentSavedLevel() != _shownFor) Mark();
+    });
+}
 
 void NextCloudMark::Start() { Mark(); }
-
-void NextCloudMark::LateUpdate() {
-    if (_levelUp.CurrentSavedLevel() != _shownFor) Mark();
-}
 
 void NextCloudMark::Mark() {
     _shownFor = _levelUp.CurrentSavedLevel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Services {
@@ -25,12 +26,13 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
 
 private:
     void Mark();
 
-    const Services::ILevelUpService& _levelUp;
+    Services::ILevelUpService& _levelUp;
+    // Marks again when a saved player level differs from the one shown.
+    Engine::Connection _levelSaved;
     int _shownFor = -1;
     int _marked = 0;
 };
