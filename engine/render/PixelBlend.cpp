@@ -87,8 +87,8 @@ void PixelBlend::BlendPicture(const Target& target, const PixelRect& rect, Sourc
                                        _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_xor_si128(aHi, invert)), 8));
             __m128i mixed = _mm_packus_epi16(lo, hi);
             __m128i keep = _mm_or_si128(opaque, clear);
-            __m128i out = _mm_or_si128(_mm_andnot_si128(keep, mixed),
-                                       _mm_or_si128(_mm_and_si128(opaque, sp), _mm_and_si128(clear, dp)));
+            __m128i out =
+                _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_or_si128(_mm_and_si128(opaque, sp), _mm_and_si128(clear, dp)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
         }
 #endif
@@ -97,8 +97,8 @@ void PixelBlend::BlendPicture(const Target& target, const PixelRect& rect, Sourc
 }
 
 void PixelBlend::BlendColor(const Target& target, const PixelRect& rect, SDL_Color color) {
-    const std::uint32_t s = 0xFF000000u | (static_cast<std::uint32_t>(color.r) << 16) |
-                            (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    const std::uint32_t s =
+        0xFF000000u | (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
     const std::uint32_t a = color.a;
     // At full opacity SDL copies the picture.
     if (a == 255) return Fill(target, rect, s);

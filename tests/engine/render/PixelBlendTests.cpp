@@ -107,8 +107,8 @@ TEST(PixelBlend, BlendsAColourAtEveryOpacityExactlyAsSdlDoes) {
             std::vector<Uint32> sdl = canvas.Pixels();
             canvas.Reset();
             PixelBlend::BlendColor(canvas.Target(), {rect.x, rect.y, rect.w, rect.h}, colour);
-            ASSERT_EQ(FirstDifference(sdl, canvas.Pixels()), "") << "alpha " << alpha << ", colour " << int(colour.r) << ","
-                                                                 << int(colour.g) << "," << int(colour.b);
+            ASSERT_EQ(FirstDifference(sdl, canvas.Pixels()), "")
+                << "alpha " << alpha << ", colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
         }
         SDL_DestroyTexture(texture);
     }
