@@ -26,16 +26,21 @@ public:
         int stride = 0;
     };
 
+    // Pixels done at a time in the blends: eight where the processor has AVX2, four (SSE2)
+    // otherwise; the same pixels either way.
+    enum class Width { Four, Eight };
+    static Width Widest();
+
     // An opaque fill (SDL_FillRect of `pixel`).
     static void Fill(const Target& target, const PixelRect& rect, std::uint32_t pixel);
     // A picture with nothing that lets anything through, copied.
     static void Copy(const Target& target, const PixelRect& rect, Source source);
     // A picture with an alpha channel blended over the target, as SDL blits ARGB8888 onto
     // ARGB8888: alpha 0 leaves the target, 255 copies, the rest mixes (the target's alpha too).
-    static void BlendPicture(const Target& target, const PixelRect& rect, Source source);
+    static void BlendPicture(const Target& target, const PixelRect& rect, Source source, Width width = Widest());
     // A colour at an opacity of its own over the target, as SDL blits an opaque picture
     // (no alpha channel) drawn with that opacity: what a translucent fill is drawn as.
-    static void BlendColor(const Target& target, const PixelRect& rect, SDL_Color color);
+    static void BlendColor(const Target& target, const PixelRect& rect, SDL_Color color, Width width = Widest());
 };
 
 } // namespace Engine

@@ -219,7 +219,7 @@ bool Renderer::DrawWorld(const World& world) {
     for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
     bool intoTexture = !_targetKeepsPixels && keep;
     if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
-    for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
+    for (const PixelRect& region : _dirty.Rects()) DrawInBands(region);
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
     _fills.EndFrame();
@@ -356,6 +356,54 @@ void Renderer::FindHidden() {
                 break;
             }
     }
+}
+
+void Renderer::DrawInBands(const PixelRect& region) {
+    // Drawn straight into our pixels, a tall region goes band by band: every layer of a band
+    // is blended while the band is still in the processor's cache, instead of each layer
+    // going over the whole region from memory. A band never cuts a call that SDL scales or
+    // turns (cut, SDL would place its samples differently); everything else is drawn pixel
+    // by pixel the same however it is cut.
+    constexpr int kBandRows = 48;
+    if (!_target || region.h < 2 * kBandRows) {
+        DrawRegion(region);
+        return;
+    }
+    _uncut.clear();
+    for (const DrawCommand& c : _commands)
+        if (!c.skip && !c.hidden && !CutSafe(c) && PixelRect::Overlap(c.bounds, region)) _uncut.push_back(c.bounds);
+    for (int y = region.y; y < region.YMax();) {
+        int next = std::min(y + kBandRows, region.YMax());
+        for (bool moved = true; moved && next < region.YMax();) {
+            moved = false;
+            for (const PixelRect& r : _uncut)
+                if (r.y < next && next < r.YMax()) {
+                    next = std::min(r.YMax(), region.YMax());
+                    moved = true;
+                }
+        }
+        DrawRegion({region.x, y, region.w, next - y});
+        y = next;
+    }
+}
+
+bool Renderer::CutSafe(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill: return true;
+    case DrawCommand::Kind::Copy: {
+        if (c.baked) return true;
+        PixelRect to = Whole(c.target);
+        if (!c.hasSource) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+            return w == to.w && h == to.h;
+        }
+        return c.source.w == to.w && c.source.h == to.h;
+    }
+    case DrawCommand::Kind::CopyEx: return c.baked && c.bakedTurned;
+    case DrawCommand::Kind::Geometry: return c.baked != nullptr;
+    }
+    return false;
 }
 
 void Renderer::DrawRegion(const PixelRect& region) {

@@ -120,6 +120,9 @@ private:
     void RecordFrame(const World& world, int width, int height);
     void FindHidden();
     void DrawRegion(const PixelRect& region);
+    void DrawInBands(const PixelRect& region);
+    // Drawn the same pixel for pixel however its clip cuts it (not scaled or turned by SDL).
+    static bool CutSafe(const DrawCommand& command);
     void Execute(const DrawCommand& command, const PixelRect& clip);
     // Draws the call straight into the target surface's pixels; false when SDL must.
     bool ExecuteDirect(const DrawCommand& command, const PixelRect& clip);
@@ -150,6 +153,7 @@ private:
     int _part = 0;
     PixelRect _clip;
     DirtyRegion _dirty;
+    std::vector<PixelRect> _uncut;
     SpriteCache _sprites;
     TranslucentFills _fills;
     FrameStats _stats;

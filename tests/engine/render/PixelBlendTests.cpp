@@ -52,6 +52,12 @@ std::string FirstDifference(const std::vector<Uint32>& sdl, const std::vector<Ui
 
 const SDL_Rect kRects[] = {{0, 0, kSide, kSide}, {3, 5, 21, 17}, {30, 1, 7, 3}, {1, 36, 33, 1}};
 
+// Both ways of blending this processor has.
+std::vector<PixelBlend::Width> Widths() {
+    if (PixelBlend::Widest() == PixelBlend::Width::Eight) return {PixelBlend::Width::Four, PixelBlend::Width::Eight};
+    return {PixelBlend::Width::Four};
+}
+
 } // namespace
 
 // A picture with an alpha channel, blended by SDL's renderer and by ours, is the same to the
@@ -71,16 +77,19 @@ TEST(PixelBlend, BlendsAPictureExactlyAsSdlDoes) {
     ASSERT_NE(texture, nullptr);
     SDL_UpdateTexture(texture, nullptr, picture.data(), kSide * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    for (const SDL_Rect& rect : kRects) {
-        canvas.Reset();
-        SDL_Rect source{0, 0, rect.w, rect.h};
-        SDL_RenderCopy(canvas.renderer, texture, &source, &rect);
-        SDL_RenderFlush(canvas.renderer);
-        std::vector<Uint32> sdl = canvas.Pixels();
-        canvas.Reset();
-        PixelBlend::BlendPicture(canvas.Target(), {rect.x, rect.y, rect.w, rect.h}, {picture.data(), kSide});
-        EXPECT_EQ(FirstDifference(sdl, canvas.Pixels()), "") << rect.x << "," << rect.y << " " << rect.w << "x" << rect.h;
-    }
+    for (PixelBlend::Width width : Widths())
+        for (const SDL_Rect& rect : kRects) {
+            canvas.Reset();
+            SDL_Rect source{0, 0, rect.w, rect.h};
+            SDL_RenderCopy(canvas.renderer, texture, &source, &rect);
+            SDL_RenderFlush(canvas.renderer);
+            std::vector<Uint32> sdl = canvas.Pixels();
+            canvas.Reset();
+            PixelBlend::BlendPicture(canvas.Target(), {rect.x, rect.y, rect.w, rect.h}, {picture.data(), kSide}, width);
+            EXPECT_EQ(FirstDifference(sdl, canvas.Pixels()), "")
+                << rect.x << "," << rect.y << " " << rect.w << "x" << rect.h << ", "
+                << (width == PixelBlend::Width::Eight ? 8 : 4) << " at a time";
+        }
     SDL_DestroyTexture(texture);
 }
 
