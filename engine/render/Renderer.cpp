@@ -157,6 +157,18 @@ Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels, SDL_Surface* 
     }
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info{};
+    if (!targetKeepsPixels && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) && info.name &&
+        std::string(info.name) == "software") {
+        _output = renderer;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (BuildOwnFrame(width, height)) return;
+    }
+    MakeBasicTextures();
+}
+
+void Renderer::MakeBasicTextures() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white.texture = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
     _white.width = _white.height = 1;
@@ -169,23 +181,73 @@ Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels, SDL_Surface* 
     _checker.id = _nextTextureId++;
 }
 
-Renderer::~Renderer() {
+void Renderer::DropTextures() {
     _sprites.Clear();
     _fills.Clear();
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    _texts.clear();
     for (auto& [key, entry] : _pictures)
         if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    _pictures.clear();
     if (_white.texture) SDL_DestroyTexture(_white.texture);
     if (_checker.texture) SDL_DestroyTexture(_checker.texture);
+    _white = {};
+    _checker = {};
+}
+
+bool Renderer::BuildOwnFrame(int width, int height) {
+    // Sizes go up in steps, so that a window dragged larger rebuilds now and then, not
+    // every frame: every picture is made again for the new drawing renderer.
+    int w = (std::max(width, 1) + 127) / 128 * 128, h = (std::max(height, 1) + 127) / 128 * 128;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PixelFormat);
+    SDL_Renderer* drawing = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!drawing) {
+        if (surface) SDL_FreeSurface(surface);
+        Log::Warning(std::string("no frame of our own, drawing through the window's renderer: ") + SDL_GetError());
+        if (_ownSurface) return true; // the old frame stays, at its size
+        _output = nullptr;
+        return false;
+    }
+    if (_ownSurface) {
+        DropTextures();
+        if (_shown) SDL_DestroyTexture(_shown);
+        _shown = nullptr;
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_ownSurface);
+    }
+    _ownSurface = surface;
+    _renderer = drawing;
+    _target = surface;
+    _targetKeepsPixels = true;
+    _sprites.SetRenderer(drawing);
+    _sprites.SetReadable(true);
+    _fills.SetRenderer(drawing);
+    _invalid = true;
+    MakeBasicTextures();
+    return true;
+}
+
+Renderer::~Renderer() {
+    DropTextures();
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
     if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    if (_shown) SDL_DestroyTexture(_shown);
+    if (_ownSurface) {
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_ownSurface);
+    }
 }
 
 bool Renderer::DrawWorld(const World& world) {
     ++_frame;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_GetRendererOutputSize(_output ? _output : _renderer, &width, &height);
+    if (_ownSurface && (width > _ownSurface->w || height > _ownSurface->h)) BuildOwnFrame(width, height);
+    if (_ownSurface) {
+        width = std::min(width, _ownSurface->w);
+        height = std::min(height, _ownSurface->h);
+    }
     if (width != _frameWidth || height != _frameHeight) {
         _frameWidth = width;
         _frameHeight = height;
@@ -219,7 +281,10 @@ bool Renderer::DrawWorld(const World& world) {
     for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
     bool intoTexture = !_targetKeepsPixels && keep;
     if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
-    for (const PixelRect& region : _dirty.Rects()) DrawInBands(region);
+    for (const PixelRect& region : _dirty.Rects()) {
+        DrawInBands(region);
+        _unshown = PixelRect::Union(_unshown, region);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
     _fills.EndFrame();
@@ -241,10 +306,38 @@ bool Renderer::PrepareFrameTexture(int width, int height) {
 }
 
 void Renderer::CopyFrameToOutput() {
+    if (_ownSurface) {
+        ShowOwnFrame();
+        return;
+    }
     if (_targetKeepsPixels || !_frameTexture) return;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void Renderer::ShowOwnFrame() {
+    SDL_RenderFlush(_renderer);
+    int w = 0, h = 0;
+    if (!_shown || SDL_QueryTexture(_shown, nullptr, nullptr, &w, &h) != 0 || w != _frameWidth || h != _frameHeight) {
+        if (_shown) SDL_DestroyTexture(_shown);
+        _shown = SDL_CreateTexture(_output, PixelFormat, SDL_TEXTUREACCESS_STREAMING, std::max(_frameWidth, 1),
+                                   std::max(_frameHeight, 1));
+        if (!_shown) return;
+        SDL_SetTextureBlendMode(_shown, SDL_BLENDMODE_NONE);
+        _unshown = {0, 0, _frameWidth, _frameHeight};
+    }
+    // Only what was drawn since it was last shown is copied into the window's picture.
+    PixelRect changed = PixelRect::Intersect(_unshown, {0, 0, _frameWidth, _frameHeight});
+    if (!changed.Empty()) {
+        SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+        const Uint8* pixels = static_cast<const Uint8*>(_ownSurface->pixels) + changed.y * _ownSurface->pitch + changed.x * 4;
+        SDL_UpdateTexture(_shown, &rect, pixels, _ownSurface->pitch);
+    }
+    _unshown = {};
+    SDL_SetRenderTarget(_output, nullptr);
+    SDL_RenderSetClipRect(_output, nullptr);
+    SDL_RenderCopy(_output, _shown, nullptr, nullptr);
 }
 
 void Renderer::RecordFrame(const World& world, int width, int height) {

@@ -65,7 +65,10 @@ public:
     bool DrawWorld(const World& world);
     // The next frame is drawn whole.
     void Invalidate() { _invalid = true; }
-    // For a window: copies the kept frame to the renderer's output, ready to present.
+    // For a window: copies the kept frame to the renderer's output, ready to present. A window
+    // drawn by SDL's software renderer keeps its frame in a surface of ours (drawn by a
+    // software renderer of its own, so that fills and pictures go straight into its pixels)
+    // and only what changed is copied into the window's picture.
     void CopyFrameToOutput();
     const FrameStats& LastFrame() const { return _stats; }
     std::size_t CachedSpriteCount() const { return _sprites.Count(); }
@@ -133,12 +136,24 @@ private:
     // The target's pixels, once what SDL has queued is drawn.
     PixelBlend::Target Target();
     bool PrepareFrameTexture(int width, int height);
+    void MakeBasicTextures();
+    // Destroys every texture made with the drawing renderer (caches fill again).
+    void DropTextures();
+    // A frame of our own of at least that size with its software renderer; false when none can be made.
+    bool BuildOwnFrame(int width, int height);
+    void ShowOwnFrame();
     void Placeholder(const Rect& local, const Transform& transform, float alpha);
     void EvictStaleTexts();
 
     SDL_Renderer* _renderer;
     bool _targetKeepsPixels;
     SDL_Surface* _target = nullptr;
+    // The window's renderer when the frame is kept in a surface of ours (`_ownSurface`,
+    // drawn by `_renderer`), copied to the window through `_shown`.
+    SDL_Renderer* _output = nullptr;
+    SDL_Surface* _ownSurface = nullptr;
+    SDL_Texture* _shown = nullptr;
+    PixelRect _unshown;
     // Something was handed to SDL since its queue was last drawn.
     bool _sdlQueued = false;
     SDL_Texture* _frameTexture = nullptr;

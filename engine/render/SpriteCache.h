@@ -33,6 +33,11 @@ public:
     // Marks runs of `commands` that draw from baked pictures (baking what is due).
     void Apply(std::vector<DrawCommand>& commands);
     void Clear();
+    // Drops every picture and makes the next ones with `renderer`.
+    void SetRenderer(SDL_Renderer* renderer) {
+        Clear();
+        _renderer = renderer;
+    }
 
     std::size_t Count() const { return _entries.size(); }
     long long BakedPixels() const { return _bakedPixels; }
