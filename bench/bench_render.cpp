@@ -121,6 +121,7 @@ void Repaint(benchmark::State& state, FullBoardGame& game) {
         offscreen.Draw(game.World());
     }
     state.counters["commands"] = static_cast<double>(offscreen.GetRenderer().LastFrame().commands);
+    state.counters["hidden_px"] = static_cast<double>(offscreen.GetRenderer().LastFrame().hiddenPixels);
 }
 
 void Frames(benchmark::State& state, FullBoardGame& game) {

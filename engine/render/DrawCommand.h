@@ -26,6 +26,8 @@ struct DrawCommand {
     bool opaque = false;
     // The texture is scaled with linear filtering (pictures; texts are not).
     bool filtered = false;
+    // The texture's largest rectangle of opaque pixels (in its own pixels).
+    PixelRect interior;
     bool hasSource = false;
     SDL_Rect source{};
     SDL_FRect target{};

@@ -4,6 +4,7 @@
 #include "engine/render/FillFolding.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameDiff.h"
+#include "engine/render/OpaqueInterior.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
@@ -93,29 +94,21 @@ private:
     int _height = 0;
 };
 
-// True when no pixel lets anything through: such a picture is copied, not blended.
-bool Opaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
+// The largest rectangle of the picture with no pixel that lets anything through; the whole
+// picture when it has no alpha channel (copied, not blended, when that is all of it).
+PixelRect InteriorOf(SDL_Surface* surface) {
+    if (!surface->format->Amask) return {0, 0, surface->w, surface->h};
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
+    if (!argb) return {};
+    PixelRect interior;
     if (SDL_LockSurface(argb) == 0) {
-        for (int y = 0; y < argb->h && opaque; ++y) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            for (int x = 0; x < argb->w; ++x)
-                if ((row[x] >> 24) != 0xFF) {
-                    opaque = false;
-                    break;
-                }
-        }
+        interior = OpaqueInterior::Largest(static_cast<const Uint32*>(argb->pixels), argb->pitch / 4, argb->w, argb->h);
         SDL_UnlockSurface(argb);
-    } else {
-        opaque = false;
     }
     if (argb != surface) SDL_FreeSurface(argb);
-    return opaque;
+    return interior;
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::vector<Uint32>& pixels) {
@@ -278,6 +271,7 @@ bool Renderer::DrawWorld(const World& world) {
     _sprites.Apply(_commands);
     FillFolding::Apply(_commands);
     FindHidden();
+    if (_target) _occlusion.Build(_commands);
     for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
     bool intoTexture = !_targetKeepsPixels && keep;
     if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
@@ -500,7 +494,10 @@ bool Renderer::CutSafe(const DrawCommand& c) {
 }
 
 void Renderer::DrawRegion(const PixelRect& region) {
-    for (const DrawCommand& command : _commands) {
+    // In our own pixels, what later calls hide is left out (a window's renderer draws every call whole).
+    if (_target) _occlusion.StartBand(region);
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        const DrawCommand& command = _commands[i];
         if (command.skip || command.hidden) continue;
         PixelRect reach = command.baked && command.kind == DrawCommand::Kind::Copy
                               ? PixelRect::Intersect(command.bakedRect, command.clip)
@@ -508,7 +505,26 @@ void Renderer::DrawRegion(const PixelRect& region) {
         if (!PixelRect::Overlap(reach, region)) continue;
         PixelRect clip = PixelRect::Intersect(command.clip, region);
         if (clip.Empty()) continue;
-        Execute(command, clip);
+        if (!_target) {
+            Execute(command, clip);
+            continue;
+        }
+        PixelRect area = PixelRect::Intersect(reach, clip);
+        _occlusion.Visible(i, area, _parts);
+        if (_parts.size() == 1 && _parts[0] == area) {
+            Execute(command, clip);
+            continue;
+        }
+        long long shown = 0;
+        for (const PixelRect& part : _parts) shown += part.Area();
+        if (_parts.empty()) {
+            _stats.hiddenPixels += area.Area();
+        } else if (CutSafe(command)) {
+            _stats.hiddenPixels += area.Area() - shown;
+            for (const PixelRect& part : _parts) Execute(command, part);
+        } else {
+            Execute(command, clip);
+        }
     }
 }
 
@@ -677,7 +693,9 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
                 // Pictures are drawn scaled nearly always: filtered, so that edges stay smooth
                 // in the window and in headless screenshots alike.
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                entry = {texture, surface->w, surface->h, _nextTextureId++, Opaque(surface), true};
+                PixelRect interior = InteriorOf(surface);
+                bool opaque = interior == PixelRect{0, 0, surface->w, surface->h};
+                entry = {texture, surface->w, surface->h, _nextTextureId++, opaque, true, interior};
             }
             SDL_FreeSurface(surface);
         }
@@ -700,6 +718,7 @@ void Renderer::DrawQuad(const TextureEntry& texture, const Rect* source, const R
     command.texture = texture.texture;
     command.textureId = texture.id;
     command.opaque = texture.opaque;
+    command.interior = texture.interior;
     command.filtered = texture.filtered;
     command.target = {center.x - w / 2, center.y - h / 2, w, h};
     if (source) {
@@ -838,6 +857,7 @@ void Renderer::DrawPiece(const TextureEntry& texture, const SDL_Rect& source, co
         command.texture = texture.texture;
         command.textureId = texture.id;
         command.opaque = texture.opaque;
+        command.interior = texture.interior;
         command.filtered = texture.filtered;
         command.hasSource = true;
         command.source = source;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawCommand.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TranslucentFills.h"
@@ -45,6 +46,8 @@ public:
         std::size_t commands = 0;
         // Translucent fills drawn as opaque ones (see FillFolding).
         int foldedFills = 0;
+        // Pixels of calls not drawn because later calls hide them (see Occlusion).
+        long long hiddenPixels = 0;
     };
 
     // `targetKeepsPixels`: the renderer draws into a surface that nobody else touches
@@ -92,6 +95,8 @@ private:
         bool opaque = false;
         // Scaled with linear filtering.
         bool filtered = false;
+        // The largest rectangle of opaque pixels.
+        PixelRect interior;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -103,7 +108,7 @@ private:
     using FontKey = std::tuple<std::string, int, int>;
     using TextKey = std::tuple<std::string, int, int, int, int, std::string>;
 
-    static TextureEntry TextureOf(const TextEntry& text) { return {text.texture, text.width, text.height, text.id}; }
+    static TextureEntry TextureOf(const TextEntry& text) { return {text.texture, text.width, text.height, text.id, false, false, {}}; }
     const TextureEntry& Picture(const std::string& sprite);
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     const TextEntry* RenderString(const std::string& fontPath, int pixelSize, int outline, int wrapPixels, int align,
@@ -169,6 +174,8 @@ private:
     PixelRect _clip;
     DirtyRegion _dirty;
     std::vector<PixelRect> _uncut;
+    Occlusion _occlusion;
+    std::vector<PixelRect> _parts;
     SpriteCache _sprites;
     TranslucentFills _fills;
     FrameStats _stats;

@@ -1,0 +1,81 @@
+#include "engine/render/Occlusion.h"
+
+namespace Engine {
+
+namespace {
+PixelRect Whole(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+// `piece` less `cover`, as up to four rectangles (above, below, left, right).
+void Subtract(const PixelRect& piece, const PixelRect& cover, std::vector<PixelRect>& out) {
+    PixelRect cut = PixelRect::Intersect(piece, cover);
+    if (cut.Empty()) {
+        out.push_back(piece);
+        return;
+    }
+    if (cut.y > piece.y) out.push_back({piece.x, piece.y, piece.w, cut.y - piece.y});
+    if (cut.YMax() < piece.YMax()) out.push_back({piece.x, cut.YMax(), piece.w, piece.YMax() - cut.YMax()});
+    if (cut.x > piece.x) out.push_back({piece.x, cut.y, cut.x - piece.x, cut.h});
+    if (cut.XMax() < piece.XMax()) out.push_back({cut.XMax(), cut.y, piece.XMax() - cut.XMax(), cut.h});
+}
+} // namespace
+
+PixelRect Occlusion::CoverOf(const DrawCommand& c) {
+    if (c.skip || c.hidden) return {};
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill:
+        // A folded fill is opaque pieces that tile its rectangle.
+        if (c.color.a != 255 && c.solids.empty()) return {};
+        return PixelRect::Intersect(Whole(c.target), c.clip);
+    case DrawCommand::Kind::Copy: {
+        if (c.color.a != 255) return {};
+        if (c.baked) return c.bakedOpaque ? PixelRect::Intersect(c.bakedRect, c.clip) : PixelRect{};
+        PixelRect to = Whole(c.target);
+        if (c.opaque) return PixelRect::Intersect(to, c.clip);
+        // An unscaled, untinted picture copies its opaque pixels as they are.
+        if (c.interior.Empty() || c.color.r != 255 || c.color.g != 255 || c.color.b != 255) return {};
+        if (!c.hasSource || c.source.w != to.w || c.source.h != to.h) return {};
+        PixelRect inside = PixelRect::Intersect(c.interior, {c.source.x, c.source.y, c.source.w, c.source.h});
+        if (inside.Empty()) return {};
+        inside.x += to.x - c.source.x;
+        inside.y += to.y - c.source.y;
+        return PixelRect::Intersect(inside, c.clip);
+    }
+    default: return {};
+    }
+}
+
+void Occlusion::Build(const std::vector<DrawCommand>& commands) {
+    _covers.clear();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        PixelRect rect = CoverOf(commands[i]);
+        if (!rect.Empty()) _covers.push_back({i, rect});
+    }
+}
+
+void Occlusion::StartBand(const PixelRect& band) {
+    _band.clear();
+    for (const Cover& cover : _covers) {
+        PixelRect rect = PixelRect::Intersect(cover.rect, band);
+        if (!rect.Empty()) _band.push_back({cover.index, rect});
+    }
+}
+
+void Occlusion::Visible(std::size_t index, const PixelRect& area, std::vector<PixelRect>& parts) {
+    // More pieces than this cost more to draw one by one than the pixels they spare.
+    constexpr std::size_t kMostParts = 8;
+    parts.clear();
+    if (area.Empty()) return;
+    parts.push_back(area);
+    for (const Cover& cover : _band) {
+        if (cover.index <= index || !PixelRect::Overlap(cover.rect, area)) continue;
+        _next.clear();
+        for (const PixelRect& part : parts) Subtract(part, cover.rect, _next);
+        if (_next.size() > kMostParts) break;
+        parts.swap(_next);
+        if (parts.empty()) return;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,276 @@
+#include "engine/app/EngineContext.h"
+#include "engine/render/Occlusion.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/OpaqueInterior.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+bool AllOpaque(const std::vector<std::uint32_t>& pixels, int width, const PixelRect& r) {
+    for (int y = r.y; y < r.YMax(); ++y)
+        for (int x = r.x; x < r.XMax(); ++x)
+            if ((pixels[y * width + x] >> 24) != 0xFF) return false;
+    return true;
+}
+
+// The area of the largest opaque rectangle, every rectangle tried.
+long long LargestByTrying(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    long long best = 0;
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0)
+            for (int y1 = y0 + 1; y1 <= height; ++y1)
+                for (int x1 = x0 + 1; x1 <= width; ++x1) {
+                    PixelRect r{x0, y0, x1 - x0, y1 - y0};
+                    if (r.Area() > best && AllOpaque(pixels, width, r)) best = r.Area();
+                }
+    return best;
+}
+
+DrawCommand FillOf(PixelRect rect, Uint8 alpha) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.target = {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w), static_cast<float>(rect.h)};
+    c.color = {10, 20, 30, alpha};
+    c.clip = {0, 0, 100, 100};
+    c.bounds = rect;
+    return c;
+}
+
+// An unscaled copy of a 20 x 20 picture whose opaque interior is its middle 10 x 10.
+DrawCommand PictureAt(int x, int y, int drawnSize = 20, SDL_Color color = {255, 255, 255, 255}) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Copy;
+    c.target = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(drawnSize), static_cast<float>(drawnSize)};
+    c.hasSource = true;
+    c.source = {0, 0, 20, 20};
+    c.interior = {5, 5, 10, 10};
+    c.color = color;
+    c.clip = {0, 0, 100, 100};
+    c.bounds = {x, y, drawnSize + 1, drawnSize + 1};
+    return c;
+}
+
+// Each pixel of `area` once in `parts`, and none that one of `hidden` holds.
+void ExpectPartsAre(const std::vector<PixelRect>& parts, const PixelRect& area, const std::vector<PixelRect>& hidden,
+                    const char* what) {
+    for (int y = area.y; y < area.YMax(); ++y)
+        for (int x = area.x; x < area.XMax(); ++x) {
+            int times = 0;
+            for (const PixelRect& part : parts) times += PixelRect::Intersect(part, {x, y, 1, 1}).Empty() ? 0 : 1;
+            bool isHidden = false;
+            for (const PixelRect& cover : hidden) isHidden = isHidden || !PixelRect::Intersect(cover, {x, y, 1, 1}).Empty();
+            ASSERT_EQ(times, isHidden ? 0 : 1) << what << " at " << x << "," << y;
+        }
+    for (const PixelRect& part : parts) EXPECT_EQ(PixelRect::Intersect(part, area), part) << what << ": a part outside the call";
+}
+
+// Pictures written into a folder of their own: a frame with a soft edge round an opaque
+// middle, and a ring (opaque but for its hole and its edge).
+class PictureFolder {
+public:
+    PictureFolder() : _previousRoot(Resources::Root()) {
+        _root = std::filesystem::temp_directory_path() / ("dustlantern_occlusion_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_root);
+        Write("tile", [](int x, int y) {
+            int edge = std::min(std::min(x, y), std::min(63 - x, 63 - y));
+            return edge >= 6 ? 255 : edge * 40;
+        });
+        Write("ring", [](int x, int y) {
+            int dx = x - 32, dy = y - 32, d = dx * dx + dy * dy;
+            return d > 900 ? 0 : d > 700 ? 120 : d < 60 ? 0 : 255;
+        });
+        Resources::SetRoot(_root.string());
+    }
+    ~PictureFolder() {
+        Resources::SetRoot(_previousRoot);
+        std::error_code error;
+        std::filesystem::remove_all(_root, error);
+    }
+
+private:
+    template <typename Alpha> void Write(const std::string& name, Alpha alpha) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                static_cast<Uint32*>(surface->pixels)[y * 64 + x] = SDL_MapRGBA(
+                    surface->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), 90, static_cast<Uint8>(alpha(x, y)));
+        IMG_SavePNG(surface, (_root / (name + ".png")).c_str());
+        SDL_FreeSurface(surface);
+    }
+    std::filesystem::path _root;
+    std::string _previousRoot;
+};
+
+Image& Place(GameObject& parent, Vector2 at, Vector2 size, const std::string& sprite, Color color = Color(1, 1, 1, 1)) {
+    RectTransform& rect = RectTransform::Create("piece", &parent);
+    rect.Place({0, 0}, at, size, {0, 0});
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetColor(color);
+    return image;
+}
+
+} // namespace
+
+TEST(OpaqueInterior, FindsTheLargestOpaqueRectangle) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 3 + round % 7, height = 2 + round % 5;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        // Mostly opaque, with holes and nearly opaque pixels (254 lets something through).
+        for (std::uint32_t& p : pixels) {
+            std::uint32_t roll = random() % 10;
+            p = (roll < 7 ? 0xFF000000u : roll < 9 ? 0xFE000000u : 0u) | (random() & 0xFFFFFF);
+        }
+        PixelRect found = OpaqueInterior::Largest(pixels.data(), width, width, height);
+        EXPECT_EQ(found.Area(), LargestByTrying(pixels, width, height)) << "round " << round;
+        if (!found.Empty()) {
+            EXPECT_EQ(PixelRect::Intersect(found, {0, 0, width, height}), found) << "round " << round;
+            EXPECT_TRUE(AllOpaque(pixels, width, found)) << "round " << round;
+        }
+    }
+    std::vector<std::uint32_t> clear(16, 0x80FFFFFFu), solid(16, 0xFF123456u);
+    EXPECT_TRUE(OpaqueInterior::Largest(clear.data(), 4, 4, 4).Empty());
+    EXPECT_EQ(OpaqueInterior::Largest(solid.data(), 4, 4, 4), (PixelRect{0, 0, 4, 4}));
+}
+
+TEST(Occlusion, OnlyOpaqueFillsPicturesAndUnscaledInteriorsCover) {
+    struct Case {
+        const char* what;
+        DrawCommand command;
+        PixelRect cover;
+    };
+    DrawCommand baked = PictureAt(0, 0);
+    baked.baked = reinterpret_cast<SDL_Texture*>(&baked);
+    baked.bakedOpaque = true;
+    baked.bakedRect = {2, 3, 30, 40};
+    DrawCommand folded = FillOf({0, 0, 50, 50}, 40);
+    folded.solids.push_back({{0, 0, 50, 50}, {1, 2, 3, 255}});
+    DrawCommand opaquePicture = PictureAt(10, 10, 30);
+    opaquePicture.opaque = true;
+    DrawCommand clipped = FillOf({0, 0, 50, 50}, 255);
+    clipped.clip = {10, 20, 30, 5};
+    DrawCommand hidden = FillOf({0, 0, 50, 50}, 255);
+    hidden.hidden = true;
+    const Case cases[] = {
+        {"an opaque fill", FillOf({3, 4, 50, 60}, 255), {3, 4, 50, 60}},
+        {"a translucent fill", FillOf({3, 4, 50, 60}, 254), {}},
+        {"a folded fill: opaque pieces", folded, {0, 0, 50, 50}},
+        {"a fill cut by its clip", clipped, {10, 20, 30, 5}},
+        {"a hidden call draws nothing", hidden, {}},
+        {"an unscaled picture: its interior", PictureAt(30, 40), {35, 45, 10, 10}},
+        {"a scaled picture: filtering blurs the interior's edge", PictureAt(30, 40, 25), {}},
+        {"a tinted picture", PictureAt(30, 40, 20, {255, 200, 255, 255}), {}},
+        {"a picture at an opacity", PictureAt(30, 40, 20, {255, 255, 255, 200}), {}},
+        {"an opaque picture, scaled too", opaquePicture, {10, 10, 30, 30}},
+        {"an opaque baked picture", baked, {2, 3, 30, 40}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Occlusion::CoverOf(c.command), c.cover) << c.what;
+}
+
+TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
+    std::vector<DrawCommand> commands;
+    commands.push_back(FillOf({0, 0, 100, 100}, 255)); // 0: the background
+    commands.push_back(FillOf({10, 10, 60, 30}, 90));  // 1: a shade
+    commands.push_back(PictureAt(20, 15));             // 2: its interior {25, 20, 10, 10}
+    commands.push_back(FillOf({50, 0, 10, 100}, 255)); // 3: a bar down the frame
+    Occlusion occlusion;
+    occlusion.Build(commands);
+    std::vector<PixelRect> parts;
+
+    occlusion.StartBand({0, 0, 100, 48});
+    occlusion.Visible(1, {10, 10, 60, 30}, parts);
+    ExpectPartsAre(parts, {10, 10, 60, 30}, {{25, 20, 10, 10}, {50, 0, 10, 100}}, "the shade under the interior and the bar");
+    occlusion.Visible(3, {50, 0, 10, 48}, parts);
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{50, 0, 10, 48}})) << "nothing later covers the bar";
+    occlusion.Visible(2, {20, 15, 21, 21}, parts);
+    ExpectPartsAre(parts, {20, 15, 21, 21}, {}, "a call is never hidden by itself or what lies under it");
+
+    // A band below the picture: only the bar is there.
+    occlusion.StartBand({0, 48, 100, 48});
+    occlusion.Visible(0, {0, 48, 100, 48}, parts);
+    ExpectPartsAre(parts, {0, 48, 100, 48}, {{50, 48, 10, 48}}, "the background below, beside the bar");
+
+    // Covers that would cut a call into many pieces leave the rest drawn: never a pixel lost.
+    std::vector<DrawCommand> dots{FillOf({0, 0, 100, 100}, 255)};
+    for (int i = 0; i < 12; ++i) dots.push_back(FillOf({5 + i * 8, 5 + (i % 3) * 30, 3, 3}, 255));
+    occlusion.Build(dots);
+    occlusion.StartBand({0, 0, 100, 100});
+    occlusion.Visible(0, {0, 0, 100, 100}, parts);
+    EXPECT_LE(parts.size(), 8u);
+    long long shown = 0;
+    for (const PixelRect& part : parts) shown += part.Area();
+    EXPECT_GE(shown, 100 * 100 - 12 * 9);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            bool underDot = false;
+            for (std::size_t i = 1; i < dots.size(); ++i) underDot = underDot || !PixelRect::Intersect(dots[i].bounds, {x, y, 1, 1}).Empty();
+            if (underDot) continue;
+            int times = 0;
+            for (const PixelRect& part : parts) times += PixelRect::Intersect(part, {x, y, 1, 1}).Empty() ? 0 : 1;
+            ASSERT_EQ(times, 1) << x << "," << y;
+        }
+}
+
+// Drawn into our own pixels, with what later calls hide left out, a frame is the same to
+// the bit as SDL's renderer drawing every call whole.
+TEST(Occlusion, AFrameIsExactlyWhatDrawingEveryCallGives) {
+    PictureFolder pictures;
+    EngineContext context;
+    World world;
+    Canvas& canvas = Canvas::Create("Screen");
+    GameObject& root = canvas.GetGameObject();
+    // A shade and strips under a board of framed tiles, rings over them, across many bands.
+    Place(root, {0, 0}, {360, 640}, "", Color(0.2f, 0.3f, 0.25f, 1));
+    Place(root, {10, 30}, {340, 420}, "", Color(0, 0, 0, 0.3f));
+    Place(root, {0, 200}, {360, 17}, "", Color(0.9f, 0.8f, 0.6f, 1));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 5; ++x) Place(root, {15 + x * 66.0f, 40 + y * 66.0f}, {64, 64}, "tile");
+    for (int i = 0; i < 4; ++i) Place(root, {20 + i * 80.0f, 100 + i * 50.0f}, {64, 64}, "ring");
+    Place(root, {40, 470}, {200, 120}, "tile");
+    Place(root, {60, 500}, {90, 60}, "", Color(1, 0.5f, 0.2f, 0.5f));
+    Place(root, {100, 430}, {64, 64}, "tile", Color(1, 0.7f, 0.7f, 1));
+
+    OffscreenRenderer ours(360, 640);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, Renderer::PixelFormat);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        Renderer everyCall(sdl, true);
+        for (int frame = 0; frame < 3; ++frame) { // the second time from baked pictures
+            ours.GetRenderer().Invalidate();
+            ours.Draw(world);
+            everyCall.Invalidate();
+            everyCall.DrawWorld(world);
+            SDL_RenderFlush(sdl);
+            int differing = 0;
+            for (int y = 0; y < 640; ++y)
+                for (int x = 0; x < 360; ++x) {
+                    Uint32 a = static_cast<const Uint32*>(ours.Surface()->pixels)[y * (ours.Surface()->pitch / 4) + x];
+                    Uint32 b = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+                    differing += a != b ? 1 : 0;
+                }
+            EXPECT_EQ(differing, 0) << "frame " << frame << ", alpha included";
+            EXPECT_GT(ours.GetRenderer().LastFrame().hiddenPixels, 360 * 100) << "frame " << frame;
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
