@@ -51,6 +51,8 @@ struct DrawCommand {
     bool bakedTurned = false;
     bool skip = false;
     PixelRect bakedRect;
+    // The baked picture's largest rectangle of opaque pixels (in its own pixels).
+    PixelRect bakedInterior;
     // Wholly under a later opaque call: not drawn.
     bool hidden = false;
     // Set by fill folding: a translucent fill over flat colours, drawn as these opaque fills.

@@ -23,14 +23,23 @@ void Subtract(const PixelRect& piece, const PixelRect& cover, std::vector<PixelR
 
 PixelRect Occlusion::CoverOf(const DrawCommand& c) {
     if (c.skip || c.hidden) return {};
+    // A baked picture drawn at full opacity (its own in it) copies its opaque pixels as they are.
+    auto bakedInterior = [&c] {
+        PixelRect inside = c.bakedInterior;
+        if (inside.Empty() || (!c.bakedAlpha && c.color.a != 255)) return PixelRect{};
+        inside.x += c.bakedRect.x;
+        inside.y += c.bakedRect.y;
+        return PixelRect::Intersect(PixelRect::Intersect(inside, c.bakedRect), c.clip);
+    };
     switch (c.kind) {
     case DrawCommand::Kind::Fill:
         // A folded fill is opaque pieces that tile its rectangle.
         if (c.color.a != 255 && c.solids.empty()) return {};
         return PixelRect::Intersect(Whole(c.target), c.clip);
     case DrawCommand::Kind::Copy: {
+        if (c.baked && c.bakedOpaque && c.color.a == 255) return PixelRect::Intersect(c.bakedRect, c.clip);
+        if (c.baked) return bakedInterior();
         if (c.color.a != 255) return {};
-        if (c.baked) return c.bakedOpaque ? PixelRect::Intersect(c.bakedRect, c.clip) : PixelRect{};
         PixelRect to = Whole(c.target);
         if (c.opaque) return PixelRect::Intersect(to, c.clip);
         // An unscaled, untinted picture copies its opaque pixels as they are.
@@ -42,8 +51,10 @@ PixelRect Occlusion::CoverOf(const DrawCommand& c) {
         inside.y += to.y - c.source.y;
         return PixelRect::Intersect(inside, c.clip);
     }
-    default: return {};
+    case DrawCommand::Kind::CopyEx: return c.baked && c.bakedTurned ? bakedInterior() : PixelRect{};
+    case DrawCommand::Kind::Geometry: return c.baked ? bakedInterior() : PixelRect{};
     }
+    return {};
 }
 
 void Occlusion::Build(const std::vector<DrawCommand>& commands) {

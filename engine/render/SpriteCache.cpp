@@ -1,5 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
+#include "engine/render/OpaqueInterior.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -111,7 +113,7 @@ SpriteCache::Entry* SpriteCache::Find(const std::vector<int>& key, const PixelRe
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         // Seen once: drawn directly; baked if it comes back.
-        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use, {}});
         return nullptr;
     }
     Entry& entry = it->second;
@@ -127,6 +129,7 @@ void SpriteCache::Use(std::vector<DrawCommand>& commands, std::size_t first, std
     c.bakedOpaque = entry.opaque;
     c.bakedAlpha = withAlpha;
     c.bakedRect = area;
+    c.bakedInterior = entry.interior;
     for (std::size_t k = first + 1; k < end; ++k) commands[k].skip = true;
 }
 
@@ -147,7 +150,7 @@ bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, s
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(source, 255);
-    entry.texture = FinishTarget(texture);
+    entry.texture = FinishTarget(texture, entry.interior);
     // One piece of an opaque picture fills its whole rectangle.
     entry.opaque = pieces.size() == 1 && commands[first].opaque && alpha == 255;
     entry.width = area.w;
@@ -185,7 +188,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
                 static_cast<int>(left) - area.x, static_cast<int>(top) - area.y, bits(t.w), bits(t.h), turned.color.a});
     auto it = _entries.find(key);
     if (it == _entries.end()) {
-        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use, {}});
         key.resize(size);
         return;
     }
@@ -206,7 +209,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(source, 255);
         SDL_SetTextureColorMod(source, 255, 255, 255);
-        entry.texture = FinishTarget(texture);
+        entry.texture = FinishTarget(texture, entry.interior);
         entry.width = area.w;
         entry.height = area.h;
         _bakedPixels += area.Area();
@@ -216,6 +219,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
     turned.bakedTurned = true;
     turned.bakedAlpha = true;
     turned.bakedRect = area;
+    turned.bakedInterior = entry.interior;
 }
 
 void SpriteCache::ApplyToShape(DrawCommand& shape) {
@@ -245,7 +249,7 @@ void SpriteCache::ApplyToShape(DrawCommand& shape) {
     key.insert(key.end(), shape.indices.begin(), shape.indices.end());
     auto it = _entries.find(key);
     if (it == _entries.end()) {
-        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use});
+        _entries.emplace(key, Entry{nullptr, 0, 0, false, _use, {}});
         return;
     }
     Entry& entry = it->second;
@@ -264,13 +268,14 @@ void SpriteCache::ApplyToShape(DrawCommand& shape) {
         SDL_RenderGeometry(_renderer, shape.texture, moved.data(), static_cast<int>(moved.size()), shape.indices.data(),
                            static_cast<int>(shape.indices.size()));
         SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
-        entry.texture = FinishTarget(texture);
+        entry.texture = FinishTarget(texture, entry.interior);
         entry.width = area.w;
         entry.height = area.h;
         _bakedPixels += area.Area();
     }
     shape.baked = entry.texture;
     shape.bakedRect = area;
+    shape.bakedInterior = entry.interior;
 }
 
 SDL_Texture* SpriteCache::NewTarget(SDL_Texture* like, const PixelRect& area) {
@@ -293,8 +298,9 @@ SDL_Texture* SpriteCache::NewTarget(SDL_Texture* like, const PixelRect& area) {
     return texture;
 }
 
-SDL_Texture* SpriteCache::FinishTarget(SDL_Texture* texture) {
+SDL_Texture* SpriteCache::FinishTarget(SDL_Texture* texture, PixelRect& interior) {
     SDL_Texture* kept = texture;
+    interior = {};
     Uint32 format = 0;
     int w = 0, h = 0;
     if (_readable && SDL_QueryTexture(texture, &format, nullptr, &w, &h) == 0) {
@@ -305,6 +311,8 @@ SDL_Texture* SpriteCache::FinishTarget(SDL_Texture* texture) {
         bool copied = readable && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
         if (copied) {
             copied = SDL_RenderReadPixels(_renderer, nullptr, format, pixels, pitch) == 0;
+            if (copied && format == SDL_PIXELFORMAT_ARGB8888)
+                interior = OpaqueInterior::Largest(static_cast<const std::uint32_t*>(pixels), pitch / 4, w, h);
             SDL_UnlockTexture(readable);
         }
         if (copied) {

@@ -54,6 +54,8 @@ private:
         int height = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
+        // Its largest rectangle of opaque pixels (found when it is readable).
+        PixelRect interior;
     };
     struct Piece {
         SDL_Rect source;
@@ -75,8 +77,9 @@ private:
     void ApplyToShape(DrawCommand& shape);
     // A cleared picture of `area`'s size in the format of `like`, made the drawing target.
     SDL_Texture* NewTarget(SDL_Texture* like, const PixelRect& area);
-    // Ends drawing into `texture`; the picture to keep (a readable copy when asked for).
-    SDL_Texture* FinishTarget(SDL_Texture* texture);
+    // Ends drawing into `texture`; the picture to keep (a readable copy when asked for, whose
+    // opaque interior goes into `interior`).
+    SDL_Texture* FinishTarget(SDL_Texture* texture, PixelRect& interior);
     void Evict();
 
     SDL_Renderer* _renderer;

@@ -161,6 +161,18 @@ TEST(Occlusion, OnlyOpaqueFillsPicturesAndUnscaledInteriorsCover) {
     baked.baked = reinterpret_cast<SDL_Texture*>(&baked);
     baked.bakedOpaque = true;
     baked.bakedRect = {2, 3, 30, 40};
+    DrawCommand bakedInside = baked;
+    bakedInside.bakedOpaque = false;
+    bakedInside.bakedInterior = {4, 5, 10, 20};
+    DrawCommand fadedBake = bakedInside;
+    fadedBake.color.a = 100;
+    DrawCommand fadeInBake = fadedBake;
+    fadeInBake.bakedAlpha = true;
+    DrawCommand turnedBake = bakedInside;
+    turnedBake.kind = DrawCommand::Kind::CopyEx;
+    turnedBake.bakedTurned = true;
+    DrawCommand turnedBySdl = turnedBake;
+    turnedBySdl.bakedTurned = false;
     DrawCommand folded = FillOf({0, 0, 50, 50}, 40);
     folded.solids.push_back({{0, 0, 50, 50}, {1, 2, 3, 255}});
     DrawCommand opaquePicture = PictureAt(10, 10, 30);
@@ -181,6 +193,11 @@ TEST(Occlusion, OnlyOpaqueFillsPicturesAndUnscaledInteriorsCover) {
         {"a picture at an opacity", PictureAt(30, 40, 20, {255, 255, 255, 200}), {}},
         {"an opaque picture, scaled too", opaquePicture, {10, 10, 30, 30}},
         {"an opaque baked picture", baked, {2, 3, 30, 40}},
+        {"a baked picture: its interior", bakedInside, {6, 8, 10, 20}},
+        {"a baked picture drawn at an opacity", fadedBake, {}},
+        {"a baked picture with its opacity in it", fadeInBake, {6, 8, 10, 20}},
+        {"a picture kept turned", turnedBake, {6, 8, 10, 20}},
+        {"a picture SDL turns", turnedBySdl, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Occlusion::CoverOf(c.command), c.cover) << c.what;
 }
