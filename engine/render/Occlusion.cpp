@@ -1,5 +1,7 @@
 #include "engine/render/Occlusion.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -16,8 +18,16 @@ void Subtract(const PixelRect& piece, const PixelRect& cover, std::vector<PixelR
     }
     if (cut.y > piece.y) out.push_back({piece.x, piece.y, piece.w, cut.y - piece.y});
     if (cut.YMax() < piece.YMax()) out.push_back({piece.x, cut.YMax(), piece.w, piece.YMax() - cut.YMax()});
-    if (cut.x > piece.x) out.push_back({piece.x, cut.y, cut.x - piece.x, cut.h});
-    if (cut.XMax() < piece.XMax()) out.push_back({cut.XMax(), cut.y, piece.XMax() - cut.XMax(), cut.h});
+    // The parts beside the cover are whole groups of eight pixels wide (the cover shrunk to
+    // fit): a row's last few pixels are blended one by one, a part's too.
+    int left = (cut.x - piece.x + 7) / 8 * 8, right = (piece.XMax() - cut.XMax() + 7) / 8 * 8;
+    int x0 = piece.x + left, x1 = piece.XMax() - right;
+    if (x1 <= x0) {
+        out.push_back({piece.x, cut.y, piece.w, cut.h});
+        return;
+    }
+    if (left > 0) out.push_back({piece.x, cut.y, left, cut.h});
+    if (right > 0) out.push_back({x1, cut.y, right, cut.h});
 }
 } // namespace
 
@@ -59,9 +69,14 @@ PixelRect Occlusion::CoverOf(const DrawCommand& c) {
 
 void Occlusion::Build(const std::vector<DrawCommand>& commands) {
     _covers.clear();
+    _wholeOrNothing.clear();
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        PixelRect rect = CoverOf(commands[i]);
+        const DrawCommand& c = commands[i];
+        PixelRect rect = CoverOf(c);
         if (!rect.Empty()) _covers.push_back({i, rect});
+        // What is itself opaque is stored in one sweep, memory bound: cut, it would spare
+        // little and leave the calls over it to fetch their pixels piece by piece.
+        _wholeOrNothing.push_back(!rect.Empty() && (c.kind == DrawCommand::Kind::Fill || c.bakedOpaque || (!c.baked && c.opaque)));
     }
 }
 
@@ -75,7 +90,7 @@ void Occlusion::StartBand(const PixelRect& band) {
 
 void Occlusion::Visible(std::size_t index, const PixelRect& area, std::vector<PixelRect>& parts) {
     // More pieces than this cost more to draw one by one than the pixels they spare.
-    constexpr std::size_t kMostParts = 8;
+    constexpr std::size_t kMostParts = 24;
     parts.clear();
     if (area.Empty()) return;
     parts.push_back(area);
@@ -87,6 +102,16 @@ void Occlusion::Visible(std::size_t index, const PixelRect& area, std::vector<Pi
         parts.swap(_next);
         if (parts.empty()) return;
     }
+    if (parts.empty()) return;
+    if (_wholeOrNothing[index]) {
+        parts.assign(1, area);
+        return;
+    }
+    // Cut in pieces, a call costs a start for each piece and a slow tail for each row of one:
+    // a little hidden is drawn all the same.
+    long long shown = 0;
+    for (const PixelRect& part : parts) shown += part.Area();
+    if (area.Area() - shown < std::max(area.Area() / 4, 2048ll)) parts.assign(1, area);
 }
 
 } // namespace Engine

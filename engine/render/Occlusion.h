@@ -35,6 +35,8 @@ private:
     std::vector<Cover> _covers;
     std::vector<Cover> _band;
     std::vector<PixelRect> _next;
+    // Drawn whole unless hidden wholly.
+    std::vector<bool> _wholeOrNothing;
 };
 
 } // namespace Engine

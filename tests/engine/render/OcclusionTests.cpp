@@ -67,17 +67,23 @@ DrawCommand PictureAt(int x, int y, int drawnSize = 20, SDL_Color color = {255, 
     return c;
 }
 
-// Each pixel of `area` once in `parts`, and none that one of `hidden` holds.
+// Each pixel of `area` at most once in `parts`: every one that none of `hidden` holds, and
+// all but a few of those they hold (a part beside a cover is whole groups of eight pixels wide).
 void ExpectPartsAre(const std::vector<PixelRect>& parts, const PixelRect& area, const std::vector<PixelRect>& hidden,
                     const char* what) {
+    long long hiddenPixels = 0, leftOut = 0;
     for (int y = area.y; y < area.YMax(); ++y)
         for (int x = area.x; x < area.XMax(); ++x) {
             int times = 0;
             for (const PixelRect& part : parts) times += PixelRect::Intersect(part, {x, y, 1, 1}).Empty() ? 0 : 1;
             bool isHidden = false;
             for (const PixelRect& cover : hidden) isHidden = isHidden || !PixelRect::Intersect(cover, {x, y, 1, 1}).Empty();
-            ASSERT_EQ(times, isHidden ? 0 : 1) << what << " at " << x << "," << y;
+            ASSERT_LE(times, 1) << what << " at " << x << "," << y;
+            if (!isHidden) ASSERT_EQ(times, 1) << what << " at " << x << "," << y;
+            hiddenPixels += isHidden ? 1 : 0;
+            leftOut += isHidden && times == 0 ? 1 : 0;
         }
+    EXPECT_GE(leftOut * 10, hiddenPixels * 8) << what << ": most of what is hidden is left out";
     for (const PixelRect& part : parts) EXPECT_EQ(PixelRect::Intersect(part, area), part) << what << ": a part outside the call";
 }
 
@@ -204,45 +210,57 @@ TEST(Occlusion, OnlyOpaqueFillsPicturesAndUnscaledInteriorsCover) {
 
 TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
     std::vector<DrawCommand> commands;
-    commands.push_back(FillOf({0, 0, 100, 100}, 255)); // 0: the background
-    commands.push_back(FillOf({10, 10, 60, 30}, 90));  // 1: a shade
-    commands.push_back(PictureAt(20, 15));             // 2: its interior {25, 20, 10, 10}
-    commands.push_back(FillOf({50, 0, 10, 100}, 255)); // 3: a bar down the frame
+    commands.push_back(FillOf({0, 0, 400, 400}, 255));  // 0: the background
+    commands.push_back(FillOf({10, 10, 300, 40}, 90));  // 1: a shade
+    commands.push_back(FillOf({160, 60, 50, 20}, 255)); // 2: a strip the bar hides wholly
+    commands.push_back(FillOf({0, 100, 400, 20}, 90));  // 3: a shade the bar hides a little of
+    commands.push_back(PictureAt(20, 15));              // 4: its interior {25, 20, 10, 10}
+    commands.push_back(FillOf({150, 0, 100, 400}, 255)); // 5: a bar down the frame
+    for (DrawCommand& c : commands) c.clip = {0, 0, 400, 400};
     Occlusion occlusion;
     occlusion.Build(commands);
+    occlusion.StartBand({0, 0, 400, 400});
     std::vector<PixelRect> parts;
 
-    occlusion.StartBand({0, 0, 100, 48});
-    occlusion.Visible(1, {10, 10, 60, 30}, parts);
-    ExpectPartsAre(parts, {10, 10, 60, 30}, {{25, 20, 10, 10}, {50, 0, 10, 100}}, "the shade under the interior and the bar");
-    occlusion.Visible(3, {50, 0, 10, 48}, parts);
-    EXPECT_EQ(parts, (std::vector<PixelRect>{{50, 0, 10, 48}})) << "nothing later covers the bar";
-    occlusion.Visible(2, {20, 15, 21, 21}, parts);
-    ExpectPartsAre(parts, {20, 15, 21, 21}, {}, "a call is never hidden by itself or what lies under it");
+    occlusion.Visible(1, {10, 10, 300, 40}, parts);
+    ExpectPartsAre(parts, {10, 10, 300, 40}, {{25, 20, 10, 10}, {150, 10, 100, 40}}, "the shade beside the bar and the interior");
+    occlusion.Visible(2, {160, 60, 50, 20}, parts);
+    EXPECT_TRUE(parts.empty()) << "a strip wholly under the bar";
+    occlusion.Visible(0, {0, 0, 400, 400}, parts);
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{0, 0, 400, 400}})) << "an opaque fill is one sweep: drawn whole unless hidden wholly";
+    occlusion.Visible(3, {0, 100, 400, 20}, parts);
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{0, 100, 400, 20}})) << "a little hidden is drawn all the same";
+    occlusion.Visible(5, {150, 0, 100, 400}, parts);
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{150, 0, 100, 400}})) << "nothing later covers the bar";
+    occlusion.Visible(4, {20, 15, 21, 21}, parts);
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{20, 15, 21, 21}})) << "a call is never hidden by itself or what lies under it";
 
-    // A band below the picture: only the bar is there.
-    occlusion.StartBand({0, 48, 100, 48});
-    occlusion.Visible(0, {0, 48, 100, 48}, parts);
-    ExpectPartsAre(parts, {0, 48, 100, 48}, {{50, 48, 10, 48}}, "the background below, beside the bar");
+    // A band of a shade over the whole frame, under a wider bar.
+    commands[1] = FillOf({0, 0, 400, 400}, 90);
+    commands[5] = FillOf({152, 0, 160, 400}, 255);
+    for (DrawCommand& c : commands) c.clip = {0, 0, 400, 400};
+    occlusion.Build(commands);
+    occlusion.StartBand({0, 200, 400, 48});
+    occlusion.Visible(1, {0, 200, 400, 48}, parts);
+    ExpectPartsAre(parts, {0, 200, 400, 48}, {{152, 200, 160, 48}}, "a band of the shade, beside the bar");
 
     // Covers that would cut a call into many pieces leave the rest drawn: never a pixel lost.
-    std::vector<DrawCommand> dots{FillOf({0, 0, 100, 100}, 255)};
-    for (int i = 0; i < 12; ++i) dots.push_back(FillOf({5 + i * 8, 5 + (i % 3) * 30, 3, 3}, 255));
+    std::vector<DrawCommand> dots{FillOf({0, 0, 100, 100}, 90)};
+    for (int i = 0; i < 12; ++i) dots.push_back(FillOf({5 + i * 8, 5 + (i % 3) * 30, 20, 20}, 255));
     occlusion.Build(dots);
     occlusion.StartBand({0, 0, 100, 100});
     occlusion.Visible(0, {0, 0, 100, 100}, parts);
     EXPECT_LE(parts.size(), 8u);
-    long long shown = 0;
-    for (const PixelRect& part : parts) shown += part.Area();
-    EXPECT_GE(shown, 100 * 100 - 12 * 9);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
             bool underDot = false;
             for (std::size_t i = 1; i < dots.size(); ++i) underDot = underDot || !PixelRect::Intersect(dots[i].bounds, {x, y, 1, 1}).Empty();
-            if (underDot) continue;
             int times = 0;
             for (const PixelRect& part : parts) times += PixelRect::Intersect(part, {x, y, 1, 1}).Empty() ? 0 : 1;
-            ASSERT_EQ(times, 1) << x << "," << y;
+            if (underDot)
+                ASSERT_LE(times, 1) << x << "," << y;
+            else
+                ASSERT_EQ(times, 1) << x << "," << y;
         }
 }
 
@@ -254,16 +272,18 @@ TEST(Occlusion, AFrameIsExactlyWhatDrawingEveryCallGives) {
     World world;
     Canvas& canvas = Canvas::Create("Screen");
     GameObject& root = canvas.GetGameObject();
-    // A shade and strips under a board of framed tiles, rings over them, across many bands.
-    Place(root, {0, 0}, {360, 640}, "", Color(0.2f, 0.3f, 0.25f, 1));
-    Place(root, {10, 30}, {340, 420}, "", Color(0, 0, 0, 0.3f));
-    Place(root, {0, 200}, {360, 17}, "", Color(0.9f, 0.8f, 0.6f, 1));
+    // A shade and strips under a board of framed tiles, rings over them, across many bands;
+    // the canvas is three times the frame, so a tile of 192 is drawn unscaled.
+    Place(root, {0, 0}, {1080, 1920}, "", Color(0.2f, 0.3f, 0.25f, 1));
+    Place(root, {0, 0}, {192, 192}, "ring"); // under the shade: it is not a flat colour there
+    Place(root, {30, 90}, {1020, 1260}, "", Color(0, 0, 0, 0.3f));
+    Place(root, {0, 600}, {1080, 51}, "", Color(0.9f, 0.8f, 0.6f, 1));
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 5; ++x) Place(root, {15 + x * 66.0f, 40 + y * 66.0f}, {64, 64}, "tile");
-    for (int i = 0; i < 4; ++i) Place(root, {20 + i * 80.0f, 100 + i * 50.0f}, {64, 64}, "ring");
-    Place(root, {40, 470}, {200, 120}, "tile");
-    Place(root, {60, 500}, {90, 60}, "", Color(1, 0.5f, 0.2f, 0.5f));
-    Place(root, {100, 430}, {64, 64}, "tile", Color(1, 0.7f, 0.7f, 1));
+        for (int x = 0; x < 5; ++x) Place(root, {45 + x * 198.0f, 120 + y * 198.0f}, {192, 192}, "tile");
+    for (int i = 0; i < 4; ++i) Place(root, {60 + i * 240.0f, 300 + i * 150.0f}, {192, 192}, "ring");
+    Place(root, {120, 1410}, {600, 360}, "tile");
+    Place(root, {180, 1500}, {270, 180}, "", Color(1, 0.5f, 0.2f, 0.5f));
+    Place(root, {300, 1290}, {192, 192}, "tile", Color(1, 0.7f, 0.7f, 1));
 
     OffscreenRenderer ours(360, 640);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, Renderer::PixelFormat);
@@ -285,7 +305,7 @@ TEST(Occlusion, AFrameIsExactlyWhatDrawingEveryCallGives) {
                     differing += a != b ? 1 : 0;
                 }
             EXPECT_EQ(differing, 0) << "frame " << frame << ", alpha included";
-            EXPECT_GT(ours.GetRenderer().LastFrame().hiddenPixels, 360 * 100) << "frame " << frame;
+            EXPECT_GT(ours.GetRenderer().LastFrame().hiddenPixels, 30 * 52 * 40) << "frame " << frame;
         }
     }
     SDL_DestroyRenderer(sdl);
