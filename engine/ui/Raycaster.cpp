@@ -13,9 +13,9 @@
 namespace Engine {
 
 void Raycaster::LayoutAll(const World& world) {
-    world.ForEachObject([](GameObject& object) {
-        // Layout starts at each top-level object carrying a rectangle.
-        if (!object.Parent() && object.GetComponent<RectTransform>()) RectTransform::ApplyLayoutRecursive(object);
+    // Layout starts at each top-level object carrying a rectangle.
+    world.ForEachRoot([](GameObject& root) {
+        if (root.GetComponent<RectTransform>()) RectTransform::ApplyLayoutRecursive(root);
     });
 }
 
@@ -25,13 +25,15 @@ std::vector<RaycastResult> Raycaster::RaycastAll(const World& world, Vector2 poi
     for (Canvas* canvas : Canvas::SortedRoots(world)) {
         UITree::Walk(*canvas, [&](GameObject& object, const Rect& clip, float) {
             if (!clip.Contains(point)) return;
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->Enabled() || !graphic->RaycastTarget) continue;
-                if (!graphic->Rect().ContainsWorldPoint(point)) continue;
-                if (!CanvasGroup::BlocksRaycastsOf(object)) continue;
-                hits.push_back({&object, graphic, canvas});
-                break;
-            }
+            // The first graphic of the object that takes the point.
+            bool hit = false;
+            object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+                if (hit || !graphic.Enabled() || !graphic.RaycastTarget) return;
+                if (!graphic.Rect().ContainsWorldPoint(point)) return;
+                if (!CanvasGroup::BlocksRaycastsOf(object)) return;
+                hits.push_back({&object, &graphic, canvas});
+                hit = true;
+            });
         });
     }
     std::reverse(hits.begin(), hits.end());
