@@ -25,11 +25,6 @@ struct Place {
     Vector2 childrenSize;
 };
 
-Vector2 ChildrenSize(const GameObject& object, Vector2 parentSize) {
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    return rect ? rect->SizeIn(parentSize) : Vector2{};
-}
-
 class Hits {
 public:
     Hits(Vector2 point, std::vector<RaycastResult>& hits) : _point(point), _hits(hits) {}
@@ -58,13 +53,16 @@ private:
             });
             if (drawsOnItsOwn) return;
         }
-        if (clip.Contains(_point)) TestGraphics(object, place, parentSize, canvas);
+        // Masks only narrow the area further down: nothing below can take the point either.
+        if (!clip.Contains(_point)) return;
+        TestGraphics(object, place, parentSize, canvas);
         Rect childClip = clip;
         object.ForEachComponent<RectMask>([&](const RectMask& mask) {
             if (mask.Enabled()) childClip = Rect::Intersect(childClip, RectTransform::Of(object).WorldRect());
         });
         if (object.ChildCount() == 0) return;
-        Vector2 childrenSize = ChildrenSize(object, parentSize);
+        const RectTransform* rect = object.GetComponent<RectTransform>();
+        Vector2 childrenSize = rect ? rect->SizeIn(parentSize) : Vector2{};
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
             GameObject& child = *object.Child(i);
             const Transform& transform = child.GetTransform();
