@@ -69,9 +69,15 @@ public:
 
     template <typename T>
     T* GetComponent() const {
+        const int kind = TypeSlot<T>();
+        if (kind >= 0 && kind == _foundKind) return static_cast<T*>(_found);
         if (KnownToLack<T>()) return nullptr;
         for (auto& component : _components)
-            if (auto* found = ComponentCast<T>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) {
+                _foundKind = kind;
+                _found = found;
+                return found;
+            }
         RememberLack<T>();
         return nullptr;
     }
@@ -161,6 +167,11 @@ private:
     void SetSceneRecursive(Scene* scene);
     void RefreshActive();
     void MarkChanged();
+    void ForgetKinds() {
+        _lacks = 0;
+        _foundKind = -1;
+        _found = nullptr;
+    }
     std::unique_ptr<GameObject> DetachFromOwner();
 
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
@@ -228,6 +239,10 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     mutable std::uint64_t _lacks = 0;
+    // The last component GetComponent found, as the kind asked for (the layout and the hit
+    // tests ask every object for its rectangle); forgotten with the kinds it lacks.
+    mutable int _foundKind = -1;
+    mutable void* _found = nullptr;
     bool _pendingDestroy = false;
     bool _destroying = false;
     bool _destroyStarted = false;
