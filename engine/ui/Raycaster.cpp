@@ -73,6 +73,13 @@ private:
 
     // The first graphic of the object that takes the point.
     void TestGraphics(GameObject& object, const Place& place, Vector2 parentSize, Canvas& canvas) {
+        if (!object.GetComponent<Graphic>()) return;
+        // Every graphic of an object has the object's rectangle: when that misses the point,
+        // none of them is looked at.
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            if (place.scale.x == 0 || place.scale.y == 0) return;
+            if (!rect->LocalRectOfSize(rect->SizeIn(parentSize)).Contains(place.point)) return;
+        }
         bool hit = false;
         object.ForEachComponent<Graphic>([&](Graphic& graphic) {
             if (hit || !graphic.Enabled() || !graphic.RaycastTarget) return;
