@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Engine {
 
 void IKeyValueStore::Hold(std::string_view key, HeldValue value) {
     if (!_batching) {
-        SetString(std::string(key), value.text(value.source));
+        TakeString(std::string(key), value.text(value.source));
         return;
     }
     for (Held& held : _held)
@@ -38,7 +39,7 @@ void IKeyValueStore::WriteHeld() {
             Log::Error("saving " + value.key + " failed: " + error.what() + "; the saved one is kept");
             continue;
         }
-        SetString(value.key, text);
+        TakeString(value.key, std::move(text));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Empty text for a missing key.
     virtual std::string GetString(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // The same, taking the text over instead of copying it (a large record just made).
+    virtual void TakeString(const std::string& key, std::string&& value) { SetString(key, value); }
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     // Every key held, in order.
