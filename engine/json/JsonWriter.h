@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,10 @@ class JsonWriter {
 public:
     // `expected`: about how long the text will be (the last one's length), to grow less.
     explicit JsonWriter(std::size_t expected = 1024) { _buffer.resize(expected < 64 ? 64 : expected); }
+    // Writes over the bytes of `buffer` (an earlier text's): room it has is not cleared again.
+    JsonWriter(std::string&& buffer, std::size_t expected) : _buffer(std::move(buffer)) {
+        if (_buffer.size() < expected) _buffer.resize(expected < 64 ? 64 : expected);
+    }
 
     // The text written; the writer is empty afterwards.
     std::string Take() {

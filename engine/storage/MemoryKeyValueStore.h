@@ -13,6 +13,7 @@ public:
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
     void TakeString(const std::string& key, std::string&& value) override;
+    void ShareString(const std::string& key, std::shared_ptr<const std::string> value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
