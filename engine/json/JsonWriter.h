@@ -58,6 +58,15 @@ public:
         _size = static_cast<std::size_t>(at - _buffer.data());
     }
 
+    // The next `bytes` of the buffer given to the writer already hold the text to write
+    // there (its earlier text had them at the same place): they are kept, not copied again.
+    // False, with nothing done, when the buffer is not that long.
+    bool KeepWritten(std::size_t bytes) {
+        if (_size + bytes > _buffer.size()) return false;
+        _size += bytes;
+        return true;
+    }
+
     // Text already written by a JsonWriter (a member kept from an earlier save).
     void Raw(std::string_view text) {
         char* at = Room(text.size());

@@ -3,6 +3,7 @@
 #include "engine/json/JsonWriter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,21 +25,40 @@ class MemberTexts {
 public:
     static constexpr std::size_t KeptFrom = 16 * 1024;
 
+    // Where the kept texts stand in a text written with them, by member place.
+    struct Placement {
+        std::uint64_t text = 0; // which kept text (0: none)
+        std::size_t at = 0;
+    };
+    using Placements = std::vector<Placement>;
+
+    // While a text is written over the buffer of an earlier one: `before` says where that one
+    // had the kept texts (a kept text at the same place is left as it stands instead of being
+    // copied again), `after` is filled with where this one has them.
+    void WriteOver(const Placements* before, Placements* after) {
+        _before = before;
+        _after = after;
+    }
+
     template <typename T>
     void Write(Engine::JsonWriter& out, std::size_t index, const T& field) {
         if (index >= _slots.size()) _slots.resize(index + 1);
         Slot& slot = _slots[index];
+        std::size_t start = out.Size();
         if (Unchanged(slot, field)) {
-            out.Raw(slot.text);
+            bool inPlace = _before && index < _before->size() && (*_before)[index].text == slot.serial &&
+                           (*_before)[index].at == start && out.KeepWritten(slot.text.size());
+            if (!inPlace) out.Raw(slot.text);
+            Place(index, slot.serial, start);
             return;
         }
-        std::size_t start = out.Size();
         out.Write(field);
         std::string_view text = out.Since(start);
         if (text.size() < KeptFrom) {
             slot = Slot();
             return;
         }
+        slot.serial = ++_serials;
         if constexpr (MarksChanges<T>) {
             slot.mark = field.ChangeMark();
         } else {
@@ -48,10 +68,12 @@ public:
             };
         }
         slot.text.assign(text);
+        Place(index, slot.serial, start);
     }
 
 private:
     struct Slot {
+        std::uint64_t serial = 0; // new for each text kept
         std::shared_ptr<const void> mark;
         std::shared_ptr<void> value;
         bool (*same)(const void* kept, const void* now) = nullptr;
@@ -66,7 +88,16 @@ private:
             return slot.value && slot.same(slot.value.get(), &field);
     }
 
+    void Place(std::size_t index, std::uint64_t serial, std::size_t at) {
+        if (!_after) return;
+        if (index >= _after->size()) _after->resize(index + 1);
+        (*_after)[index] = {serial, at};
+    }
+
     std::vector<Slot> _slots;
+    std::uint64_t _serials = 0;
+    const Placements* _before = nullptr;
+    Placements* _after = nullptr;
 };
 
 } // namespace Data

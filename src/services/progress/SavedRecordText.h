@@ -26,11 +26,25 @@ public:
     }
 
     std::shared_ptr<const std::string> Text() {
-        std::shared_ptr<std::string>& buffer = FreeBuffer();
+        int which = FreeBuffer();
+        std::shared_ptr<std::string>& buffer = _buffers[which];
+        // Where this buffer's text had the kept members; forgotten first, so a text that
+        // fails half-way leaves no word about the bytes it left.
+        Data::MemberTexts::Placements before = std::move(_placed[which]);
+        _placed[which].clear();
+        Data::MemberTexts::Placements after;
         Engine::JsonWriter out(std::move(*buffer), _lastSize + 64);
-        _write(out, _record, _kept);
+        _kept.WriteOver(&before, &after);
+        try {
+            _write(out, _record, _kept);
+        } catch (...) {
+            _kept.WriteOver(nullptr, nullptr);
+            throw;
+        }
+        _kept.WriteOver(nullptr, nullptr);
         _lastSize = out.Size();
         *buffer = out.Take();
+        _placed[which] = std::move(after);
         return buffer;
     }
 
@@ -46,13 +60,14 @@ public:
 
 private:
     // A buffer no store holds any more; when both are still held (a failed commit keeps the
-    // last texts pending), a new one in place of the one used less recently.
-    std::shared_ptr<std::string>& FreeBuffer() {
-        for (auto& buffer : _buffers)
-            if (buffer.use_count() == 1) return buffer;
-        _older ^= 1;
-        _buffers[_older] = std::make_shared<std::string>();
-        return _buffers[_older];
+    // last texts pending), a new one in place of one of them, which the store keeps alive.
+    int FreeBuffer() {
+        for (int which = 0; which < 2; ++which)
+            if (_buffers[which].use_count() == 1) return which;
+        _replaced ^= 1;
+        _buffers[_replaced] = std::make_shared<std::string>();
+        _placed[_replaced].clear();
+        return _replaced;
     }
 
     const void* _record = nullptr;
@@ -60,7 +75,8 @@ private:
     Data::MemberTexts _kept;
     std::size_t _lastSize = 0;
     std::shared_ptr<std::string> _buffers[2];
-    int _older = 0;
+    Data::MemberTexts::Placements _placed[2];
+    int _replaced = 0;
 };
 
 } // namespace Services
