@@ -117,6 +117,11 @@ private:
 
     template <typename T>
     void WriteInteger(T value) {
+        // Most numbers of a record are single digits (cells, categories, item numbers).
+        if (value >= 0 && value < 10) {
+            Put(static_cast<char>('0' + value));
+            return;
+        }
         char* at = Room(24);
         _size = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - _buffer.data());
     }
