@@ -11,12 +11,18 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Renderer.h"
+#include "infrastructure/registry/AllServices.h"
+#include "services/resources/BulletsProgress.h"
+#include "services/resources/CrystalsProgress.h"
+#include "services/resources/EnergyProgress.h"
+#include "services/resources/IResourcesStorageService.h"
 
 #include "support/BenchSupport.h"
 #include "support/FullBoardGame.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 using namespace Engine;
@@ -158,21 +164,38 @@ void BM_LevelMapFrame(benchmark::State& state) {
 
 // A whole frame once the screen has settled (world step and drawing), as the window runs
 // it: nobody has touched the game for longer than the idle loops take to come to rest
-// (the longest of them finishes its pass), so nothing should be drawn; what is drawn is
-// counted.
+// (the longest of them finishes its pass), so nothing should be drawn. The survivors'
+// payout still lands every few seconds, idle or not (the bullets are the game's), and its
+// counter is drawn: those frames are counted apart, by the balances changing across the
+// frame, and every other frame's pixels are what an idle frame draws.
 void IdleFrames(benchmark::State& state, FullBoardGame& game) {
     OffscreenRenderer& offscreen = game.Offscreen();
+    auto& resources = game.Session().Context().Services().Require<Services::IResourcesStorageService>();
+    auto balances = [&resources] {
+        return std::array<int, 3>{resources.Value<Services::BulletsProgress>(), resources.Value<Services::EnergyProgress>(),
+                                  resources.Value<Services::CrystalsProgress>()};
+    };
     game.Session().RunFrames(static_cast<int>((AmbientMotion::DefaultRestAfter + 5) * 60));
     offscreen.Draw(game.World());
-    long long pixels = 0, frames = 0, drawn = 0;
+    long long idlePixels = 0, idleFrames = 0, idleDrawn = 0, payoutFrames = 0, payoutPixels = 0;
     for (auto _ : state) {
+        auto before = balances();
         game.Session().App().Step();
-        if (offscreen.Draw(game.World())) ++drawn;
-        pixels += offscreen.GetRenderer().LastFrame().dirtyPixels;
-        ++frames;
+        bool drawn = offscreen.Draw(game.World());
+        long long pixels = offscreen.GetRenderer().LastFrame().dirtyPixels;
+        if (balances() != before) {
+            ++payoutFrames;
+            payoutPixels += pixels;
+            continue;
+        }
+        ++idleFrames;
+        idlePixels += pixels;
+        if (drawn) ++idleDrawn;
     }
-    state.counters["dirty_px_per_frame"] = static_cast<double>(pixels) / std::max(frames, 1ll);
-    state.counters["frames_drawn_pct"] = 100.0 * static_cast<double>(drawn) / std::max(frames, 1ll);
+    state.counters["dirty_px_per_frame"] = static_cast<double>(idlePixels) / std::max(idleFrames, 1ll);
+    state.counters["frames_drawn_pct"] = 100.0 * static_cast<double>(idleDrawn) / std::max(idleFrames, 1ll);
+    state.counters["payout_frames"] = static_cast<double>(payoutFrames);
+    state.counters["payout_px"] = static_cast<double>(payoutPixels) / std::max(payoutFrames, 1ll);
 }
 
 void BM_GameScreenIdleFrame(benchmark::State& state) {

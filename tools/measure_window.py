@@ -43,6 +43,7 @@ def main():
         game = subprocess.Popen([args.binary, "--verbose", "--seed", "1", "--data-dir", data],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         first = None
+        first_cpu = None
         lines = []
         reader = threading.Thread(target=lambda: lines.extend(game.stdout), daemon=True)
         reader.start()
@@ -51,6 +52,9 @@ def main():
             m = re.search(r"first frame shown at monotonic ([0-9.]+) ms", line)
             if m:
                 first = float(m.group(1)) - launched
+            m = re.search(r"after ([0-9.]+) ms of processor time", line)
+            if m:
+                first_cpu = float(m.group(1))
         before = cpu_seconds(game.pid)
         time.sleep(args.idle)
         after = cpu_seconds(game.pid)
@@ -59,6 +63,8 @@ def main():
         game.wait(timeout=10)
         reader.join(timeout=5)
     print(f"start to first frame: {first:.0f} ms" if first is not None else "start to first frame: not seen")
+    if first_cpu is not None:
+        print(f"processor time to first frame: {first_cpu:.0f} ms")
     print(f"idle CPU: {100.0 * (after - before) / args.idle:.1f} % of one core over {args.idle:.0f} s")
     print(f"peak memory: {peak:.0f} MB")
     for line in lines:

@@ -348,7 +348,12 @@ void SdlBackend::RenderFrame(World& world) {
             // On the monotonic clock, so that a launcher can tell how long start-up took.
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            Log::Debug("first frame shown at monotonic " + std::to_string(now.tv_sec * 1000.0 + now.tv_nsec / 1e6) + " ms");
+            // The processor time spent till then tells the start-up's own work from waiting for
+            // a busy machine.
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            Log::Debug("first frame shown at monotonic " + std::to_string(now.tv_sec * 1000.0 + now.tv_nsec / 1e6) +
+                       " ms, after " + std::to_string(cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6) + " ms of processor time");
             OpenSound();
         }
     }

@@ -104,7 +104,15 @@ TEST(Screenshot, MissingPictureAndFontDrawAPlaceholderAndAreLoggedOnce) {
     for (int y = 2; y < 200; y += 4)
         for (int x = 2; x < 200; x += 4) colours.insert(At(surface, x, y));
     EXPECT_TRUE(colours.count(Pixel{255, 0, 255})) << "magenta checker";
-    EXPECT_TRUE(At(surface, 350, 50).r == 255 || At(surface, 350, 50).r == 0x20);
+    // The text's box holds the same checker; sampled over the box, not at one pixel, since
+    // how the checker is scaled may smooth any single pixel between its two colours.
+    bool textChecker = false;
+    for (int y = 2; y < 200; y += 4)
+        for (int x = 302; x < 500; x += 4) {
+            Pixel p = At(surface, x, y);
+            textChecker = textChecker || (p.r > 200 && p.g == 0 && p.b > 200);
+        }
+    EXPECT_TRUE(textChecker) << "magenta checker where the text would be";
     int pictureLines = 0, fontLines = 0;
     for (const std::string& line : capture.lines) {
         if (line.find("Nowhere/no_such_picture") != std::string::npos) ++pictureLines;
