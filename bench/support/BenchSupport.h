@@ -39,8 +39,7 @@ private:
 // The same bytes every time, so SQLite finds each page unchanged and writes none to the
 // journal; with `changing`, the last digit differs at every upsert (as a record's play
 // time does), so one page goes to the journal each time as a real save's does.
-inline void BareSqliteUpsert(benchmark::State& state, const std::string& databaseName, std::string text,
-                             bool changing = false) {
+inline void BareSqliteUpsert(benchmark::State& state, const std::string& databaseName, std::string text, bool changing = false) {
     TempDatabase database(databaseName);
     sqlite3* db = nullptr;
     if (sqlite3_open(database.Path().c_str(), &db) != SQLITE_OK) {

@@ -17,7 +17,9 @@ void MemoryKeyValueStore::TakeString(const std::string& key, std::string&& value
     Put(key, std::make_shared<const std::string>(std::move(value)));
 }
 
-void MemoryKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) { Put(key, std::move(value)); }
+void MemoryKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) {
+    Put(key, std::move(value));
+}
 
 void MemoryKeyValueStore::Put(const std::string& key, StoreUndoLog::Text value) {
     if (_batching) _undo.Remember(_values, nullptr, key);

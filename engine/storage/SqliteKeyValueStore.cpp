@@ -321,7 +321,9 @@ void SqliteKeyValueStore::TakeString(const std::string& key, std::string&& value
     Put(key, std::make_shared<const std::string>(std::move(value)));
 }
 
-void SqliteKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) { Put(key, std::move(value)); }
+void SqliteKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) {
+    Put(key, std::move(value));
+}
 
 void SqliteKeyValueStore::Put(const std::string& key, StoreUndoLog::Text value) {
     auto it = _values.find(key);

@@ -14,7 +14,9 @@ namespace Data {
 // A member that names its contents by a mark which changes with them (`ChangeMark()`,
 // shared by copies, never reused while held).
 template <typename T>
-concept MarksChanges = requires(const T& value) { value.ChangeMark(); };
+concept MarksChanges = requires(const T& value) {
+    value.ChangeMark();
+};
 
 // A record's long member texts from the last time it was written, each with what tells
 // whether the member changed since: its change mark, or else a copy of its value. A member

@@ -144,7 +144,7 @@ TEST_F(SaveLoadServiceTest, AHoardedRecordIsSavedAsItStandsAfterEveryKindOfChang
 
     struct Step {
         const char* what;
-        void (*change)(Data::GameStateProgress& state, const Data::GameStateProgress& other, const std::string& otherText);
+        void (*change)(Data::GameStateProgress& state, Data::GameStateProgress& other, const std::string& otherText);
     };
     const Step steps[] = {
         {"first save", [](auto&, auto&, auto&) {}},
@@ -157,11 +157,10 @@ TEST_F(SaveLoadServiceTest, AHoardedRecordIsSavedAsItStandsAfterEveryKindOfChang
         {"an item taken", [](auto& s, auto&, auto&) { s.Gift.GetAndRemoveFirst(); }},
         {"back to the earlier length", [](auto& s, auto&, auto&) { s.Level = 9; }},
         {"replaced by a copy", [](auto& s, auto& o, auto&) { s = o; }},
-        {"the copy's source changed", [](auto&, auto& o, auto&) {
-             const_cast<Data::GameStateProgress&>(o).Gift.Add(Core::ItemData(6, 1));
-         }},
+        {"the copy's source changed", [](auto&, auto& o, auto&) { o.Gift.Add(Core::ItemData(6, 1)); }},
         {"read back from another text", [](auto& s, auto&, auto& t) { s = Engine::FromJson<Data::GameStateProgress>(t); }},
-        {"the box emptied but one", [](auto& s, auto&, auto&) {
+        {"the box emptied but one",
+         [](auto& s, auto&, auto&) {
              while (s.Gift.Count() > 1) s.Gift.GetAndRemoveFirst();
          }},
     };
