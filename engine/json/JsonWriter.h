@@ -60,7 +60,9 @@ public:
 
     // The next `bytes` of the buffer given to the writer already hold the text to write
     // there (its earlier text had them at the same place): they are kept, not copied again.
-    // False, with nothing done, when the buffer is not that long.
+    // False, with nothing done, when the buffer is not that long. This holds because no
+    // piece writes past its own end (a boolean's fifth byte, "true " less one, is always
+    // covered by the comma or bracket after it).
     bool KeepWritten(std::size_t bytes) {
         if (_size + bytes > _buffer.size()) return false;
         _size += bytes;
