@@ -69,6 +69,14 @@ public:
         ++_writes[key];
         _inner.SetString(key, value);
     }
+    void TakeString(const std::string& key, std::string&& value) override {
+        ++_writes[key];
+        _inner.TakeString(key, std::move(value));
+    }
+    void ShareString(const std::string& key, std::shared_ptr<const std::string> value) override {
+        ++_writes[key];
+        _inner.ShareString(key, std::move(value));
+    }
     bool HasKey(const std::string& key) const override { return _inner.HasKey(key); }
     void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
     std::vector<std::string> Keys() const override { return _inner.Keys(); }

@@ -20,7 +20,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _he
         SDL_FreeSurface(_surface);
         throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
     }
-    _renderer = std::make_unique<Renderer>(_sdlRenderer, true);
+    _renderer = std::make_unique<Renderer>(_sdlRenderer, true, _surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

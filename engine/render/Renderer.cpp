@@ -4,6 +4,7 @@
 #include "engine/render/FillFolding.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameDiff.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/SpriteInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -34,15 +35,63 @@ namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 // Every picture in the renderer's own format: SDL's software blits and fills have fast
-// paths for ARGB8888 only.
-SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+// paths for ARGB8888 only. `readable`: a streaming texture, whose pixels the renderer reads
+// to draw it itself.
+SDL_Texture* SurfaceTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
     SDL_Surface* converted = nullptr;
     if (surface->format->format != Renderer::PixelFormat) converted = SDL_ConvertSurfaceFormat(surface, Renderer::PixelFormat, 0);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+    SDL_Surface* argb = converted ? converted : surface;
+    SDL_Texture* texture = nullptr;
+    if (readable && argb) {
+        texture = SDL_CreateTexture(renderer, Renderer::PixelFormat, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (!texture && argb) texture = SDL_CreateTextureFromSurface(renderer, argb);
     if (converted) SDL_FreeSurface(converted);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
+
+// A destination the way SDL's renderers cut it to whole pixels.
+PixelRect Whole(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+// The pixels of a streaming ARGB8888 texture, locked while this lives.
+class TexturePixels {
+public:
+    explicit TexturePixels(SDL_Texture* texture) {
+        Uint32 format = 0;
+        int access = 0;
+        if (!texture || SDL_QueryTexture(texture, &format, &access, &_width, &_height) != 0) return;
+        if (access != SDL_TEXTUREACCESS_STREAMING || format != Renderer::PixelFormat) return;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        _texture = texture;
+        _pixels = static_cast<const std::uint32_t*>(pixels);
+        _stride = pitch / 4;
+    }
+    TexturePixels(const TexturePixels&) = delete;
+    TexturePixels& operator=(const TexturePixels&) = delete;
+    ~TexturePixels() {
+        if (_texture) SDL_UnlockTexture(_texture);
+    }
+    bool Readable() const { return _texture != nullptr; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    PixelBlend::Source At(int x, int y) const { return {_pixels + static_cast<std::ptrdiff_t>(y) * _stride + x, _stride}; }
+
+private:
+    SDL_Texture* _texture = nullptr;
+    const std::uint32_t* _pixels = nullptr;
+    int _stride = 0;
+    int _width = 0;
+    int _height = 0;
+};
 
 // True when no pixel lets anything through: such a picture is copied, not blended.
 bool Opaque(SDL_Surface* surface) {
@@ -78,7 +127,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const std::vector
             static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] =
                 SDL_MapRGBA(surface->format, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
         }
-    SDL_Texture* texture = SurfaceTexture(renderer, surface);
+    SDL_Texture* texture = SurfaceTexture(renderer, surface, false);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -99,11 +148,27 @@ Vector2 BoxExit(Vector2 half, Vector2 d) {
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
+Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels, SDL_Surface* targetSurface)
     : _renderer(renderer), _targetKeepsPixels(targetKeepsPixels), _sprites(renderer), _fills(renderer) {
     if (!renderer) throw std::invalid_argument("renderer");
+    if (targetKeepsPixels && targetSurface && targetSurface->format->format == PixelFormat && !SDL_MUSTLOCK(targetSurface)) {
+        _target = targetSurface;
+        _sprites.SetReadable(true);
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("text system unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info{};
+    if (!targetKeepsPixels && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) && info.name &&
+        std::string(info.name) == "software") {
+        _output = renderer;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (BuildOwnFrame(width, height)) return;
+    }
+    MakeBasicTextures();
+}
+
+void Renderer::MakeBasicTextures() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white.texture = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
     _white.width = _white.height = 1;
@@ -116,23 +181,73 @@ Renderer::Renderer(SDL_Renderer* renderer, bool targetKeepsPixels)
     _checker.id = _nextTextureId++;
 }
 
-Renderer::~Renderer() {
+void Renderer::DropTextures() {
     _sprites.Clear();
     _fills.Clear();
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    _texts.clear();
     for (auto& [key, entry] : _pictures)
         if (entry.texture != _checker.texture) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    _pictures.clear();
     if (_white.texture) SDL_DestroyTexture(_white.texture);
     if (_checker.texture) SDL_DestroyTexture(_checker.texture);
+    _white = {};
+    _checker = {};
+}
+
+bool Renderer::BuildOwnFrame(int width, int height) {
+    // Sizes go up in steps, so that a window dragged larger rebuilds now and then, not
+    // every frame: every picture is made again for the new drawing renderer.
+    int w = (std::max(width, 1) + 127) / 128 * 128, h = (std::max(height, 1) + 127) / 128 * 128;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PixelFormat);
+    SDL_Renderer* drawing = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!drawing) {
+        if (surface) SDL_FreeSurface(surface);
+        Log::Warning(std::string("no frame of our own, drawing through the window's renderer: ") + SDL_GetError());
+        if (_ownSurface) return true; // the old frame stays, at its size
+        _output = nullptr;
+        return false;
+    }
+    if (_ownSurface) {
+        DropTextures();
+        if (_shown) SDL_DestroyTexture(_shown);
+        _shown = nullptr;
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_ownSurface);
+    }
+    _ownSurface = surface;
+    _renderer = drawing;
+    _target = surface;
+    _targetKeepsPixels = true;
+    _sprites.SetRenderer(drawing);
+    _sprites.SetReadable(true);
+    _fills.SetRenderer(drawing);
+    _invalid = true;
+    MakeBasicTextures();
+    return true;
+}
+
+Renderer::~Renderer() {
+    DropTextures();
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
     if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    if (_shown) SDL_DestroyTexture(_shown);
+    if (_ownSurface) {
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_ownSurface);
+    }
 }
 
 bool Renderer::DrawWorld(const World& world) {
     ++_frame;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_GetRendererOutputSize(_output ? _output : _renderer, &width, &height);
+    if (_ownSurface && (width > _ownSurface->w || height > _ownSurface->h)) BuildOwnFrame(width, height);
+    if (_ownSurface) {
+        width = std::min(width, _ownSurface->w);
+        height = std::min(height, _ownSurface->h);
+    }
     if (width != _frameWidth || height != _frameHeight) {
         _frameWidth = width;
         _frameHeight = height;
@@ -166,7 +281,10 @@ bool Renderer::DrawWorld(const World& world) {
     for (const DrawCommand& c : _commands) _stats.foldedFills += c.solids.empty() ? 0 : 1;
     bool intoTexture = !_targetKeepsPixels && keep;
     if (intoTexture) SDL_SetRenderTarget(_renderer, _frameTexture);
-    for (const PixelRect& region : _dirty.Rects()) DrawRegion(region);
+    for (const PixelRect& region : _dirty.Rects()) {
+        DrawInBands(region);
+        _unshown = PixelRect::Union(_unshown, region);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (intoTexture) SDL_SetRenderTarget(_renderer, nullptr);
     _fills.EndFrame();
@@ -188,10 +306,38 @@ bool Renderer::PrepareFrameTexture(int width, int height) {
 }
 
 void Renderer::CopyFrameToOutput() {
+    if (_ownSurface) {
+        ShowOwnFrame();
+        return;
+    }
     if (_targetKeepsPixels || !_frameTexture) return;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+}
+
+void Renderer::ShowOwnFrame() {
+    SDL_RenderFlush(_renderer);
+    int w = 0, h = 0;
+    if (!_shown || SDL_QueryTexture(_shown, nullptr, nullptr, &w, &h) != 0 || w != _frameWidth || h != _frameHeight) {
+        if (_shown) SDL_DestroyTexture(_shown);
+        _shown = SDL_CreateTexture(_output, PixelFormat, SDL_TEXTUREACCESS_STREAMING, std::max(_frameWidth, 1),
+                                   std::max(_frameHeight, 1));
+        if (!_shown) return;
+        SDL_SetTextureBlendMode(_shown, SDL_BLENDMODE_NONE);
+        _unshown = {0, 0, _frameWidth, _frameHeight};
+    }
+    // Only what was drawn since it was last shown is copied into the window's picture.
+    PixelRect changed = PixelRect::Intersect(_unshown, {0, 0, _frameWidth, _frameHeight});
+    if (!changed.Empty()) {
+        SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+        const Uint8* pixels = static_cast<const Uint8*>(_ownSurface->pixels) + changed.y * _ownSurface->pitch + changed.x * 4;
+        SDL_UpdateTexture(_shown, &rect, pixels, _ownSurface->pitch);
+    }
+    _unshown = {};
+    SDL_SetRenderTarget(_output, nullptr);
+    SDL_RenderSetClipRect(_output, nullptr);
+    SDL_RenderCopy(_output, _shown, nullptr, nullptr);
 }
 
 void Renderer::RecordFrame(const World& world, int width, int height) {
@@ -305,6 +451,54 @@ void Renderer::FindHidden() {
     }
 }
 
+void Renderer::DrawInBands(const PixelRect& region) {
+    // Drawn straight into our pixels, a tall region goes band by band: every layer of a band
+    // is blended while the band is still in the processor's cache, instead of each layer
+    // going over the whole region from memory. A band never cuts a call that SDL scales or
+    // turns (cut, SDL would place its samples differently); everything else is drawn pixel
+    // by pixel the same however it is cut.
+    constexpr int kBandRows = 48;
+    if (!_target || region.h < 2 * kBandRows) {
+        DrawRegion(region);
+        return;
+    }
+    _uncut.clear();
+    for (const DrawCommand& c : _commands)
+        if (!c.skip && !c.hidden && !CutSafe(c) && PixelRect::Overlap(c.bounds, region)) _uncut.push_back(c.bounds);
+    for (int y = region.y; y < region.YMax();) {
+        int next = std::min(y + kBandRows, region.YMax());
+        for (bool moved = true; moved && next < region.YMax();) {
+            moved = false;
+            for (const PixelRect& r : _uncut)
+                if (r.y < next && next < r.YMax()) {
+                    next = std::min(r.YMax(), region.YMax());
+                    moved = true;
+                }
+        }
+        DrawRegion({region.x, y, region.w, next - y});
+        y = next;
+    }
+}
+
+bool Renderer::CutSafe(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill: return true;
+    case DrawCommand::Kind::Copy: {
+        if (c.baked) return true;
+        PixelRect to = Whole(c.target);
+        if (!c.hasSource) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+            return w == to.w && h == to.h;
+        }
+        return c.source.w == to.w && c.source.h == to.h;
+    }
+    case DrawCommand::Kind::CopyEx: return c.baked && c.bakedTurned;
+    case DrawCommand::Kind::Geometry: return c.baked != nullptr;
+    }
+    return false;
+}
+
 void Renderer::DrawRegion(const PixelRect& region) {
     for (const DrawCommand& command : _commands) {
         if (command.skip || command.hidden) continue;
@@ -319,6 +513,8 @@ void Renderer::DrawRegion(const PixelRect& region) {
 }
 
 void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
+    if (_target && ExecuteDirect(c, PixelRect::Intersect(clip, {0, 0, _target->w, _target->h}))) return;
+    _sdlQueued = true;
     SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(_renderer, &rect);
     switch (c.kind) {
@@ -395,6 +591,74 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& clip) {
     }
 }
 
+PixelBlend::Target Renderer::Target() {
+    // What SDL still has queued lands first.
+    if (_sdlQueued) SDL_RenderFlush(_renderer);
+    _sdlQueued = false;
+    return {static_cast<std::uint32_t*>(_target->pixels), _target->pitch / 4, _target->w, _target->h};
+}
+
+bool Renderer::ExecuteDirect(const DrawCommand& c, const PixelRect& clip) {
+    if (clip.Empty()) return true;
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill: {
+        if (!c.solids.empty()) {
+            PixelBlend::Target target = Target();
+            for (const DrawCommand::Solid& solid : c.solids) {
+                PixelRect cut = PixelRect::Intersect(solid.rect, clip);
+                if (!cut.Empty())
+                    PixelBlend::Fill(target, cut, SDL_MapRGBA(_target->format, solid.color.r, solid.color.g, solid.color.b, 255));
+            }
+            return true;
+        }
+        PixelRect cut = PixelRect::Intersect(Whole(c.target), clip);
+        if (cut.Empty()) return true;
+        if (c.color.a == 255)
+            PixelBlend::Fill(Target(), cut, SDL_MapRGBA(_target->format, c.color.r, c.color.g, c.color.b, 255));
+        else
+            PixelBlend::BlendColor(Target(), cut, c.color);
+        return true;
+    }
+    case DrawCommand::Kind::Copy:
+        if (c.baked) {
+            // A baked picture drawn at an opacity of its own is SDL's to blend.
+            if (!c.bakedAlpha && c.color.a != 255) return false;
+            return DrawPixels(c.baked, c.bakedRect, 0, 0, c.bakedOpaque && c.color.a == 255, clip);
+        }
+        if (c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255) return false;
+        {
+            PixelRect to = Whole(c.target);
+            if (c.hasSource && (c.source.w != to.w || c.source.h != to.h)) return false;
+            return DrawPixels(c.texture, to, c.hasSource ? c.source.x : 0, c.hasSource ? c.source.y : 0, c.opaque, clip,
+                              !c.hasSource);
+        }
+    case DrawCommand::Kind::CopyEx:
+        if (c.baked && c.bakedTurned) return DrawPixels(c.baked, c.bakedRect, 0, 0, false, clip);
+        return false;
+    case DrawCommand::Kind::Geometry:
+        if (c.baked) return DrawPixels(c.baked, c.bakedRect, 0, 0, false, clip);
+        return false;
+    }
+    return false;
+}
+
+bool Renderer::DrawPixels(SDL_Texture* texture, const PixelRect& place, int sourceX, int sourceY, bool opaque,
+                          const PixelRect& clip, bool wholeTexture) {
+    TexturePixels pixels(texture);
+    if (!pixels.Readable()) return false;
+    // Unscaled, and only from inside the picture (SDL cuts a source that reaches outside).
+    if (wholeTexture && (place.w != pixels.Width() || place.h != pixels.Height())) return false;
+    if (sourceX < 0 || sourceY < 0 || sourceX + place.w > pixels.Width() || sourceY + place.h > pixels.Height()) return false;
+    PixelRect cut = PixelRect::Intersect(place, clip);
+    if (cut.Empty()) return true;
+    PixelBlend::Source source = pixels.At(sourceX + cut.x - place.x, sourceY + cut.y - place.y);
+    if (opaque)
+        PixelBlend::Copy(Target(), cut, source);
+    else
+        PixelBlend::BlendPicture(Target(), cut, source);
+    return true;
+}
+
 void Renderer::SetClip(const Rect& canvasClip) {
     Vector2 min = Screen::CanvasToWindow(canvasClip.Min());
     Vector2 max = Screen::CanvasToWindow(canvasClip.Max());
@@ -409,7 +673,7 @@ const Renderer::TextureEntry& Renderer::Picture(const std::string& sprite) {
     TextureEntry entry = _checker;
     if (auto file = SpriteInfo::FindFile(sprite)) {
         if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface)) {
+            if (SDL_Texture* texture = SurfaceTexture(_renderer, surface, _target != nullptr)) {
                 // Pictures are drawn scaled nearly always: filtered, so that edges stay smooth
                 // in the window and in headless screenshots alike.
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -693,7 +957,7 @@ const Renderer::TextEntry* Renderer::RenderString(const std::string& fontPath, i
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (!surface) return nullptr;
-    TextEntry entry{SurfaceTexture(_renderer, surface), surface->w, surface->h, _frame, _nextTextureId++};
+    TextEntry entry{SurfaceTexture(_renderer, surface, _target != nullptr), surface->w, surface->h, _frame, _nextTextureId++};
     SDL_FreeSurface(surface);
     if (!entry.texture) return nullptr;
     return &_texts.emplace(key, entry).first->second;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawCommand.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TranslucentFills.h"
 #include "engine/ui/Color.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -47,7 +49,9 @@ public:
 
     // `targetKeepsPixels`: the renderer draws into a surface that nobody else touches
     // between frames, so the frame can be kept there.
-    explicit Renderer(SDL_Renderer* renderer, bool targetKeepsPixels = false);
+    // `targetSurface`: the surface a software renderer draws into, when it is ours; what can
+    // be drawn straight into its pixels (fills, unscaled pictures) is, with SDL's arithmetic.
+    explicit Renderer(SDL_Renderer* renderer, bool targetKeepsPixels = false, SDL_Surface* targetSurface = nullptr);
     // The format of every texture and kept frame (SDL's software paths are fastest in it).
     static constexpr std::uint32_t PixelFormat = 0x16362004u; // SDL_PIXELFORMAT_ARGB8888
     Renderer(const Renderer&) = delete;
@@ -61,7 +65,10 @@ public:
     bool DrawWorld(const World& world);
     // The next frame is drawn whole.
     void Invalidate() { _invalid = true; }
-    // For a window: copies the kept frame to the renderer's output, ready to present.
+    // For a window: copies the kept frame to the renderer's output, ready to present. A window
+    // drawn by SDL's software renderer keeps its frame in a surface of ours (drawn by a
+    // software renderer of its own, so that fills and pictures go straight into its pixels)
+    // and only what changed is copied into the window's picture.
     void CopyFrameToOutput();
     const FrameStats& LastFrame() const { return _stats; }
     std::size_t CachedSpriteCount() const { return _sprites.Count(); }
@@ -116,13 +123,39 @@ private:
     void RecordFrame(const World& world, int width, int height);
     void FindHidden();
     void DrawRegion(const PixelRect& region);
+    void DrawInBands(const PixelRect& region);
+    // Drawn the same pixel for pixel however its clip cuts it (not scaled or turned by SDL).
+    static bool CutSafe(const DrawCommand& command);
     void Execute(const DrawCommand& command, const PixelRect& clip);
+    // Draws the call straight into the target surface's pixels; false when SDL must.
+    bool ExecuteDirect(const DrawCommand& command, const PixelRect& clip);
+    // An unscaled picture from a readable texture at `place` (its corner from the texture's
+    // `sourceX`, `sourceY`), copied or blended; false when the texture cannot be read.
+    bool DrawPixels(SDL_Texture* texture, const PixelRect& place, int sourceX, int sourceY, bool opaque, const PixelRect& clip,
+                    bool wholeTexture = false);
+    // The target's pixels, once what SDL has queued is drawn.
+    PixelBlend::Target Target();
     bool PrepareFrameTexture(int width, int height);
+    void MakeBasicTextures();
+    // Destroys every texture made with the drawing renderer (caches fill again).
+    void DropTextures();
+    // A frame of our own of at least that size with its software renderer; false when none can be made.
+    bool BuildOwnFrame(int width, int height);
+    void ShowOwnFrame();
     void Placeholder(const Rect& local, const Transform& transform, float alpha);
     void EvictStaleTexts();
 
     SDL_Renderer* _renderer;
     bool _targetKeepsPixels;
+    SDL_Surface* _target = nullptr;
+    // The window's renderer when the frame is kept in a surface of ours (`_ownSurface`,
+    // drawn by `_renderer`), copied to the window through `_shown`.
+    SDL_Renderer* _output = nullptr;
+    SDL_Surface* _ownSurface = nullptr;
+    SDL_Texture* _shown = nullptr;
+    PixelRect _unshown;
+    // Something was handed to SDL since its queue was last drawn.
+    bool _sdlQueued = false;
     SDL_Texture* _frameTexture = nullptr;
     bool _frameTextureWorks = true;
     int _frameWidth = 0;
@@ -135,6 +168,7 @@ private:
     int _part = 0;
     PixelRect _clip;
     DirtyRegion _dirty;
+    std::vector<PixelRect> _uncut;
     SpriteCache _sprites;
     TranslucentFills _fills;
     FrameStats _stats;

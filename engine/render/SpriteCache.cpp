@@ -147,8 +147,7 @@ bool SpriteCache::Bake(Entry& entry, const std::vector<DrawCommand>& commands, s
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(source, 255);
-    FinishTarget(texture);
-    entry.texture = texture;
+    entry.texture = FinishTarget(texture);
     // One piece of an opaque picture fills its whole rectangle.
     entry.opaque = pieces.size() == 1 && commands[first].opaque && alpha == 255;
     entry.width = area.w;
@@ -207,8 +206,7 @@ void SpriteCache::ApplyTurned(DrawCommand& turned, std::vector<int>& key) {
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(source, 255);
         SDL_SetTextureColorMod(source, 255, 255, 255);
-        FinishTarget(texture);
-        entry.texture = texture;
+        entry.texture = FinishTarget(texture);
         entry.width = area.w;
         entry.height = area.h;
         _bakedPixels += area.Area();
@@ -266,8 +264,7 @@ void SpriteCache::ApplyToShape(DrawCommand& shape) {
         SDL_RenderGeometry(_renderer, shape.texture, moved.data(), static_cast<int>(moved.size()), shape.indices.data(),
                            static_cast<int>(shape.indices.size()));
         SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
-        FinishTarget(texture);
-        entry.texture = texture;
+        entry.texture = FinishTarget(texture);
         entry.width = area.w;
         entry.height = area.h;
         _bakedPixels += area.Area();
@@ -296,9 +293,32 @@ SDL_Texture* SpriteCache::NewTarget(SDL_Texture* like, const PixelRect& area) {
     return texture;
 }
 
-void SpriteCache::FinishTarget(SDL_Texture* texture) {
+SDL_Texture* SpriteCache::FinishTarget(SDL_Texture* texture) {
+    SDL_Texture* kept = texture;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (_readable && SDL_QueryTexture(texture, &format, nullptr, &w, &h) == 0) {
+        // Read back into a streaming picture of the same pixels.
+        SDL_Texture* readable = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool copied = readable && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
+        if (copied) {
+            copied = SDL_RenderReadPixels(_renderer, nullptr, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(readable);
+        }
+        if (copied) {
+            SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+            if (SDL_GetTextureScaleMode(texture, &scaleMode) == 0) SDL_SetTextureScaleMode(readable, scaleMode);
+            kept = readable;
+        } else if (readable) {
+            SDL_DestroyTexture(readable);
+        }
+    }
     SDL_SetRenderTarget(_renderer, _previousTarget);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (kept != texture) SDL_DestroyTexture(texture);
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+    return kept;
 }
 
 void SpriteCache::Evict() {

@@ -33,11 +33,19 @@ public:
     // Marks runs of `commands` that draw from baked pictures (baking what is due).
     void Apply(std::vector<DrawCommand>& commands);
     void Clear();
+    // Drops every picture and makes the next ones with `renderer`.
+    void SetRenderer(SDL_Renderer* renderer) {
+        Clear();
+        _renderer = renderer;
+    }
 
     std::size_t Count() const { return _entries.size(); }
     long long BakedPixels() const { return _bakedPixels; }
     // Baked pixels beyond this are not added until old ones are dropped.
     void SetPixelBudget(long long pixels) { _pixelBudget = pixels; }
+    // Baked pictures are kept in streaming textures, whose pixels the renderer can read
+    // (a software renderer drawing into a surface of ours).
+    void SetReadable(bool readable) { _readable = readable; }
 
 private:
     struct Entry {
@@ -67,7 +75,8 @@ private:
     void ApplyToShape(DrawCommand& shape);
     // A cleared picture of `area`'s size in the format of `like`, made the drawing target.
     SDL_Texture* NewTarget(SDL_Texture* like, const PixelRect& area);
-    void FinishTarget(SDL_Texture* texture);
+    // Ends drawing into `texture`; the picture to keep (a readable copy when asked for).
+    SDL_Texture* FinishTarget(SDL_Texture* texture);
     void Evict();
 
     SDL_Renderer* _renderer;
@@ -76,6 +85,7 @@ private:
     std::uint64_t _use = 0;
     long long _bakedPixels = 0;
     long long _pixelBudget = 64ll * 1024 * 1024;
+    bool _readable = false;
 };
 
 } // namespace Engine

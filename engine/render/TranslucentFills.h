@@ -24,6 +24,11 @@ public:
     // Called once a frame: pictures no fill used for a while are dropped.
     void EndFrame();
     void Clear();
+    // Drops every picture and makes the next ones with `renderer`.
+    void SetRenderer(SDL_Renderer* renderer) {
+        Clear();
+        _renderer = renderer;
+    }
     std::size_t Count() const { return _pictures.size(); }
 
 private:

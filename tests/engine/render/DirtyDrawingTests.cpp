@@ -368,3 +368,86 @@ TEST(FillFolding, FoldedFillsGiveExactlyWhatBlendingGives) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(expected);
 }
+
+namespace {
+// The colour channels of every pixel of a renderer's output.
+std::vector<Uint32> OutputPixels(SDL_Renderer* renderer, int width, int height) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    for (Uint32& p : pixels) p &= 0x00FFFFFF;
+    return pixels;
+}
+
+std::vector<Uint32> SurfacePixels(SDL_Surface* surface) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            pixels.push_back(static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0x00FFFFFF);
+    return pixels;
+}
+
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+} // namespace
+
+// A window drawn by SDL's software renderer keeps its frame in a surface of our own and
+// shows what changed: the window holds exactly what a headless drawing of the same frames
+// holds, as it changes and after the window grows and shrinks.
+TEST(DirtyDrawing, ASoftwareWindowShowsExactlyWhatAHeadlessDrawingHolds) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        PictureFolder pictures;
+        EngineContext context;
+        World world;
+        Layout s = Build();
+        SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, SDL_WINDOW_RESIZABLE);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        {
+            Renderer renderer(sdl);
+            auto shown = [&] {
+                renderer.CopyFrameToOutput();
+                int w = 0, h = 0;
+                SDL_GetRendererOutputSize(sdl, &w, &h);
+                std::vector<Uint32> pixels = OutputPixels(sdl, w, h);
+                SDL_RenderPresent(sdl);
+                return pixels;
+            };
+            // The same frames, drawn headless as they come (only what changed each time).
+            OffscreenRenderer kept(360, 640);
+            auto step = [&](const char* what) {
+                EXPECT_EQ(renderer.DrawWorld(world), kept.Draw(world)) << what;
+                EXPECT_EQ(Differing(shown(), SurfacePixels(kept.Surface())), 0) << what;
+            };
+            step("the first frame");
+            step("the same frame again: nothing drawn, the same shown");
+            s.ball->GetTransform().SetLocalPosition(s.ball->GetTransform().LocalPosition() + Vector2{37, 11});
+            s.label->SetText("Dust 22");
+            step("a moved picture and a new text");
+            s.group->Alpha = 0.4f;
+            step("a faded group");
+            // A new size draws everything again (the second time from kept pictures).
+            for (Vector2 size : {Vector2{540, 960}, Vector2{300, 500}}) {
+                SDL_SetWindowSize(window, static_cast<int>(size.x), static_cast<int>(size.y));
+                renderer.DrawWorld(world);
+                renderer.Invalidate();
+                renderer.DrawWorld(world);
+                OffscreenRenderer headless(static_cast<int>(size.x), static_cast<int>(size.y));
+                headless.Draw(world);
+                headless.GetRenderer().Invalidate();
+                headless.Draw(world);
+                EXPECT_EQ(Differing(shown(), SurfacePixels(headless.Surface())), 0)
+                    << "the window at " << size.x << "x" << size.y;
+            }
+        }
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
