@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     // The game's own work of a move: the move less its saves and less the idle frames it spans.
     auto gameWork = [](const RatioReporter& r) -> std::optional<double> {
         auto move = r.Seconds("BM_MoveOnFullBoard"), idle = r.Seconds("BM_IdleFramesOfAMove"),
-             saves = r.Seconds("BM_SavesOfAMove");
+             saves = r.Seconds("BM_SavesOfAChangedMove");
         if (!move || !idle || !saves) return std::nullopt;
         return std::max(0.0, *move - *idle - *saves);
     };
@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
                           {"BM_SavesOfAMove", "BM_BareSqliteUpsert"},
                           {"BM_SavesOfAChangedMove", "BM_BareSqliteUpsertChanging"},
                           {"BM_GameScreenFrameFullBoard", "BM_BareSqliteUpsert"}},
-                         {{"move_with_saves_vs_upsert", Time("BM_MoveOnFullBoard"), Time("BM_BareSqliteUpsert")},
-                          {"move_save_path", Time("BM_SavesOfAMove"), Times(1.5, "BM_BareSqliteUpsert")},
+                         {{"move_with_saves_vs_upsert", Time("BM_MoveOnFullBoard"), Time("BM_BareSqliteUpsertChanging")},
+                          // A move changes its record, so its saves are held against the upsert of bytes
+                          // that change as much (the unchanged record's saves, now skipped, are printed above).
+                          {"move_save_path", Time("BM_SavesOfAChangedMove"), Times(1.5, "BM_BareSqliteUpsertChanging")},
                           {"move_game_work", gameWork, Fixed(0.3e-3)}});
 }

@@ -241,6 +241,9 @@ int main(int argc, char** argv) {
                           {"BM_SaveLargeGameState", "BM_BareSqliteUpsertLarge"},
                           {"BM_SaveGameState", "BM_BareSqliteUpsertChanging"},
                           {"BM_SaveLargeGameState", "BM_BareSqliteUpsertLargeChanging"}},
-                         {{"save_game_state", Time("BM_SaveGameState"), Times(1.5, "BM_BareSqliteUpsert")},
-                          {"save_600kb_record", Time("BM_SaveLargeGameState"), Times(1.5, "BM_BareSqliteUpsertLarge")}});
+                         // Like with like: each save changes its record (the play time), so each is held
+                         // against the upsert of bytes that change as much; the ratios against the floors of
+                         // unchanging bytes are printed above.
+                         {{"save_game_state", Time("BM_SaveGameState"), Times(1.5, "BM_BareSqliteUpsertChanging")},
+                          {"save_600kb_record", Time("BM_SaveLargeGameState"), Times(1.5, "BM_BareSqliteUpsertLargeChanging")}});
 }
