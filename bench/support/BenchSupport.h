@@ -36,7 +36,10 @@ private:
 };
 
 // One upsert of `text` into the game's table, WAL, synchronous=NORMAL: the store's floor.
-inline void BareSqliteUpsert(benchmark::State& state, const std::string& databaseName, const std::string& text) {
+// The same bytes every time, so SQLite finds each page unchanged and writes none to the
+// journal; with `changing`, the last digit differs at every upsert (as a record's play
+// time does), so one page goes to the journal each time as a real save's does.
+inline void BareSqliteUpsert(benchmark::State& state, const std::string& databaseName, std::string text, bool changing = false) {
     TempDatabase database(databaseName);
     sqlite3* db = nullptr;
     if (sqlite3_open(database.Path().c_str(), &db) != SQLITE_OK) {
@@ -51,7 +54,10 @@ inline void BareSqliteUpsert(benchmark::State& state, const std::string& databas
     sqlite3_prepare_v2(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, &upsert, nullptr);
     const std::string key = "GameStateProgress";
+    std::size_t digit = text.size() >= 2 ? text.size() - 2 : 0;
+    int turn = 0;
     for (auto _ : state) {
+        if (changing) text[digit] = static_cast<char>('0' + turn++ % 10);
         sqlite3_reset(upsert);
         sqlite3_bind_text(upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(upsert, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);

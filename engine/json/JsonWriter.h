@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,10 @@ class JsonWriter {
 public:
     // `expected`: about how long the text will be (the last one's length), to grow less.
     explicit JsonWriter(std::size_t expected = 1024) { _buffer.resize(expected < 64 ? 64 : expected); }
+    // Writes over the bytes of `buffer` (an earlier text's): room it has is not cleared again.
+    JsonWriter(std::string&& buffer, std::size_t expected) : _buffer(std::move(buffer)) {
+        if (_buffer.size() < expected) _buffer.resize(expected < 64 ? 64 : expected);
+    }
 
     // The text written; the writer is empty afterwards.
     std::string Take() {
@@ -51,6 +56,17 @@ public:
         *at++ = '"';
         *at++ = ':';
         _size = static_cast<std::size_t>(at - _buffer.data());
+    }
+
+    // The next `bytes` of the buffer given to the writer already hold the text to write
+    // there (its earlier text had them at the same place): they are kept, not copied again.
+    // False, with nothing done, when the buffer is not that long. This holds because no
+    // piece writes past its own end (a boolean's fifth byte, "true " less one, is always
+    // covered by the comma or bracket after it).
+    bool KeepWritten(std::size_t bytes) {
+        if (_size + bytes > _buffer.size()) return false;
+        _size += bytes;
+        return true;
     }
 
     // Text already written by a JsonWriter (a member kept from an earlier save).
@@ -103,6 +119,11 @@ private:
 
     template <typename T>
     void WriteInteger(T value) {
+        // Most numbers of a record are single digits (cells, categories, item numbers).
+        if (value >= 0 && value < 10) {
+            Put(static_cast<char>('0' + value));
+            return;
+        }
         char* at = Room(24);
         _size = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - _buffer.data());
     }

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Engine {
 
 void IKeyValueStore::Hold(std::string_view key, HeldValue value) {
     if (!_batching) {
-        SetString(std::string(key), value.text(value.source));
+        Write(std::string(key), value);
         return;
     }
     for (Held& held : _held)
@@ -30,16 +31,30 @@ void IKeyValueStore::WriteHeld() {
     std::vector<Held> held;
     held.swap(_held);
     for (const Held& value : held) {
+        std::shared_ptr<const std::string> shared;
         std::string text;
         try {
-            text = value.value.text(value.value.source);
+            if (value.value.sharedText)
+                shared = value.value.sharedText(value.value.source);
+            else
+                text = value.value.text(value.value.source);
         } catch (const std::exception& error) {
             // The text cannot be made (a record holding broken text): the stored one stays.
             Log::Error("saving " + value.key + " failed: " + error.what() + "; the saved one is kept");
             continue;
         }
-        SetString(value.key, text);
+        if (shared)
+            ShareString(value.key, std::move(shared));
+        else
+            TakeString(value.key, std::move(text));
     }
+}
+
+void IKeyValueStore::Write(const std::string& key, const HeldValue& value) {
+    if (value.sharedText)
+        ShareString(key, value.sharedText(value.source));
+    else
+        TakeString(key, value.text(value.source));
 }
 
 bool IKeyValueStore::IsHeld(std::string_view key) const {

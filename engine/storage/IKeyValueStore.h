@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace Engine {
 struct HeldValue {
     const void* source = nullptr;
     std::string (*text)(const void* source) = nullptr;
+    // Instead of `text`: the text in a buffer of the source's, which it writes again only
+    // once no store holds it any more (a large record is then not allocated at each save).
+    std::shared_ptr<const std::string> (*sharedText)(const void* source) = nullptr;
 };
 
 // A persistent string store, like a game engine's player preferences.
@@ -23,6 +27,11 @@ public:
     // Empty text for a missing key.
     virtual std::string GetString(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // The same, taking the text over instead of copying it (a large record just made).
+    virtual void TakeString(const std::string& key, std::string&& value) { SetString(key, value); }
+    // The same, keeping the text by the pointer: its owner must not change it while it is
+    // shared.
+    virtual void ShareString(const std::string& key, std::shared_ptr<const std::string> value) { SetString(key, *value); }
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     // Every key held, in order.
@@ -84,6 +93,9 @@ protected:
     virtual void ApplyBatching(bool batching) = 0;
 
 private:
+    // Makes the text (which may throw) and writes it.
+    void Write(const std::string& key, const HeldValue& value);
+
     struct Held {
         std::string key;
         HeldValue value;

@@ -1,15 +1,29 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 
+#include <utility>
+
 namespace Engine {
 
 std::string MemoryKeyValueStore::GetString(const std::string& key) const {
     auto it = _values.find(key);
-    return it == _values.end() ? std::string() : it->second;
+    return it == _values.end() ? std::string() : *it->second;
 }
 
 void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, std::make_shared<const std::string>(value));
+}
+
+void MemoryKeyValueStore::TakeString(const std::string& key, std::string&& value) {
+    Put(key, std::make_shared<const std::string>(std::move(value)));
+}
+
+void MemoryKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) {
+    Put(key, std::move(value));
+}
+
+void MemoryKeyValueStore::Put(const std::string& key, StoreUndoLog::Text value) {
     if (_batching) _undo.Remember(_values, nullptr, key);
-    _values[key] = value;
+    _values[key] = std::move(value);
     ++_writeCount;
 }
 

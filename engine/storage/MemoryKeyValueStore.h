@@ -12,6 +12,8 @@ class MemoryKeyValueStore final : public IKeyValueStore {
 public:
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    void TakeString(const std::string& key, std::string&& value) override;
+    void ShareString(const std::string& key, std::shared_ptr<const std::string> value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
@@ -25,7 +27,9 @@ protected:
     void ApplyBatching(bool batching) override;
 
 private:
-    std::map<std::string, std::string> _values;
+    void Put(const std::string& key, StoreUndoLog::Text value);
+
+    StoreUndoLog::Values _values;
     int _writeCount = 0;
     bool _batching = false;
     StoreUndoLog _undo;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -37,6 +39,15 @@ public:
 private:
     int _code;
 };
+
+// Equal texts; a record's counters come last, so a changed one most often shows in its tail
+// before the whole text is compared.
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    std::size_t tail = std::min<std::size_t>(a.size(), 64);
+    return std::memcmp(a.data() + a.size() - tail, b.data() + b.size() - tail, tail) == 0 &&
+           std::memcmp(a.data(), b.data(), a.size() - tail) == 0;
+}
 
 std::string Text(sqlite3_stmt* statement, int column) {
     const unsigned char* value = sqlite3_column_text(statement, column);
@@ -292,18 +303,37 @@ void SqliteKeyValueStore::LoadAll() {
     if (!select.Get() && _readOnly) return; // a read-only file without the table holds nothing
     if (!select.Get()) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
     int rc;
-    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) _values[Text(select.Get(), 0)] = Text(select.Get(), 1);
+    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW)
+        _values[Text(select.Get(), 0)] = std::make_shared<const std::string>(Text(select.Get(), 1));
     if (rc != SQLITE_DONE) throw SqliteError(sqlite3_extended_errcode(_db), sqlite3_errmsg(_db));
 }
 
 std::string SqliteKeyValueStore::GetString(const std::string& key) const {
     auto it = _values.find(key);
-    return it == _values.end() ? std::string() : it->second;
+    return it == _values.end() ? std::string() : *it->second;
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, std::make_shared<const std::string>(value));
+}
+
+void SqliteKeyValueStore::TakeString(const std::string& key, std::string&& value) {
+    Put(key, std::make_shared<const std::string>(std::move(value)));
+}
+
+void SqliteKeyValueStore::ShareString(const std::string& key, std::shared_ptr<const std::string> value) {
+    Put(key, std::move(value));
+}
+
+void SqliteKeyValueStore::Put(const std::string& key, StoreUndoLog::Text value) {
+    auto it = _values.find(key);
+    // A key that is not pending holds what the file holds.
+    if (it != _values.end() && _dirty.count(key) == 0 && SameText(*it->second, *value)) return;
     if (_batching) _undo.Remember(_values, &_dirty, key);
-    _values[key] = value;
+    if (it != _values.end())
+        it->second = std::move(value);
+    else
+        _values.emplace(key, std::move(value));
     _dirty.insert(key);
     if (!_batching) CommitWrites();
 }
@@ -378,7 +408,7 @@ bool SqliteKeyValueStore::TryCommit() {
             // The values stay put until the statement is reset: no copies.
             sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (it != _values.end())
-                sqlite3_bind_text(statement, 2, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 2, it->second->data(), static_cast<int>(it->second->size()), SQLITE_STATIC);
             Step(statement);
         }
         Step(Prepared(_commit, "COMMIT"));
@@ -410,6 +440,12 @@ void SqliteKeyValueStore::NoteFailure(const std::string& reason) {
     _writeError = reason;
     _retryDelay = _retryDelay.count() == 0 ? FirstRetryDelay : std::min(_retryDelay * 2, LongestRetryDelay);
     _nextTry = std::chrono::steady_clock::now() + _retryDelay;
+}
+
+std::map<std::string, std::string> SqliteKeyValueStore::CommittedValues() const {
+    std::map<std::string, std::string> values;
+    for (const auto& [key, text] : _committed) values.emplace(key, *text);
+    return values;
 }
 
 void SqliteKeyValueStore::LimitGrowth(int pages) {

@@ -39,6 +39,8 @@ public:
 
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    void TakeString(const std::string& key, std::string&& value) override;
+    void ShareString(const std::string& key, std::shared_ptr<const std::string> value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() const override;
@@ -54,7 +56,7 @@ public:
     // Commits synced into the file (CommitDurably): once per focus loss and per quit.
     int DurableCommitCount() const { return _durableCommitCount; }
     // The values as the last successful commit left them on disk.
-    const std::map<std::string, std::string>& CommittedValues() const { return _committed; }
+    std::map<std::string, std::string> CommittedValues() const;
     // Where a damaged file was kept, or empty.
     const std::string& KeptAsidePath() const { return _keptAside; }
 
@@ -70,6 +72,8 @@ protected:
     void ApplyBatching(bool batching) override;
 
 private:
+    // A write of the text the file already holds (a record saved unchanged) is no write.
+    void Put(const std::string& key, StoreUndoLog::Text value);
     void OpenChecked();
     void OpenConnection();
     void Close();
@@ -94,8 +98,8 @@ private:
     sqlite3_stmt* _commit = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _remove = nullptr;
-    std::map<std::string, std::string> _values;
-    std::map<std::string, std::string> _committed;
+    StoreUndoLog::Values _values;
+    StoreUndoLog::Values _committed;
     std::set<std::string> _dirty;
     StoreUndoLog _undo;
     bool _batching = false;

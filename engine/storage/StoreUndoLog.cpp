@@ -1,11 +1,12 @@
 #include "engine/storage/StoreUndoLog.h"
 
+#include <utility>
+
 namespace Engine {
 
 void StoreUndoLog::Remember(const Values& values, const std::set<std::string>* dirty, const std::string& key) {
     auto found = values.find(key);
-    std::optional<std::string> previous;
-    if (found != values.end()) previous = found->second;
+    Text previous = found != values.end() ? found->second : nullptr;
     _entries.push_back({_next++, key, std::move(previous), dirty && dirty->count(key) != 0});
 }
 
@@ -13,7 +14,7 @@ bool StoreUndoLog::UndoTo(std::size_t mark, Values& values, std::set<std::string
     while (!_entries.empty() && _entries.back().sequence >= mark) {
         Entry& entry = _entries.back();
         if (entry.value)
-            values[entry.key] = *entry.value;
+            values[entry.key] = std::move(entry.value);
         else
             values.erase(entry.key);
         if (dirty && !entry.wasDirty) dirty->erase(entry.key);

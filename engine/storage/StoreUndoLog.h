@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +13,10 @@ namespace Engine {
 // (an action that failed half-way must not leave half its writes in the save).
 class StoreUndoLog {
 public:
-    using Values = std::map<std::string, std::string>;
+    // A stored text is shared, not copied, between the current values, the committed ones
+    // and this log: a record of 600 KB is not copied three times per save.
+    using Text = std::shared_ptr<const std::string>;
+    using Values = std::map<std::string, Text>;
 
     // Called before `key` is written or deleted; `dirty` is the store's set of uncommitted keys, if it keeps one.
     void Remember(const Values& values, const std::set<std::string>* dirty, const std::string& key);
@@ -29,7 +32,7 @@ private:
     struct Entry {
         std::size_t sequence;
         std::string key;
-        std::optional<std::string> value;
+        Text value; // none: the key was missing
         bool wasDirty;
     };
     std::vector<Entry> _entries;

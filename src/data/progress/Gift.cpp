@@ -10,6 +10,7 @@ Core::ItemData Gift::GetAndRemoveFirst() {
     if (_items.empty()) throw std::out_of_range("index");
     Core::ItemData first = _items.front();
     _items.erase(_items.begin());
+    Changed();
     return first;
 }
 
@@ -20,6 +21,9 @@ void Gift::Members(Table& table, Self& self) {
 
 void WriteJson(Engine::JsonWriter& out, const Gift& value) { RecordMembers::Write(out, value); }
 
-void from_json(const nlohmann::ordered_json& json, Gift& value) { RecordMembers::Read(json, "Gift", value); }
+void from_json(const nlohmann::ordered_json& json, Gift& value) {
+    RecordMembers::Read(json, "Gift", value);
+    value.Changed();
+}
 
 } // namespace Data

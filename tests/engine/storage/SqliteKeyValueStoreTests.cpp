@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,54 @@ TEST(SqliteKeyValueStore, WritesSinceAMarkCanBeDiscardedUntilCommitted) {
     EXPECT_FALSE(store.DiscardWritesSince(mark)) << "a commit came between";
     EXPECT_EQ(store.GetString("kept"), "committed");
     EXPECT_FALSE(store.HasKey("later")) << "what was still pending is taken back";
+}
+
+// The text the file already holds is not written again; any other text is, wherever it
+// differs, and so is a text still waiting for the disk, even written a second time.
+TEST(SqliteKeyValueStore, OnlyAnUnchangedTextThatIsOnDiskGoesUnwritten) {
+    auto path = (TempDir("unchanged") / "progress.db").string();
+    SqliteKeyValueStore store(path);
+    std::string text(300, 'a');
+    store.SetString("record", text);
+    int commits = store.CommitCount();
+    store.SetString("record", text);
+    EXPECT_EQ(store.CommitCount(), commits) << "nothing to write";
+
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::size_t size;
+    };
+    for (Case change : {Case{"first byte", 0, 300}, Case{"middle", 150, 300}, Case{"before the tail", 200, 300},
+                        Case{"last byte", 299, 300}, Case{"longer", 0, 301}, Case{"shorter", 0, 299}}) {
+        std::string changed = text;
+        changed.resize(change.size, 'a');
+        if (change.size == text.size()) changed[change.at] = 'b';
+        store.SetString("record", changed);
+        EXPECT_EQ(ReadBack(path, "record"), changed) << change.what;
+        store.SetString("record", text);
+        EXPECT_EQ(ReadBack(path, "record"), text) << change.what;
+    }
+
+    // Batched: a key written back to its text on disk within the frame still commits it.
+    store.SetBatching(true);
+    store.SetString("record", "other");
+    store.SetString("record", text);
+    store.Commit();
+    EXPECT_EQ(ReadBack(path, "record"), text);
+
+    // A text the disk refused stays pending when it is written again unchanged.
+    Log::SetSink([](LogLevel, const std::string&) {});
+    store.SetBatching(false);
+    store.LimitGrowth(0);
+    std::string big(20000, 'x');
+    store.SetString("big", big);
+    ASSERT_TRUE(store.HasPendingWrites()) << "the file could not grow";
+    store.SetString("big", big);
+    EXPECT_TRUE(store.HasPendingWrites());
+    store.LimitGrowth(1000);
+    store.CommitDurably();
+    Log::SetSink({});
+    EXPECT_FALSE(store.HasPendingWrites()) << store.WriteError();
+    EXPECT_EQ(ReadBack(path, "big"), big);
 }

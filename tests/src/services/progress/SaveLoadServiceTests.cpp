@@ -3,7 +3,9 @@
 #include "services/progress/StorageService.h"
 #include "src/services/staticdata/FakeStaticDataProvider.h"
 
+#include "data/progress/GameStateProgress.h"
 #include "engine/device/SystemClock.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -127,6 +129,67 @@ TEST_F(SaveLoadServiceTest, WhileBatchingARecordIsWrittenOnceAtTheCommit) {
     _store.Commit();
     EXPECT_EQ(_store.GetString("ProgressLevelUp"), R"({"Level":1,"Exp":9})");
     EXPECT_EQ(_store.WriteCount(), 2);
+}
+
+// A hoarded gift box is copied from the last save's text, in place when it stands where it
+// stood in the buffer reused: whatever changes, each saved text is the record's own.
+TEST_F(SaveLoadServiceTest, AHoardedRecordIsSavedAsItStandsAfterEveryKindOfChange) {
+    auto& state = _progress.GetProgress<Data::GameStateProgress>();
+    state.Level = 9;
+    for (int i = 0; i < 1500; ++i) state.Gift.Add(Core::ItemData(1 + i % 6, 1 + i % 9));
+    Data::GameStateProgress other = state;
+    other.Gift.Add(Core::ItemData(4, 4));
+    std::string otherText = Engine::ToJson(other);
+    Data::SingleItemTaskProgress requirement(Core::ItemAmount(Core::ItemData(2, 3), 1));
+
+    struct Step {
+        const char* what;
+        void (*change)(Data::GameStateProgress& state, Data::GameStateProgress& other, const std::string& otherText);
+    };
+    const Step steps[] = {
+        {"first save", [](auto&, auto&, auto&) {}},
+        {"unchanged", [](auto&, auto&, auto&) {}},
+        {"unchanged again", [](auto&, auto&, auto&) {}},
+        {"a later member", [](auto& s, auto&, auto&) { s.SecondsInGame += 7; }},
+        {"an earlier member grows", [](auto& s, auto&, auto&) { s.Level = 10; }},
+        {"unchanged after the shift", [](auto&, auto&, auto&) {}},
+        {"an item added", [](auto& s, auto&, auto&) { s.Gift.Add(Core::ItemData(3, 2)); }},
+        {"an item taken", [](auto& s, auto&, auto&) { s.Gift.GetAndRemoveFirst(); }},
+        {"back to the earlier length", [](auto& s, auto&, auto&) { s.Level = 9; }},
+        {"replaced by a copy", [](auto& s, auto& o, auto&) { s = o; }},
+        {"the copy's source changed", [](auto&, auto& o, auto&) { o.Gift.Add(Core::ItemData(6, 1)); }},
+        {"read back from another text", [](auto& s, auto&, auto& t) { s = Engine::FromJson<Data::GameStateProgress>(t); }},
+        {"the box emptied but one",
+         [](auto& s, auto&, auto&) {
+             while (s.Gift.Count() > 1) s.Gift.GetAndRemoveFirst();
+         }},
+    };
+    for (bool batching : {false, true}) {
+        _store.SetBatching(batching);
+        for (const Step& step : steps) {
+            step.change(state, other, otherText);
+            _saveLoad.Save<Data::GameStateProgress>();
+            _store.Commit();
+            std::string saved = _store.GetString("GameStateProgress"), expected = Engine::ToJson(state);
+            // Not the texts themselves in the message: they are 90 KB.
+            ASSERT_TRUE(saved == expected) << step.what << (batching ? ", batching" : "") << ": " << saved.size()
+                                           << " bytes saved, " << expected.size() << " expected";
+        }
+        for (int i = 0; i < 1500; ++i) state.Gift.Add(Core::ItemData(1 + i % 6, 1 + i % 9));
+    }
+
+    // A text that cannot be made leaves the saved one; the next is whole again.
+    _store.SetBatching(false);
+    std::string saved = _store.GetString("GameStateProgress");
+    Data::MultipleItemsTaskProgress broken("task_\xff", std::vector<Data::SingleItemTaskProgress>{requirement});
+    Data::AllTasksProgress tasks = state.Tasks;
+    state.Tasks = Data::AllTasksProgress(std::vector<Data::MultipleItemsTaskProgress>{broken});
+    EXPECT_ANY_THROW(_saveLoad.Save<Data::GameStateProgress>());
+    EXPECT_TRUE(_store.GetString("GameStateProgress") == saved);
+    state.Tasks = tasks;
+    state.SecondsInGame += 1;
+    _saveLoad.Save<Data::GameStateProgress>();
+    EXPECT_TRUE(_store.GetString("GameStateProgress") == Engine::ToJson(state));
 }
 
 TEST_F(SaveLoadServiceTest, UnreadableTextIsKeptAsideWithOneWarning) {
