@@ -76,7 +76,8 @@ void Occlusion::Build(const std::vector<DrawCommand>& commands) {
         if (!rect.Empty()) _covers.push_back({i, rect});
         // What is itself opaque is stored in one sweep, memory bound: cut, it would spare
         // little and leave the calls over it to fetch their pixels piece by piece.
-        _wholeOrNothing.push_back(!rect.Empty() && (c.kind == DrawCommand::Kind::Fill || c.bakedOpaque || (!c.baked && c.opaque)));
+        _wholeOrNothing.push_back(!rect.Empty() &&
+                                  (c.kind == DrawCommand::Kind::Fill || c.bakedOpaque || (!c.baked && c.opaque)));
     }
 }
 

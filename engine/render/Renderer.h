@@ -108,7 +108,9 @@ private:
     using FontKey = std::tuple<std::string, int, int>;
     using TextKey = std::tuple<std::string, int, int, int, int, std::string>;
 
-    static TextureEntry TextureOf(const TextEntry& text) { return {text.texture, text.width, text.height, text.id, false, false, {}}; }
+    static TextureEntry TextureOf(const TextEntry& text) {
+        return {text.texture, text.width, text.height, text.id, false, false, {}};
+    }
     const TextureEntry& Picture(const std::string& sprite);
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     const TextEntry* RenderString(const std::string& fontPath, int pixelSize, int outline, int wrapPixels, int align,

@@ -111,7 +111,8 @@ public:
     }
 
 private:
-    template <typename Alpha> void Write(const std::string& name, Alpha alpha) {
+    template <typename Alpha>
+    void Write(const std::string& name, Alpha alpha) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
@@ -210,11 +211,11 @@ TEST(Occlusion, OnlyOpaqueFillsPicturesAndUnscaledInteriorsCover) {
 
 TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
     std::vector<DrawCommand> commands;
-    commands.push_back(FillOf({0, 0, 400, 400}, 255));  // 0: the background
-    commands.push_back(FillOf({10, 10, 300, 40}, 90));  // 1: a shade
-    commands.push_back(FillOf({160, 60, 50, 20}, 255)); // 2: a strip the bar hides wholly
-    commands.push_back(FillOf({0, 100, 400, 20}, 90));  // 3: a shade the bar hides a little of
-    commands.push_back(PictureAt(20, 15));              // 4: its interior {25, 20, 10, 10}
+    commands.push_back(FillOf({0, 0, 400, 400}, 255));   // 0: the background
+    commands.push_back(FillOf({10, 10, 300, 40}, 90));   // 1: a shade
+    commands.push_back(FillOf({160, 60, 50, 20}, 255));  // 2: a strip the bar hides wholly
+    commands.push_back(FillOf({0, 100, 400, 20}, 90));   // 3: a shade the bar hides a little of
+    commands.push_back(PictureAt(20, 15));               // 4: its interior {25, 20, 10, 10}
     commands.push_back(FillOf({150, 0, 100, 400}, 255)); // 5: a bar down the frame
     for (DrawCommand& c : commands) c.clip = {0, 0, 400, 400};
     Occlusion occlusion;
@@ -227,7 +228,8 @@ TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
     occlusion.Visible(2, {160, 60, 50, 20}, parts);
     EXPECT_TRUE(parts.empty()) << "a strip wholly under the bar";
     occlusion.Visible(0, {0, 0, 400, 400}, parts);
-    EXPECT_EQ(parts, (std::vector<PixelRect>{{0, 0, 400, 400}})) << "an opaque fill is one sweep: drawn whole unless hidden wholly";
+    EXPECT_EQ(parts, (std::vector<PixelRect>{{0, 0, 400, 400}}))
+        << "an opaque fill is one sweep: drawn whole unless hidden wholly";
     occlusion.Visible(3, {0, 100, 400, 20}, parts);
     EXPECT_EQ(parts, (std::vector<PixelRect>{{0, 100, 400, 20}})) << "a little hidden is drawn all the same";
     occlusion.Visible(5, {150, 0, 100, 400}, parts);
@@ -254,7 +256,8 @@ TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
             bool underDot = false;
-            for (std::size_t i = 1; i < dots.size(); ++i) underDot = underDot || !PixelRect::Intersect(dots[i].bounds, {x, y, 1, 1}).Empty();
+            for (std::size_t i = 1; i < dots.size(); ++i)
+                underDot = underDot || !PixelRect::Intersect(dots[i].bounds, {x, y, 1, 1}).Empty();
             int times = 0;
             for (const PixelRect& part : parts) times += PixelRect::Intersect(part, {x, y, 1, 1}).Empty() ? 0 : 1;
             if (underDot)
