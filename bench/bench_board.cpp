@@ -47,7 +47,7 @@ BENCHMARK(BM_MoveOnFullBoard)->Unit(benchmark::kMicrosecond);
 // The frames a move spans with nothing touched: what the game costs anyway.
 void BM_IdleFramesOfAMove(benchmark::State& state) {
     FullBoardGame game;
-    for (auto _ : state) game.Session().RunFrames(FullBoardGame::MoveFrames);
+    for (auto _ : state) game.IdleFrames();
 }
 BENCHMARK(BM_IdleFramesOfAMove)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "data/items/ItemDataExtension.h"
 #include "data/progress/GameStateProgress.h"
 #include "data/progress/ProgressLevelUp.h"
+#include "engine/app/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/device/StdRandom.h"
 #include "engine/device/SystemClock.h"
@@ -133,32 +134,43 @@ public:
 
     void Pointer(Engine::InputEvent::Type type, Engine::Vector2 point) { _session->App().Backend().Inject({type, point}); }
 
-    // The move itself: press, drag over four frames, release on the other item.
+    // The move itself: press, drag over four frames, release on the other item. Each frame
+    // is a step of the running loop (with its commit), as a player's frames are: a loop that
+    // ends (`RunFrames`) makes a durable commit, which a move in play never waits for.
     static constexpr int MoveFrames = 6;
     void Move() {
         Engine::Vector2 from = UI::GameScreenBuilder::CellCenter(PairFrom);
         Engine::Vector2 to = UI::GameScreenBuilder::CellCenter(PairTo);
+        Engine::Application& app = _session->App();
         Pointer(Engine::InputEvent::Type::PointerMove, from);
         Pointer(Engine::InputEvent::Type::PointerDown, from);
-        _session->RunFrames(1);
+        app.Step();
         for (int step = 1; step <= 4; ++step) {
             Pointer(Engine::InputEvent::Type::PointerMove, Engine::Vector2::Lerp(from, to, step / 4.0f));
-            _session->RunFrames(1);
+            app.Step();
         }
         Pointer(Engine::InputEvent::Type::PointerUp, to);
-        _session->RunFrames(1);
+        app.Step();
+    }
+
+    // As many frames of the running loop as a move spans, with nothing touched.
+    void IdleFrames() { StepFrames(MoveFrames); }
+    void StepFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) _session->App().Step();
     }
 
     // Back to the pair, outside the measured time: the merge animation ends, the result goes.
+    // Frames of the running loop too: a durable commit here would start the next move's
+    // commit on a fresh journal, which must be synced to disk first.
     bool Restore() {
-        _session->RunFrames(30);
+        StepFrames(30);
         Core::Board& board = GetBoard();
         Core::Item* merged = board.ItemAt(PairTo);
         if (!merged || board.ItemAt(PairFrom)) return false;
         board.Destroy(*merged);
         board.CreateItemWithNoSave(PairFrom, PairItem());
         board.CreateItemWithNoSave(PairTo, PairItem());
-        _session->RunFrames(2);
+        StepFrames(2);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/LifeToken.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -65,6 +66,9 @@ private:
     bool _enableCalled = false;
     bool _noUpdate = false;
     bool _noLateUpdate = false;
+    // What GameObject::ComponentCast has learnt of this component's type, one bit per kind.
+    mutable std::uint64_t _castsNot = 0;
+    mutable std::uint64_t _castsSame = 0;
 };
 
 } // namespace Engine

@@ -25,6 +25,7 @@ GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)),
 
 GameObject::~GameObject() {
     _children.clear();
+    ForgetKinds();
     _components.clear();
 }
 
@@ -209,7 +210,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
-    _lacks = 0;
+    ForgetKinds();
     MarkChanged();
     if (ActiveInHierarchy()) raw->NotifyActivated();
 }
@@ -222,7 +223,7 @@ void GameObject::DestroyComponent(Component* component) {
     auto again =
         std::find_if(_components.begin(), _components.end(), [component](const auto& c) { return c.get() == component; });
     if (again != _components.end()) _components.erase(again);
-    _lacks = 0;
+    ForgetKinds();
     MarkChanged();
 }
 

@@ -69,9 +69,15 @@ public:
 
     template <typename T>
     T* GetComponent() const {
+        const int kind = TypeSlot<T>();
+        if (kind >= 0 && kind == _foundKind) return static_cast<T*>(_found);
         if (KnownToLack<T>()) return nullptr;
         for (auto& component : _components)
-            if (auto* found = ComponentCast<T>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) {
+                _foundKind = kind;
+                _found = found;
+                return found;
+            }
         RememberLack<T>();
         return nullptr;
     }
@@ -101,28 +107,21 @@ public:
 
     // `component` as a T, or null: one dynamic_cast per concrete type, then a lookup by
     // the type's id (how a concrete type converts is a fact of the program). The layout and
-    // the drawing ask this for every object every frame: a few recent types answer from a
-    // small table before the map is searched.
+    // the drawing ask this for every object every frame: the component itself remembers
+    // the answers for the first 64 kinds asked (not a T, or a T at its own address), and a
+    // few recent types answer from a small table before the map is searched.
     template <typename T>
     static T* ComponentCast(Component* component) {
-        struct Recent {
-            const std::type_info* type = nullptr;
-            std::ptrdiff_t offset = kNotA;
-        };
-        static Recent recent[16];
-        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const std::type_info* type = &typeid(*component);
-        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
-        if (slot.type != type) {
-            auto it = offsets.find(type);
-            if (it == offsets.end()) {
-                T* cast = dynamic_cast<T*>(component);
-                std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
-                it = offsets.emplace(type, offset).first;
-            }
-            slot = {type, it->second};
-        }
-        return slot.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset);
+        const int kind = TypeSlot<T>();
+        const std::uint64_t bit = kind >= 0 ? std::uint64_t{1} << kind : 0;
+        if (component->_castsNot & bit) return nullptr;
+        if (component->_castsSame & bit) return reinterpret_cast<T*>(component);
+        T* cast = LookUpCast<T>(component);
+        if (!cast)
+            component->_castsNot |= bit;
+        else if (reinterpret_cast<char*>(cast) == reinterpret_cast<char*>(component))
+            component->_castsSame |= bit;
+        return cast;
     }
 
     // Depth first, this object included; inactive objects only when asked.
@@ -168,9 +167,36 @@ private:
     void SetSceneRecursive(Scene* scene);
     void RefreshActive();
     void MarkChanged();
+    void ForgetKinds() {
+        _lacks = 0;
+        _foundKind = -1;
+        _found = nullptr;
+    }
     std::unique_ptr<GameObject> DetachFromOwner();
 
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+
+    template <typename T>
+    static T* LookUpCast(Component* component) {
+        struct Recent {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = kNotA;
+        };
+        static Recent recent[16];
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* type = &typeid(*component);
+        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+        if (slot.type != type) {
+            auto it = offsets.find(type);
+            if (it == offsets.end()) {
+                T* cast = dynamic_cast<T*>(component);
+                std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+                it = offsets.emplace(type, offset).first;
+            }
+            slot = {type, it->second};
+        }
+        return slot.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset);
+    }
 
     // Which kinds of component this object is known to lack, one bit per kind asked for
     // (the first 64 kinds); forgotten whenever a component comes or goes. Walks up the tree
@@ -213,6 +239,10 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     mutable std::uint64_t _lacks = 0;
+    // The last component GetComponent found, as the kind asked for (the layout and the hit
+    // tests ask every object for its rectangle); forgotten with the kinds it lacks.
+    mutable int _foundKind = -1;
+    mutable void* _found = nullptr;
     bool _pendingDestroy = false;
     bool _destroying = false;
     bool _destroyStarted = false;

@@ -30,7 +30,10 @@ Vector2 Transform::TransformPoint(Vector2 local) const {
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     Transform* parent = Parent();
-    Vector2 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return InverseFromParent(parent ? parent->InverseTransformPoint(world) : world);
+}
+
+Vector2 Transform::InverseFromParent(Vector2 inParent) const {
     Vector2 unrotated = Rotate(inParent - _localPosition, -_localRotation);
     return {_localScale.x == 0 ? 0 : unrotated.x / _localScale.x, _localScale.y == 0 ? 0 : unrotated.y / _localScale.y};
 }

@@ -29,6 +29,8 @@ public:
 
     Vector2 TransformPoint(Vector2 local) const;
     Vector2 InverseTransformPoint(Vector2 world) const;
+    // One level of InverseTransformPoint: a point in the parent's space into this one's.
+    Vector2 InverseFromParent(Vector2 inParent) const;
 
 private:
     GameObject& _owner;

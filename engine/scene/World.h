@@ -58,6 +58,12 @@ public:
 
     // Visits every object of both scenes, depth first, persistent scene first.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    // The top-level objects of both scenes, persistent scene first.
+    template <typename Visit>
+    void ForEachRoot(Visit visit) const {
+        for (auto& root : _persistentScene->Roots()) visit(*root);
+        for (auto& root : _activeScene->Roots()) visit(*root);
+    }
 
 private:
     using ComponentList = std::vector<std::pair<Component*, std::weak_ptr<void>>>;

@@ -31,13 +31,20 @@ bool Canvas::IsSortingRoot() const {
     return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
+namespace {
+// Inactive objects have only inactive children: their subtrees are skipped whole.
+void CollectSortingRoots(const GameObject& object, std::vector<Canvas*>& canvases) {
+    if (!object.ActiveInHierarchy()) return;
+    object.ForEachComponent<Canvas>([&](Canvas& canvas) {
+        if (canvas.Enabled() && canvas.IsSortingRoot()) canvases.push_back(&canvas);
+    });
+    for (auto& child : object.Children()) CollectSortingRoots(*child, canvases);
+}
+} // namespace
+
 std::vector<Canvas*> Canvas::SortedRoots(const World& world) {
     std::vector<Canvas*> canvases;
-    world.ForEachObject([&](GameObject& object) {
-        if (!object.ActiveInHierarchy()) return;
-        for (Canvas* canvas : object.GetComponents<Canvas>())
-            if (canvas->Enabled() && canvas->IsSortingRoot()) canvases.push_back(canvas);
-    });
+    world.ForEachRoot([&](const GameObject& root) { CollectSortingRoots(root, canvases); });
     // Stable: equal keys keep scene order, the later one in front.
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();

@@ -40,12 +40,9 @@ Vector2 RectTransform::AnchorReference(Vector2 parentSize, Vector2 parentMin) co
     return anchorMin + (anchorMax - anchorMin).Scale(_pivot);
 }
 
-Vector2 RectTransform::Size() const { return ParentSize().Scale(_anchorMax - _anchorMin) + _sizeDelta; }
+Vector2 RectTransform::Size() const { return SizeIn(ParentSize()); }
 
-Rect RectTransform::LocalRect() const {
-    Vector2 size = Size();
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
-}
+Rect RectTransform::LocalRect() const { return LocalRectOfSize(Size()); }
 
 Rect RectTransform::WorldRect() const {
     Rect local = LocalRect();

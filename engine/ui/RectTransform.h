@@ -44,8 +44,11 @@ public:
 
     // Size in own units.
     Vector2 Size() const;
+    // The size in a parent of that size.
+    Vector2 SizeIn(Vector2 parentSize) const { return parentSize.Scale(_anchorMax - _anchorMin) + _sizeDelta; }
     // Own rectangle in local coordinates (the pivot is the origin).
     Rect LocalRect() const;
+    Rect LocalRectOfSize(Vector2 size) const { return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y}; }
     // Axis-aligned bounds of the rectangle on the canvas (ignores rotation).
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vector2 canvasPoint) const;

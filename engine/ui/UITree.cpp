@@ -18,17 +18,22 @@ void UITree::Walk(Canvas& canvas, const Visitor& visit) {
 void UITree::WalkObject(GameObject& object, const Rect& clip, float alpha, bool isRoot, const Visitor& visit) {
     if (!object.ActiveSelf() || object.PendingDestroy()) return;
     Rect childClip = clip;
-    for (auto& component : object.Components()) {
-        Component* c = component.get();
-        if (!isRoot)
-            if (auto* nested = GameObject::ComponentCast<Canvas>(c); nested && nested->Enabled() && nested->OverrideSorting)
-                return;
-        if (auto* group = GameObject::ComponentCast<CanvasGroup>(c); group && group->Enabled()) alpha *= group->Alpha;
+    // Asked through the object, which remembers the kinds it lacks: most have no canvas,
+    // group or mask.
+    if (!isRoot) {
+        bool drawsOnItsOwn = false;
+        object.ForEachComponent<Canvas>([&](const Canvas& nested) {
+            if (nested.Enabled() && nested.OverrideSorting) drawsOnItsOwn = true;
+        });
+        if (drawsOnItsOwn) return;
     }
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.Enabled()) alpha *= group.Alpha;
+    });
     visit(object, clip, alpha);
-    for (auto& component : object.Components())
-        if (auto* mask = GameObject::ComponentCast<RectMask>(component.get()); mask && mask->Enabled())
-            childClip = Rect::Intersect(childClip, RectTransform::Of(object).WorldRect());
+    object.ForEachComponent<RectMask>([&](const RectMask& mask) {
+        if (mask.Enabled()) childClip = Rect::Intersect(childClip, RectTransform::Of(object).WorldRect());
+    });
     for (std::size_t i = 0; i < object.ChildCount(); ++i) WalkObject(*object.Child(i), childClip, alpha, false, visit);
 }
 

@@ -171,4 +171,11 @@ TEST(FrameLoop, ComponentsAreFoundByTypeBaseAndInterfaceAtTheRightAddress) {
     EXPECT_EQ(child.GetComponent<Poker>(), nullptr);
     Poker& later = child.AddComponent<Poker>();
     EXPECT_EQ(child.GetComponent<IPoke>(), static_cast<IPoke*>(&later));
+    // The component found last is forgotten when it goes: the next of its kind answers.
+    Counter& second = object.AddComponent<Counter>();
+    EXPECT_EQ(object.GetComponent<Counter>(), &counter);
+    object.DestroyComponent(&counter);
+    EXPECT_EQ(object.GetComponent<Counter>(), &second);
+    object.DestroyComponent(&second);
+    EXPECT_EQ(object.GetComponent<Counter>(), nullptr);
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,47 @@ TEST(EventSystem, AnObjectScaledToNothingIsNotHit) {
         EXPECT_EQ(Names(s.events->RaycastAll(point)), (std::vector<std::string>{"board"})) << point.x << "," << point.y;
     item.GetTransform().SetLocalScale({1, 1});
     EXPECT_EQ(Names(s.events->RaycastAll({170, 170})), (std::vector<std::string>{"item", "board"}));
+}
+
+// The raycast works each object's place out on its way down the tree; it must agree with
+// each rectangle's own test, which walks up to the root: under a turned and scaled parent,
+// a stretched child, an object without a rectangle in between, and a canvas of its own.
+TEST(EventSystem, HitsUnderTurnedScaledAndStretchedParentsAgreeWithEachRectangle) {
+    Stage s;
+    RectTransform& panel = s.Box("panel", {200, 300, 400, 300});
+    panel.GetTransform().SetLocalRotation(30);
+    panel.GetTransform().SetLocalScale({1.5f, 0.8f});
+    RectTransform& inner = RectTransform::Create("inner", &panel.GetGameObject());
+    inner.SetAnchors({0.2f, 0.3f}, {0.8f, 0.9f});
+    inner.SetSizeDelta({-20, 10});
+    inner.GetGameObject().AddComponent<Image>();
+    GameObject& plain = GameObject::Create("plain", &panel.GetGameObject());
+    plain.GetTransform().SetLocalPosition({30, 40});
+    plain.GetTransform().SetLocalScale({2, 2});
+    s.Box("underPlain", {10, 10, 60, 40}, &plain);
+    RectTransform& own = RectTransform::Create("own", &panel.GetGameObject());
+    own.Place({1, 1}, {-50, -50}, {120, 90});
+    own.GetTransform().SetLocalRotation(-45);
+    Canvas& nested = own.GetGameObject().AddComponent<Canvas>();
+    nested.OverrideSorting = true;
+    nested.SortingOrder = 3;
+    RectTransform& nestedBox = s.Box("nestedBox", {0, 0, 0, 0}, &own.GetGameObject());
+    nestedBox.Stretch();
+
+    const RectTransform* rects[] = {&panel, &inner, &nestedBox, plain.Child(0)->GetComponent<RectTransform>()};
+    std::map<std::string, int> hitsOf;
+    for (float y = 0; y < 1000; y += 13)
+        for (float x = 0; x < 1080; x += 13) {
+            std::vector<std::string> expected;
+            for (const RectTransform* rect : rects)
+                if (rect->ContainsWorldPoint({x, y})) expected.push_back(rect->GetGameObject().Name());
+            std::vector<std::string> found = Names(s.events->RaycastAll({x, y}));
+            std::sort(expected.begin(), expected.end());
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, expected) << x << "," << y;
+            for (const std::string& name : found) ++hitsOf[name];
+        }
+    for (const char* name : {"panel", "inner", "underPlain", "nestedBox"}) EXPECT_GT(hitsOf[name], 10) << name;
 }
 
 TEST(EventSystem, TapClicksTheObjectPressedButNotWhenReleasedElsewhere) {
