@@ -6,6 +6,7 @@
 #include "data/progress/GameStateProgress.h"
 #include "services/progress/IPersistantProgressService.h"
 #include "services/progress/SaveLoadService.h"
+#include "services/progress/SavedRecordText.h"
 
 #include "engine/json/Json.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -150,6 +151,21 @@ void BM_GameStateFromJson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameStateFromJson)->Unit(benchmark::kMicrosecond);
+
+// The text of a save alone, as the save service makes it before a commit (the buffers of
+// the last texts reused, the long members kept): what a save adds to the upsert.
+void BM_SavedRecordText(benchmark::State& state) {
+    Data::GameStateProgress progress = MakeFullGameState();
+    Services::SavedRecordText text;
+    text.Point(progress);
+    for (auto _ : state) {
+        progress.SecondsInGame++;
+        auto made = text.Text();
+        benchmark::DoNotOptimize(made);
+    }
+    state.counters["record_bytes"] = static_cast<double>(text.Text()->size());
+}
+BENCHMARK(BM_SavedRecordText)->Unit(benchmark::kMicrosecond);
 
 // What the game does after a move: write the whole record and commit it.
 void BM_SaveGameState(benchmark::State& state) {

@@ -22,7 +22,8 @@ namespace Engine {
 //
 // The pieces of a record are a few bytes each: they are copied by fixed-size moves into
 // room made beforehand, not appended one library call at a time (which cost more than
-// the bytes).
+// the bytes). The small pieces are always inlined: left to itself the compiler made each
+// key a call, which cost as much as the bytes it wrote.
 class JsonWriter {
 public:
     // `expected`: about how long the text will be (the last one's length), to grow less.
@@ -36,26 +37,47 @@ public:
     std::string Take() {
         _buffer.resize(_size);
         _size = 0;
+        _opened = true;
         return std::move(_buffer);
     }
 
     std::size_t Size() const { return _size; }
     std::string_view Since(std::size_t start) const { return std::string_view(_buffer.data() + start, _size - start); }
 
-    void BeginObject() { Put('{'); }
-    void EndObject() { Put('}'); }
+    [[gnu::always_inline]] void BeginObject() {
+        Put('{');
+        _opened = true;
+    }
+    [[gnu::always_inline]] void EndObject() {
+        Put('}');
+        _opened = false;
+    }
 
     // `"name":`, after a comma unless it is the object's first member. Names are plain.
     template <std::size_t N>
-    void Key(const char (&name)[N]) {
-        char* at = Room(N + 3);
-        if (_size != 0 && _buffer[_size - 1] != '{') *at++ = ',';
-        *at++ = '"';
-        std::memcpy(at, name, N - 1);
-        at += N - 1;
-        *at++ = '"';
-        *at++ = ':';
+    [[gnu::always_inline]] void Key(const char (&name)[N]) {
+        char* at = PutKey(Room(N + 3), name);
         _size = static_cast<std::size_t>(at - _buffer.data());
+    }
+
+    // `"name":value`, a member whose value is a number, boolean or enum written as one piece;
+    // any other value as Key(name) and Write(value).
+    template <std::size_t N, typename T>
+    [[gnu::always_inline]] void Member(const char (&name)[N], const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            char* at = PutKey(Room(N + 3 + 5), name);
+            std::memcpy(at, value ? "true " : "false", 5);
+            _size = static_cast<std::size_t>(at + (value ? 4 : 5) - _buffer.data());
+        } else if constexpr (std::is_enum_v<T>) {
+            char* at = PutKey(Room(N + 3 + 24), name);
+            _size = static_cast<std::size_t>(PutInteger(at, static_cast<std::underlying_type_t<T>>(value)) - _buffer.data());
+        } else if constexpr (std::is_integral_v<T>) {
+            char* at = PutKey(Room(N + 3 + 24), name);
+            _size = static_cast<std::size_t>(PutInteger(at, value) - _buffer.data());
+        } else {
+            Key(name);
+            Write(value);
+        }
     }
 
     // The next `bytes` of the buffer given to the writer already hold the text to write
@@ -63,21 +85,21 @@ public:
     // False, with nothing done, when the buffer is not that long. This holds because no
     // piece writes past its own end (a boolean's fifth byte, "true " less one, is always
     // covered by the comma or bracket after it).
-    bool KeepWritten(std::size_t bytes) {
+    [[gnu::always_inline]] bool KeepWritten(std::size_t bytes) {
         if (_size + bytes > _buffer.size()) return false;
         _size += bytes;
         return true;
     }
 
     // Text already written by a JsonWriter (a member kept from an earlier save).
-    void Raw(std::string_view text) {
+    [[gnu::always_inline]] void Raw(std::string_view text) {
         char* at = Room(text.size());
         std::memcpy(at, text.data(), text.size());
         _size += text.size();
     }
 
     template <typename T>
-    void Write(const T& value) {
+    [[gnu::always_inline]] void Write(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             char* at = Room(5);
             std::memcpy(at, value ? "true " : "false", 5);
@@ -107,25 +129,51 @@ public:
 
 private:
     // Room for `bytes` more past the text so far.
-    char* Room(std::size_t bytes) {
-        if (_size + bytes > _buffer.size()) _buffer.resize(std::max(_buffer.size() * 2, _size + bytes));
+    [[gnu::always_inline]] char* Room(std::size_t bytes) {
+        if (_size + bytes > _buffer.size()) [[unlikely]]
+            Grow(bytes);
         return _buffer.data() + _size;
     }
 
-    void Put(char c) {
+    [[gnu::noinline]] void Grow(std::size_t bytes) { _buffer.resize(std::max(_buffer.size() * 2, _size + bytes)); }
+
+    [[gnu::always_inline]] void Put(char c) {
         *Room(1) = c;
         ++_size;
     }
 
     template <typename T>
-    void WriteInteger(T value) {
+    [[gnu::always_inline]] void WriteInteger(T value) {
+        char* at = Room(24);
+        _size = static_cast<std::size_t>(PutInteger(at, value) - _buffer.data());
+    }
+
+    // Writes at `at`, which has room for 24 bytes; returns the end.
+    template <typename T>
+    [[gnu::always_inline]] static char* PutInteger(char* at, T value) {
         // Most numbers of a record are single digits (cells, categories, item numbers).
         if (value >= 0 && value < 10) {
-            Put(static_cast<char>('0' + value));
-            return;
+            *at = static_cast<char>('0' + value);
+            return at + 1;
         }
-        char* at = Room(24);
-        _size = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - _buffer.data());
+        return std::to_chars(at, at + 24, value).ptr;
+    }
+
+    // Writes `"name":` at `at`, which has room for it and a comma; returns the end. The comma
+    // is written always and stepped over unless the key opens its object: no branch on it.
+    template <std::size_t N>
+    [[gnu::always_inline]] char* PutKey(char* at, const char (&name)[N]) {
+        // Read before the first byte is written: a byte written could be any field.
+        std::size_t comma = _opened ? 0 : 1;
+        _opened = false;
+        *at = ',';
+        at += comma;
+        *at++ = '"';
+        std::memcpy(at, name, N - 1);
+        at += N - 1;
+        *at++ = '"';
+        *at++ = ':';
+        return at;
     }
 
     // The shortest text that reads back as the same number, as the tree writes it.
@@ -176,6 +224,9 @@ private:
 
     std::string _buffer;
     std::size_t _size = 0;
+    // The last piece opened an object: the next key takes no comma. True at the start too,
+    // where nothing comes before a key.
+    bool _opened = true;
 };
 
 } // namespace Engine

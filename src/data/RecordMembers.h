@@ -52,17 +52,17 @@ private:
     struct Writer {
         Engine::JsonWriter& out;
 
+        // Inlined so that the name is a constant where it is copied.
         template <std::size_t N, typename T>
-        void Member(const char (&name)[N], const T& field) {
-            out.Key(name);
-            out.Write(field);
+        [[gnu::always_inline]] void Member(const char (&name)[N], const T& field) {
+            out.Member(name, field);
         }
         template <std::size_t N, typename T, typename Bound>
-        void Member(const char (&name)[N], const T& field, Bound, Bound) {
+        [[gnu::always_inline]] void Member(const char (&name)[N], const T& field, Bound, Bound) {
             Member(name, field);
         }
         template <std::size_t N, typename T, typename Bound>
-        void Key(const char (&name)[N], const T& field, Bound, Bound) {
+        [[gnu::always_inline]] void Key(const char (&name)[N], const T& field, Bound, Bound) {
             Member(name, field);
         }
     };

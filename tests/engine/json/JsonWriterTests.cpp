@@ -113,4 +113,53 @@ TEST(JsonWriter, ObjectMembersAreSeparatedByCommas) {
     EXPECT_EQ(writer.Size(), 0u);
 }
 
+// A number, boolean or enum member is written as one piece, with its key and comma: each kind
+// and size of value, first in its object or after another, after an empty object and inside a
+// list, gives the tree's bytes; also over the buffer of a longer text, whose bytes stay beyond.
+TEST(JsonWriter, OnePieceMembersAreTheTreesBytes) {
+    enum class Kind { A = 0, B = 2 };
+    for (bool reused : {false, true}) {
+        std::string old(200, 'x');
+        JsonWriter writer = reused ? JsonWriter(std::move(old), 200) : JsonWriter(1);
+        writer.BeginObject();
+        writer.Member("t", true);
+        writer.Member("f", false);
+        writer.Member("kind", Kind::B);
+        writer.Key("empty");
+        writer.BeginObject();
+        writer.EndObject();
+        writer.Member("zero", 0);
+        writer.Key("inner");
+        writer.BeginObject();
+        writer.Member("nine", 9);
+        writer.Member("ten", 10);
+        writer.EndObject();
+        writer.Key("list");
+        writer.Write(std::vector<int>{});
+        writer.Member("least", std::numeric_limits<int>::min());
+        writer.Member("most", std::numeric_limits<std::int64_t>::max());
+        writer.Member("unsigned", std::numeric_limits<std::uint64_t>::max());
+        writer.Member("minus", -1);
+        writer.Member("text", std::string("a\"b"));
+        writer.Member("last", false);
+        writer.EndObject();
+
+        Tree tree = Tree::object();
+        tree["t"] = true;
+        tree["f"] = false;
+        tree["kind"] = 2;
+        tree["empty"] = Tree::object();
+        tree["zero"] = 0;
+        tree["inner"] = {{"nine", 9}, {"ten", 10}};
+        tree["list"] = Tree::array();
+        tree["least"] = std::numeric_limits<int>::min();
+        tree["most"] = std::numeric_limits<std::int64_t>::max();
+        tree["unsigned"] = std::numeric_limits<std::uint64_t>::max();
+        tree["minus"] = -1;
+        tree["text"] = "a\"b";
+        tree["last"] = false;
+        EXPECT_EQ(writer.Take(), tree.dump()) << (reused ? "over an old buffer" : "in a new buffer");
+    }
+}
+
 } // namespace
