@@ -16,11 +16,11 @@
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "PictureFolder.h"
+
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,32 +30,9 @@ using namespace Engine;
 namespace {
 
 // A picture with soft edges and a hole, written once into a folder of its own.
-class PictureFolder {
+class BallFolder : public RenderTests::PictureFolder {
 public:
-    PictureFolder() : _previousRoot(Resources::Root()) {
-        _root = std::filesystem::temp_directory_path() / ("dustlantern_dirty_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_root);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                int dx = x - 32, dy = y - 32, d = dx * dx + dy * dy;
-                Uint8 alpha = d > 900 ? 0 : d > 700 ? 120 : d < 60 ? 0 : 255;
-                static_cast<Uint32*>(surface->pixels)[y * 64 + x] =
-                    SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), 90, alpha);
-            }
-        IMG_SavePNG(surface, (_root / "ball.png").c_str());
-        SDL_FreeSurface(surface);
-        Resources::SetRoot(_root.string());
-    }
-    ~PictureFolder() {
-        Resources::SetRoot(_previousRoot);
-        std::error_code error;
-        std::filesystem::remove_all(_root, error);
-    }
-
-private:
-    std::filesystem::path _root;
-    std::string _previousRoot;
+    BallFolder() : PictureFolder("dirty") { Write("ball", Ring); }
 };
 
 struct Layout {
@@ -133,7 +110,7 @@ struct Change {
 
 // Whatever changes, drawing only what changed gives the picture a fresh drawing gives.
 TEST(DirtyDrawing, RedrawingWhatChangedMatchesAWholeFreshDrawing) {
-    PictureFolder pictures;
+    BallFolder pictures;
     EngineContext context;
     World world;
     Layout s = Build();
@@ -190,7 +167,7 @@ TEST(DirtyDrawing, RedrawingWhatChangedMatchesAWholeFreshDrawing) {
 }
 
 TEST(DirtyDrawing, AnUnchangedFrameDrawsNothingAndASmallMoveRedrawsLittle) {
-    PictureFolder pictures;
+    BallFolder pictures;
     EngineContext context;
     World world;
     Layout s = Build();
@@ -401,7 +378,7 @@ TEST(DirtyDrawing, ASoftwareWindowShowsExactlyWhatAHeadlessDrawingHolds) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
-        PictureFolder pictures;
+        BallFolder pictures;
         EngineContext context;
         World world;
         Layout s = Build();

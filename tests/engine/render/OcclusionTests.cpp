@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "PictureFolder.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -89,40 +89,15 @@ void ExpectPartsAre(const std::vector<PixelRect>& parts, const PixelRect& area, 
 
 // Pictures written into a folder of their own: a frame with a soft edge round an opaque
 // middle, and a ring (opaque but for its hole and its edge).
-class PictureFolder {
+class TileAndRingFolder : public RenderTests::PictureFolder {
 public:
-    PictureFolder() : _previousRoot(Resources::Root()) {
-        _root = std::filesystem::temp_directory_path() / ("dustlantern_occlusion_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_root);
+    TileAndRingFolder() : PictureFolder("occlusion") {
         Write("tile", [](int x, int y) {
             int edge = std::min(std::min(x, y), std::min(63 - x, 63 - y));
             return edge >= 6 ? 255 : edge * 40;
         });
-        Write("ring", [](int x, int y) {
-            int dx = x - 32, dy = y - 32, d = dx * dx + dy * dy;
-            return d > 900 ? 0 : d > 700 ? 120 : d < 60 ? 0 : 255;
-        });
-        Resources::SetRoot(_root.string());
+        Write("ring", Ring);
     }
-    ~PictureFolder() {
-        Resources::SetRoot(_previousRoot);
-        std::error_code error;
-        std::filesystem::remove_all(_root, error);
-    }
-
-private:
-    template <typename Alpha>
-    void Write(const std::string& name, Alpha alpha) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                static_cast<Uint32*>(surface->pixels)[y * 64 + x] = SDL_MapRGBA(
-                    surface->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), 90, static_cast<Uint8>(alpha(x, y)));
-        IMG_SavePNG(surface, (_root / (name + ".png")).c_str());
-        SDL_FreeSurface(surface);
-    }
-    std::filesystem::path _root;
-    std::string _previousRoot;
 };
 
 Image& Place(GameObject& parent, Vector2 at, Vector2 size, const std::string& sprite, Color color = Color(1, 1, 1, 1)) {
@@ -270,7 +245,7 @@ TEST(Occlusion, LeavesOutWhatLaterCoversHideAndNothingElse) {
 // Drawn into our own pixels, with what later calls hide left out, a frame is the same to
 // the bit as SDL's renderer drawing every call whole.
 TEST(Occlusion, AFrameIsExactlyWhatDrawingEveryCallGives) {
-    PictureFolder pictures;
+    TileAndRingFolder pictures;
     EngineContext context;
     World world;
     Canvas& canvas = Canvas::Create("Screen");
